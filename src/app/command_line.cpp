@@ -1,0 +1,85 @@
+#include "app/command_line.hpp"
+
+#include <charconv>
+#include <fmt/format.h>
+
+namespace app {
+namespace {
+
+bool ParseCount(const std::string& text, std::uint64_t& out) {
+  if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  std::uint64_t w = 0;
+  std::uint64_t h = 0;
+  if (!ParseCount(text.substr(0, x), w) || !ParseCount(text.substr(x + 1), h)) return false;
+  if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "Usage: lumora [options]\n"
+         "  --headless            run without a window (virtual clock, offscreen drawing)\n"
+         "  --frames N            stop after N frames\n"
+         "  --screenshot FILE     write a PNG of the last frame (with --frames)\n"
+         "  --data-dir DIR        where the save file, preferences and logs live\n"
+         "                        (default: $XDG_DATA_HOME/lumora or ~/.local/share/lumora)\n"
+         "  --clock yyyy-MM-ddTHH:mm:ss\n"
+         "                        start the game's clock at this local date and time\n"
+         "  --size WxH            window or screenshot size in pixels (default 540x960)\n"
+         "  --help                show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine options;
+  auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--frames") {
+      std::uint64_t frames = 0;
+      if (!value(text)) return fail("--frames needs a number of frames");
+      if (!ParseCount(text, frames) || frames == 0) {
+        return fail(fmt::format("--frames needs a positive whole number, not '{}'", text));
+      }
+      options.frames = frames;
+    } else if (arg == "--screenshot") {
+      if (!value(text) || text.empty()) return fail("--screenshot needs a file name");
+      options.screenshot = text;
+    } else if (arg == "--data-dir") {
+      if (!value(text) || text.empty()) return fail("--data-dir needs a folder");
+      options.dataDir = text;
+    } else if (arg == "--clock") {
+      if (!value(text)) return fail("--clock needs a date and time such as 2027-01-04T09:30:00");
+      options.clock = text;  // checked against the clock's own parser by the caller
+    } else if (arg == "--size") {
+      if (!value(text) || !ParseSize(text, options.width, options.height)) {
+        return fail("--size needs WIDTHxHEIGHT between 64 and 8192, such as 540x960");
+      }
+    } else {
+      return fail(fmt::format("unknown argument '{}'", arg));
+    }
+  }
+  if (options.screenshot && !options.frames) return fail("--screenshot needs --frames N (when to take it)");
+  return ParseResult{options, {}};
+}
+
+}  // namespace app

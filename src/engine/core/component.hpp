@@ -1,0 +1,92 @@
+#pragma once
+// The base of everything that lives on a scene object and takes part in the frame.
+//
+// Hook order, per batch of objects that come alive together (a scene load, a template copy):
+//   1. Awake      for every component of the batch (the creation hook), before any activation;
+//   2. OnEnable   for every component that is enabled on an object active in the hierarchy;
+//   3. Start      at the start of the next frame's update phase, before the component's first Update
+//                 (for a component that was inactive: at the first frame after it is first activated);
+//   4. Update, then LateUpdate, once per frame while active and enabled;
+//   OnDisable / OnEnable when the component or its object is switched off / on;
+//   OnApplicationPause(true/false) when the app goes to the background / comes back;
+//   OnApplicationQuit once when the app quits, before everything is destroyed;
+//   OnDisable (if it was enabled) and OnDestroy at the end of the frame in which it was destroyed.
+// Exceptions thrown by a hook are logged and go no further.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/routine/routine.hpp"
+
+namespace engine {
+
+class SceneObject;
+class World;
+
+class Component : public std::enable_shared_from_this<Component> {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  /// The scene object this component belongs to.
+  [[nodiscard]] SceneObject& Object() const { return *owner_; }
+  [[nodiscard]] const std::string& Name() const;
+
+  [[nodiscard]] bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  /// Enabled, on an object active in the hierarchy, and alive in a scene.
+  [[nodiscard]] bool IsActiveAndEnabled() const { return live_; }
+  /// True once destroyed (at the end of the frame of the Destroy call); such a component reads as missing.
+  [[nodiscard]] bool IsDestroyed() const;
+  [[nodiscard]] bool IsDestroyPending() const;
+
+  template <typename T>
+  [[nodiscard]] T* GetComponent() const;
+
+  /// Starts a routine owned by this component. It runs at once up to its first wait. Refused (with a
+  /// warning) when the component's object is not active: an inactive object runs no routines.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+  [[nodiscard]] bool IsRoutineRunning(RoutineHandle handle) const;
+
+  /// Timed calls by name on game time. A repeating call with interval <= 0 runs once.
+  void Invoke(std::string name, float delaySeconds, std::function<void()> call);
+  void InvokeRepeating(std::string name, float delaySeconds, float intervalSeconds, std::function<void()> call);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  [[nodiscard]] bool IsInvoking(std::string_view name) const;
+  [[nodiscard]] bool IsInvoking() const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnDestroy() {}
+  /// The object was moved to another parent.
+  virtual void OnParentChanged() {}
+
+ private:
+  friend class SceneObject;
+  friend class World;
+
+  SceneObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool registered_ = false;  // known to the world (its object is alive in a scene)
+  bool awake_ = false;       // Awake has run
+  bool live_ = false;        // OnEnable is in effect
+  bool started_ = false;
+  bool destroyPending_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/core/engine.hpp"
+
+#include <algorithm>
+
+#include "engine/input/pointer_sink.hpp"
+#include "engine/log/log.hpp"
+#include "engine/render/render_layer.hpp"
+#include "engine/time/time.hpp"
+
+namespace engine {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine(platform::Backend& backend) : backend_(backend) {
+  if (gCurrent != nullptr) Log::Warning("[Engine] A second engine replaces the current one");
+  gCurrent = this;
+  routines_ = std::make_unique<RoutineScheduler>(time_, [this] { return backend_.RealSeconds(); });
+  invokes_ = std::make_unique<InvokeScheduler>(time_);
+  world_ = std::make_unique<World>(*routines_, *invokes_);
+  lastRealTime_ = backend_.RealSeconds();
+}
+
+Engine::~Engine() {
+  // The world goes first: its OnDestroy hooks may still use time, routines and the log.
+  world_->DestroyAll();
+  world_.reset();
+  routines_.reset();
+  invokes_.reset();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine* Engine::Current() { return gCurrent; }
+
+platform::SizeI Engine::ScreenSize() const { return backend_.GetRenderer().OutputSize(); }
+
+void Engine::UpdateClocks() {
+  const double now = backend_.RealSeconds();
+  float realDelta = static_cast<float>(now - lastRealTime_);
+  lastRealTime_ = now;
+  realDelta = std::clamp(realDelta, 0.0f, time_.maximumDeltaTime);
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = realDelta;
+  time_.unscaledTime = now;
+  time_.deltaTime = realDelta * std::max(0.0f, time_.timeScale);
+  time_.time += time_.deltaTime;
+}
+
+void Engine::HandleEvents() {
+  using Type = platform::InputEvent::Type;
+  input_.BeginFrame();
+  events_.clear();
+  backend_.PollEvents(events_);
+  for (const platform::InputEvent& event : events_) {
+    switch (event.type) {
+      case Type::Pause:
+        if (!paused_) {
+          paused_ = true;
+          world_->BroadcastPause(true);
+        }
+        break;
+      case Type::Resume:
+        if (paused_) {
+          paused_ = false;
+          world_->BroadcastPause(false);
+        }
+        break;
+      case Type::Quit: quitRequested_ = true; break;
+      case Type::PointerDown:
+      case Type::PointerMove:
+      case Type::PointerUp: {
+        input_.Apply(event);
+        // Sinks may add or remove sinks; work on a copy.
+        const std::vector<PointerSink*> sinks = pointerSinks_;
+        for (PointerSink* sink : sinks) {
+          if (std::find(pointerSinks_.begin(), pointerSinks_.end(), sink) == pointerSinks_.end()) continue;
+          if (sink->OnPointerEvent(event)) break;
+        }
+        break;
+      }
+      case Type::KeyDown:
+      case Type::KeyUp: input_.Apply(event); break;
+      case Type::Resize: break;
+    }
+  }
+}
+
+void Engine::Draw() {
+  platform::Renderer& renderer = backend_.GetRenderer();
+  renderer.BeginFrame(clearColor_);
+  const std::vector<RenderLayer*> layers = renderLayers_;
+  for (RenderLayer* layer : layers) layer->Render(renderer);
+  const auto listeners = frameDrawnListeners_;
+  for (const auto& [id, listener] : listeners) listener(renderer);
+}
+
+void Engine::RunFrame() {
+  if (shutDown_) return;
+  UpdateClocks();
+  HandleEvents();
+  world_->RunStarts();
+  world_->RunUpdates();
+  routines_->ResumeFrameWaits();
+  invokes_->RunDue();
+  world_->RunLateUpdates();
+  Draw();
+  routines_->ResumeEndOfFrame();
+  world_->FlushDestroyed();
+  scenes_.ApplyPendingLoad(*world_);
+  backend_.EndFrame(time_.targetFrameRate);
+}
+
+void Engine::Run(std::uint64_t maxFrames) {
+  std::uint64_t frames = 0;
+  while (!quitRequested_ && (maxFrames == 0 || frames < maxFrames)) {
+    RunFrame();
+    ++frames;
+  }
+  Shutdown();
+}
+
+void Engine::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  if (!paused_) {
+    paused_ = true;
+    world_->BroadcastPause(true);
+  }
+  world_->BroadcastQuit();
+  world_->DestroyAll();
+}
+
+void Engine::AddRenderLayer(RenderLayer* layer) {
+  if (std::find(renderLayers_.begin(), renderLayers_.end(), layer) != renderLayers_.end()) return;
+  renderLayers_.push_back(layer);
+  std::stable_sort(renderLayers_.begin(), renderLayers_.end(),
+                   [](const RenderLayer* a, const RenderLayer* b) { return a->RenderOrder() < b->RenderOrder(); });
+}
+
+void Engine::RemoveRenderLayer(RenderLayer* layer) { std::erase(renderLayers_, layer); }
+
+void Engine::AddPointerSink(PointerSink* sink) {
+  if (std::find(pointerSinks_.begin(), pointerSinks_.end(), sink) != pointerSinks_.end()) return;
+  pointerSinks_.push_back(sink);
+  std::stable_sort(pointerSinks_.begin(), pointerSinks_.end(), [](const PointerSink* a, const PointerSink* b) {
+    return a->PointerPriority() > b->PointerPriority();
+  });
+}
+
+void Engine::RemovePointerSink(PointerSink* sink) { std::erase(pointerSinks_, sink); }
+
+int Engine::AddFrameDrawnListener(std::function<void(platform::Renderer&)> listener) {
+  const int id = nextListenerId_++;
+  frameDrawnListeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Engine::RemoveFrameDrawnListener(int id) {
+  std::erase_if(frameDrawnListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Time: static access for game code.
+
+namespace {
+const TimeState kNoTime;
+const TimeState& CurrentTime() { return gCurrent != nullptr ? gCurrent->GetTime() : kNoTime; }
+}  // namespace
+
+float Time::DeltaTime() { return CurrentTime().deltaTime; }
+float Time::UnscaledDeltaTime() { return CurrentTime().unscaledDeltaTime; }
+double Time::GameTime() { return CurrentTime().time; }
+double Time::UnscaledTime() { return CurrentTime().unscaledTime; }
+double Time::RealtimeSinceStartup() { return gCurrent != nullptr ? gCurrent->RealNow() : 0.0; }
+std::uint64_t Time::FrameCount() { return CurrentTime().frameCount; }
+float Time::TimeScale() { return CurrentTime().timeScale; }
+void Time::SetTimeScale(float scale) {
+  if (gCurrent != nullptr) gCurrent->MutableTime().timeScale = std::max(0.0f, scale);
+}
+int Time::TargetFrameRate() { return CurrentTime().targetFrameRate; }
+void Time::SetTargetFrameRate(int framesPerSecond) {
+  if (gCurrent != nullptr) gCurrent->MutableTime().targetFrameRate = std::max(0, framesPerSecond);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// The composition root of the engine: time, the world of scene objects, routines, timed calls,
+// scenes, input and rendering, driven one frame at a time over a backend.
+//
+// Frame order: clocks; events (pause / resume / quit, keys, pointers); Start of components that
+// came alive; Update; routines and timed calls; LateUpdate; drawing; end-of-frame routines;
+// deferred destruction; a pending scene load; the backend presents and waits for the frame cap.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "engine/input/input_state.hpp"
+#include "engine/routine/invoke_scheduler.hpp"
+#include "engine/routine/routine_scheduler.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/time_state.hpp"
+#include "platform/backend.hpp"
+
+namespace engine {
+
+class RenderLayer;
+class PointerSink;
+
+class Engine {
+ public:
+  explicit Engine(platform::Backend& backend);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The running engine, or null when none exists (plain unit tests of data code).
+  [[nodiscard]] static Engine* Current();
+
+  [[nodiscard]] World& GetWorld() { return *world_; }
+  [[nodiscard]] SceneManager& Scenes() { return scenes_; }
+  [[nodiscard]] RoutineScheduler& Routines() { return *routines_; }
+  [[nodiscard]] InputState& Input() { return input_; }
+  [[nodiscard]] const TimeState& GetTime() const { return time_; }
+  [[nodiscard]] TimeState& MutableTime() { return time_; }
+  [[nodiscard]] platform::Backend& GetBackend() { return backend_; }
+  [[nodiscard]] platform::SizeI ScreenSize() const;
+  [[nodiscard]] double RealNow() const { return backend_.RealSeconds(); }
+
+  void RunFrame();
+  /// Runs frames until a quit is asked for, or `maxFrames` frames (0 = no limit), then shuts down.
+  void Run(std::uint64_t maxFrames = 0);
+  void RequestQuit() { quitRequested_ = true; }
+  [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
+  [[nodiscard]] bool IsPaused() const { return paused_; }
+  /// The orderly end: pause hooks (unless already paused), quit hooks, then everything destroyed.
+  /// Runs once; later calls do nothing.
+  void Shutdown();
+
+  void SetClearColor(platform::Rgba color) { clearColor_ = color; }
+  void AddRenderLayer(RenderLayer* layer);
+  void RemoveRenderLayer(RenderLayer* layer);
+  void AddPointerSink(PointerSink* sink);
+  void RemovePointerSink(PointerSink* sink);
+  /// Called after the frame is drawn, before it is presented (screenshots, frame statistics).
+  int AddFrameDrawnListener(std::function<void(platform::Renderer&)> listener);
+  void RemoveFrameDrawnListener(int id);
+
+ private:
+  void UpdateClocks();
+  void HandleEvents();
+  void Draw();
+
+  platform::Backend& backend_;
+  TimeState time_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<InvokeScheduler> invokes_;
+  std::unique_ptr<World> world_;
+  SceneManager scenes_;
+  InputState input_;
+  std::vector<platform::InputEvent> events_;
+  std::vector<RenderLayer*> renderLayers_;
+  std::vector<PointerSink*> pointerSinks_;
+  std::vector<std::pair<int, std::function<void(platform::Renderer&)>>> frameDrawnListeners_;
+  int nextListenerId_ = 1;
+  platform::Rgba clearColor_{0.0f, 0.0f, 0.0f, 1.0f};
+  double lastRealTime_ = 0.0;
+  bool quitRequested_ = false;
+  bool paused_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace engine

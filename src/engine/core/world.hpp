@@ -1,0 +1,112 @@
+#pragma once
+// Owns the loaded scenes and runs the life of every object in them: bringing trees alive,
+// activation, the per-frame hooks, deferred destruction, persistence across scene loads, and
+// finding objects. One per engine.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/scene_object.hpp"
+
+namespace engine {
+
+class RoutineScheduler;
+class InvokeScheduler;
+
+class World {
+ public:
+  World(RoutineScheduler& routines, InvokeScheduler& invokes);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  [[nodiscard]] Scene& ActiveScene() { return *active_; }
+  [[nodiscard]] RoutineScheduler& Routines() { return routines_; }
+  [[nodiscard]] InvokeScheduler& Invokes() { return invokes_; }
+  [[nodiscard]] Scene& PersistentScene() { return *persistent_; }
+
+  /// Destroys every object of the active scene (persistent objects stay), then builds `name` with
+  /// `builder` and brings it alive. Used by the scene manager at the end of a frame.
+  void ReplaceActiveScene(std::string name, int buildIndex, const std::function<void(Scene&)>& builder);
+  /// Moves a root object (or the root of the object's tree) into the persistent scene.
+  void MarkPersistent(SceneObject& object);
+
+  // The frame.
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  /// Destroys everything whose Destroy was called, with OnDisable / OnDestroy; repeats while hooks
+  /// destroy more.
+  void FlushDestroyed();
+  void BroadcastPause(bool paused);
+  void BroadcastQuit();
+  /// Destroys every object of both scenes now (end of the run).
+  void DestroyAll();
+
+  // Finding.
+  template <typename T>
+  [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* component : registry_) {
+      if (!Findable(component, includeInactive)) continue;
+      if (auto* typed = dynamic_cast<T*>(component)) return typed;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+    for (Component* component : registry_) {
+      if (!Findable(component, includeInactive)) continue;
+      if (auto* typed = dynamic_cast<T*>(component)) out.push_back(typed);
+    }
+  }
+  template <typename T>
+  [[nodiscard]] std::size_t CountObjectsOfType(bool includeInactive = false) const {
+    std::size_t count = 0;
+    for (Component* component : registry_) {
+      if (Findable(component, includeInactive) && dynamic_cast<T*>(component) != nullptr) ++count;
+    }
+    return count;
+  }
+  /// The first active object with this name, or a path "Root/Child/..." from a root.
+  [[nodiscard]] SceneObject* FindObject(std::string_view nameOrPath) const;
+
+  [[nodiscard]] std::size_t LiveComponentCount() const;
+
+  // Called by SceneObject and Component.
+  void BringAlive(SceneObject& root, Scene& scene);
+  /// A component added to an object that is already alive.
+  void BringAlive(Component& component);
+  void RefreshActivation(SceneObject& object);
+  void SetComponentEnabled(Component& component, bool enabled);
+  void RequestDestroy(SceneObject& object);
+  void RequestDestroy(Component& component);
+  void OnParentChanged(SceneObject& object);
+
+ private:
+  [[nodiscard]] static bool Findable(const Component* component, bool includeInactive);
+  void Register(SceneObject& object, Scene& scene, std::vector<SceneObject*>& batch);
+  void Awaken(const std::vector<SceneObject*>& batch);
+  void ApplyActivation(SceneObject& object, bool parentActive);
+  void UpdateLive(Component& component);
+  void Teardown(SceneObject& object);
+  void TeardownComponent(Component& component);
+  void Detach(SceneObject& object);
+  void DestroyAllIn(Scene& scene);
+
+  RoutineScheduler& routines_;
+  InvokeScheduler& invokes_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  std::vector<Component*> registry_;  // creation order; null slots are compacted after a flush
+  std::vector<std::weak_ptr<Component>> startQueue_;
+  std::vector<std::shared_ptr<SceneObject>> destroyObjects_;
+  std::vector<std::shared_ptr<Component>> destroyComponents_;
+  bool registryHasHoles_ = false;
+};
+
+}  // namespace engine

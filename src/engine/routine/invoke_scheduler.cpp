@@ -1,0 +1,69 @@
+#include "engine/routine/invoke_scheduler.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/log/log.hpp"
+
+namespace engine {
+
+void InvokeScheduler::Schedule(const void* owner, std::string name, float delaySeconds, float intervalSeconds,
+                               std::function<void()> call) {
+  Entry entry;
+  entry.owner = owner;
+  entry.name = std::move(name);
+  entry.due = time_.time + std::max(0.0f, delaySeconds);
+  entry.interval = intervalSeconds;
+  entry.frameScheduled = time_.frameCount;
+  entry.call = std::move(call);
+  entries_.push_back(std::move(entry));
+}
+
+void InvokeScheduler::Cancel(const void* owner, std::string_view name) {
+  for (Entry& entry : entries_) {
+    if (entry.owner == owner && entry.name == name) entry.cancelled = true;
+  }
+}
+
+void InvokeScheduler::CancelAllOwnedBy(const void* owner) {
+  for (Entry& entry : entries_) {
+    if (entry.owner == owner) entry.cancelled = true;
+  }
+}
+
+bool InvokeScheduler::IsScheduled(const void* owner, std::string_view name) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+    return !entry.cancelled && entry.owner == owner && entry.name == name;
+  });
+}
+
+bool InvokeScheduler::HasAny(const void* owner) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& entry) { return !entry.cancelled && entry.owner == owner; });
+}
+
+void InvokeScheduler::RunDue() {
+  ++running_;
+  // Calls scheduled while running are appended and wait for a later frame.
+  const std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (entries_[i].cancelled || entries_[i].frameScheduled >= time_.frameCount || time_.time < entries_[i].due) {
+      continue;
+    }
+    std::function<void()> call = entries_[i].call;  // the vector may grow during the call
+    if (entries_[i].interval > 0.0f) {
+      entries_[i].due += entries_[i].interval;
+    } else {
+      entries_[i].cancelled = true;
+    }
+    try {
+      call();
+    } catch (const std::exception& e) {
+      Log::Error("[Invoke] '{}' failed: {}", entries_[i].name, e.what());
+    }
+  }
+  --running_;
+  if (running_ == 0) std::erase_if(entries_, [](const Entry& entry) { return entry.cancelled; });
+}
+
+}  // namespace engine

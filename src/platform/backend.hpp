@@ -1,0 +1,33 @@
+#pragma once
+// What the engine needs from the machine it runs on: a frame clock, events, a renderer.
+
+#include <string>
+#include <vector>
+
+#include "platform/geometry.hpp"
+#include "platform/input_event.hpp"
+#include "platform/renderer.hpp"
+
+namespace platform {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  [[nodiscard]] virtual bool IsHeadless() const = 0;
+  [[nodiscard]] virtual std::string Name() const = 0;
+
+  /// Appends every event that arrived since the last call.
+  virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+
+  virtual Renderer& GetRenderer() = 0;
+
+  /// Seconds since the backend started. Monotonic; virtual (fixed steps) in the headless backend.
+  [[nodiscard]] virtual double RealSeconds() const = 0;
+
+  /// Shows the frame just drawn and waits until the next one is due under the frame cap
+  /// (0 = uncapped). The headless backend advances its virtual clock by one fixed frame instead.
+  virtual void EndFrame(int targetFrameRate) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// A renderer that draws nothing: for tests and benchmarks that measure the engine, not the pixels.
+// It still hands out texture ids and sizes, and measures text with a fixed advance per character.
+
+#include <unordered_map>
+
+#include "platform/renderer.hpp"
+
+namespace platform {
+
+class NullRenderer final : public Renderer {
+ public:
+  explicit NullRenderer(SizeI size) : size_(size) {}
+
+  [[nodiscard]] SizeI OutputSize() const override { return size_; }
+  void SetOutputSize(SizeI size) { size_ = size; }
+  void BeginFrame(Rgba) override { quadsThisFrame_ = 0; }
+  TextureId CreateTexture(const PixelImage& image) override;
+  void DestroyTexture(TextureId texture) override { sizes_.erase(texture); }
+  [[nodiscard]] SizeI TextureSize(TextureId texture) const override;
+  void DrawQuad(const Quad&) override { ++quadsThisFrame_; }
+  TextMetrics MeasureText(std::string_view utf8, int pixelSize, bool bold) override;
+  TextureId TextTexture(std::string_view utf8, int pixelSize, bool bold) override;
+  void PushClip(RectI) override {}
+  void PopClip() override {}
+  bool SaveScreenshot(const std::string& path, std::string& error) override;
+
+  [[nodiscard]] int QuadsThisFrame() const { return quadsThisFrame_; }
+
+ private:
+  SizeI size_;
+  std::unordered_map<TextureId, SizeI> sizes_;
+  TextureId next_ = 1;
+  int quadsThisFrame_ = 0;
+};
+
+}  // namespace platform
