@@ -1,0 +1,59 @@
+#pragma once
+// One level file, parsed lazily. The file is text in two parts split at the first line feed: the
+// level id, then one JSON object with "rows", "cols", "cells" and "line_coords". The id and the
+// body are parsed independently, each at most once, on first use.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/cell_pos.hpp"
+
+namespace Korb::Pintara {
+
+/// The text of one level file as delivered with the game's content.
+using LevelFile = std::shared_ptr<const std::string>;
+
+class LevelData {
+ public:
+  LevelData(LevelFile levelFile, std::string packId, int levelIndex);
+
+  /// The trimmed first line; none when the file has no line feed or starts with one.
+  [[nodiscard]] const std::optional<std::string>& Id();
+  [[nodiscard]] int GridRows();
+  [[nodiscard]] int GridCols();
+  /// Row by row from the top: 0 open, 1 block, 2 blank. Empty for a file without a line feed.
+  [[nodiscard]] const std::vector<std::vector<int>>& GridCells();
+  /// One solution path per coloured pair, from one end point to the other, in line-index order.
+  [[nodiscard]] const std::vector<std::vector<CellPos>>& LinePositions();
+  [[nodiscard]] const std::string& LevelFileText();
+
+  [[nodiscard]] bool IsIdParsed() const { return isIdParsed; }
+  [[nodiscard]] bool IsFileParsed() const { return isFileParsed; }
+
+  std::string PackId;
+  int LevelIndex = 0;
+
+  // The one-step undo snapshot of the board; in memory only.
+  std::optional<std::vector<std::vector<CellPos>>> undoPlacedLineSegments;
+  int undoNumMoves = 0;
+  int undoLastChangedLineIndex = 0;
+
+ private:
+  void ParseId();
+  void ParseFile();
+
+  LevelFile levelFile;  // dropped once its text has been read
+  std::string levelFileText;
+  bool isTextRead = false;
+  bool isIdParsed = false;
+  bool isFileParsed = false;
+  std::optional<std::string> id;
+  int gridRows = 0;
+  int gridCols = 0;
+  std::vector<std::vector<int>> gridCells;
+  std::vector<std::vector<CellPos>> linePositions;
+};
+
+}  // namespace Korb::Pintara

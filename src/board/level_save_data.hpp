@@ -1,0 +1,24 @@
+#pragma once
+// The saved board of one level: each line's cells in drawing order, the hints revealed and the moves.
+
+#include <optional>
+#include <vector>
+
+#include "board/cell_pos.hpp"
+#include "core/save_data.hpp"
+
+namespace Korb::Pintara {
+
+class LevelSaveData {
+ public:
+  /// Entry i: line i from the end point it grows from to its partner. None until the board fills it.
+  std::optional<std::vector<std::vector<CellPos>>> placedLineSegments;
+  /// Revealed line indices, in the order revealed; repeats allowed.
+  std::vector<int> hintLineIndices;
+  int numMoves = 0;
+
+  /// {"placed_line_segments": [[r0, c0, r1, c1, ...], ...], "num_moves": n, "hints": [...]}
+  [[nodiscard]] Korb::SaveData Save() const;
+};
+
+}  // namespace Korb::Pintara
