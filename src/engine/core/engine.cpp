@@ -6,6 +6,7 @@
 #include "engine/log/log.hpp"
 #include "engine/render/render_layer.hpp"
 #include "engine/time/time.hpp"
+#include "engine/tween/tween_manager.hpp"
 
 namespace engine {
 namespace {
@@ -19,11 +20,13 @@ Engine::Engine(platform::Backend& backend) : backend_(backend) {
   invokes_ = std::make_unique<InvokeScheduler>(time_);
   world_ = std::make_unique<World>(*routines_, *invokes_);
   lastRealTime_ = backend_.RealSeconds();
+  tween::Manager().Reset();  // tweens never outlive the engine whose objects they animate
 }
 
 Engine::~Engine() {
   // The world goes first: its OnDestroy hooks may still use time, routines and the log.
   world_->DestroyAll();
+  tween::Manager().Reset();
   world_.reset();
   routines_.reset();
   invokes_.reset();
@@ -102,6 +105,7 @@ void Engine::RunFrame() {
   world_->RunUpdates();
   routines_->ResumeFrameWaits();
   invokes_->RunDue();
+  tween::Manager().Tick(time_.deltaTime, time_.unscaledDeltaTime);
   world_->RunLateUpdates();
   Draw();
   routines_->ResumeEndOfFrame();

@@ -3,7 +3,7 @@
 // scenes, input and rendering, driven one frame at a time over a backend.
 //
 // Frame order: clocks; events (pause / resume / quit, keys, pointers); Start of components that
-// came alive; Update; routines and timed calls; LateUpdate; drawing; end-of-frame routines;
+// came alive; Update; routines, timed calls and tweens; LateUpdate; drawing; end-of-frame routines;
 // deferred destruction; a pending scene load; the backend presents and waits for the frame cap.
 
 #include <cstdint>

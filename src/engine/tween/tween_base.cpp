@@ -1,0 +1,116 @@
+#include "engine/tween/tween_base.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/log/log.hpp"
+
+namespace engine::tween {
+
+double TweenBase::FullDuration() const {
+  if (loops_ < 0) return std::numeric_limits<double>::infinity();
+  return static_cast<double>(delay_) + static_cast<double>(duration_) * loops_;
+}
+
+bool TweenBase::TargetAlive() const {
+  if (linked_) {
+    if (link_.expired()) return false;
+    if (linkDestroyed_ != nullptr && linkDestroyed_(linkObject_)) return false;
+  }
+  return !alive_ || alive_();
+}
+
+float TweenBase::CheckedSeconds(float seconds, const char* what) {
+  if (std::isfinite(seconds) && seconds >= 0.0f) return seconds;
+  Log::Warning("[Tween] A {} of {} seconds is not usable; 0 is used", what, seconds);
+  return 0.0f;
+}
+
+void TweenBase::LinkTo(std::weak_ptr<const void> owner, const void* object, bool (*isDestroyed)(const void*)) {
+  if (owner.expired()) Log::Warning("[Tween] Linked to an object that is already gone; the tween will not run");
+  link_ = std::move(owner);
+  linkObject_ = object;
+  linkDestroyed_ = isDestroyed;
+  linked_ = true;
+  if (target_ == nullptr) target_ = object;
+}
+
+int TweenBase::CurrentLoop() const {
+  if (duration_ <= 0.0f) return 0;
+  const double loops = std::floor(std::max(0.0, elapsed_ - delay_) / duration_);
+  return static_cast<int>(std::min(loops, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+void TweenBase::Begin() {
+  started_ = true;
+  ReadStart();
+  if (onStart_) onStart_();
+}
+
+void TweenBase::Goto(double elapsed) {
+  if (IsDone()) return;
+  if (!TargetAlive()) {
+    killed_ = true;
+    return;
+  }
+  elapsed_ = std::max(0.0, elapsed);
+  if (elapsed_ < delay_) return;
+  if (!started_) {
+    Begin();
+    if (IsDone()) return;  // on-start killed it
+  }
+  const double t = elapsed_ - delay_;
+  if (duration_ <= 0.0f || (loops_ > 0 && t >= static_cast<double>(duration_) * loops_)) {
+    Finish();
+    return;
+  }
+  const int loop = CurrentLoop();
+  const double progress = (t - static_cast<double>(loop) * duration_) / duration_;
+  Render(static_cast<float>(std::clamp(progress, 0.0, 1.0)), loop);
+  if (onUpdate_) onUpdate_();
+}
+
+void TweenBase::RenderFinal() {
+  finalRender_ = true;
+  // Endless loops have no last loop: completing one ends the loop it is in.
+  Render(1.0f, loops_ > 0 ? loops_ - 1 : CurrentLoop());
+  finalRender_ = false;
+}
+
+void TweenBase::Finish() {
+  finished_ = true;  // first, so a callback that kills or completes this tween finds it over
+  RenderFinal();
+  if (onUpdate_) onUpdate_();
+  if (onComplete_) onComplete_();
+  if (onKill_) onKill_();
+}
+
+bool TweenBase::Kill(bool complete) {
+  if (IsDone()) return false;
+  killed_ = true;
+  if (!TargetAlive()) return true;
+  if (complete) {
+    if (!started_) Begin();
+    RenderFinal();
+    if (onUpdate_) onUpdate_();
+    if (onComplete_) onComplete_();
+  }
+  if (onKill_) onKill_();
+  return true;
+}
+
+int TweenBase::KillTarget(const void* target, bool complete) {
+  return target_ == target && Kill(complete) ? 1 : 0;
+}
+
+bool TweenBase::IsTweening(const void* target) const { return !IsDone() && target_ == target; }
+
+void TweenBase::Rewind() {
+  if (killed_) return;
+  finished_ = false;
+  elapsed_ = 0.0;
+  if (started_ && TargetAlive()) Render(0.0f, 0);
+}
+
+}  // namespace engine::tween

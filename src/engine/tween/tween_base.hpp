@@ -1,0 +1,111 @@
+#pragma once
+// What every tween and sequence shares: the clock (delay, duration, loops), the target and its
+// liveness, the callbacks, and the rules for finishing and killing.
+//
+// A tween's clock is the time since it was created. It waits out its delay, then starts (reads its
+// start value and runs on-start), then plays `loops` loops of `duration` seconds. After the last
+// loop it lands exactly on its final value and runs on-update, on-complete and on-kill, once each.
+// A tween whose target is gone stops without another write and without any callback.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/tween/tween_handle.hpp"
+
+namespace engine::tween {
+
+enum class LoopType : std::uint8_t {
+  Restart,      // every loop plays from the start to the end
+  Yoyo,         // every other loop plays backwards
+  Incremental,  // every loop carries on from where the last one ended
+};
+
+class TweenManager;
+class Sequence;
+
+class TweenBase {
+ public:
+  virtual ~TweenBase() = default;
+  TweenBase(const TweenBase&) = delete;
+  TweenBase& operator=(const TweenBase&) = delete;
+
+  [[nodiscard]] TweenHandle Handle() const { return TweenHandle{id_}; }
+  [[nodiscard]] const void* Target() const { return target_; }
+  [[nodiscard]] bool IsStarted() const { return started_; }
+  [[nodiscard]] bool IsDone() const { return finished_ || killed_; }
+  [[nodiscard]] bool UsesRealTime() const { return realTime_; }
+  [[nodiscard]] float Delay() const { return delay_; }
+  [[nodiscard]] float Duration() const { return duration_; }
+  /// -1 for endless.
+  [[nodiscard]] int Loops() const { return loops_; }
+  /// Delay plus every loop; infinite for endless loops.
+  [[nodiscard]] double FullDuration() const;
+  /// Seconds on the tween's clock so far, delay included.
+  [[nodiscard]] double Elapsed() const { return elapsed_; }
+
+  /// Moves the clock on by `seconds`.
+  void Advance(double seconds) { Goto(elapsed_ + seconds); }
+  /// Moves the clock to `elapsed` seconds since creation and writes the value for that moment.
+  void Goto(double elapsed);
+  /// Stops for good; with `complete` it first jumps to its final value and runs on-complete.
+  /// Returns false when it had already ended.
+  bool Kill(bool complete);
+
+  /// Kills this tween (or, in a sequence, the parts of it) that animate `target`. Returns how many.
+  virtual int KillTarget(const void* target, bool complete);
+  [[nodiscard]] virtual bool IsTweening(const void* target) const;
+  /// Back to the beginning for another loop of the sequence that owns it; start values already
+  /// read are kept.
+  virtual void Rewind();
+
+ protected:
+  TweenBase() = default;
+
+  /// Reads the start value; called once, when the delay is over.
+  virtual void ReadStart() = 0;
+  /// Writes the value at `progress` (0..1) of loop number `loop` (from 0).
+  virtual void Render(float progress, int loop) = 0;
+
+  [[nodiscard]] bool TargetAlive() const;
+  /// Ended by a callback in the middle of a write (a sequence stops playing its parts then).
+  [[nodiscard]] bool Halted() const { return IsDone() && !finalRender_; }
+  /// A usable number of seconds (finite, not negative); logs `what` otherwise.
+  static float CheckedSeconds(float seconds, const char* what);
+  void LinkTo(std::weak_ptr<const void> owner, const void* object, bool (*isDestroyed)(const void*));
+
+  // Settings, written by TweenOptions before the first tick.
+  const void* target_ = nullptr;
+  float delay_ = 0.0f;
+  float duration_ = 0.0f;
+  int loops_ = 1;
+  LoopType loopType_ = LoopType::Restart;
+  bool realTime_ = false;
+  std::function<bool()> alive_;
+  std::function<void()> onStart_;
+  std::function<void()> onUpdate_;
+  std::function<void()> onComplete_;
+  std::function<void()> onKill_;
+
+ private:
+  friend class TweenManager;
+  friend class Sequence;
+
+  void Begin();
+  void Finish();
+  void RenderFinal();
+  [[nodiscard]] int CurrentLoop() const;
+
+  std::uint64_t id_ = 0;
+  std::weak_ptr<const void> link_;
+  const void* linkObject_ = nullptr;
+  bool (*linkDestroyed_)(const void*) = nullptr;
+  bool linked_ = false;
+  double elapsed_ = 0.0;
+  bool started_ = false;
+  bool finished_ = false;  // played to the end; a looping sequence may rewind it
+  bool killed_ = false;    // killed, or its target is gone: for good
+  bool finalRender_ = false;  // writing the final value after finishing or a completing kill
+};
+
+}  // namespace engine::tween

@@ -1,0 +1,138 @@
+#include "engine/tween/tween_manager.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/log.hpp"
+
+namespace engine::tween {
+namespace {
+
+double UsableDelta(float seconds) { return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0; }
+
+}  // namespace
+
+TweenManager::~TweenManager() { Reset(); }
+
+Sequence& TweenManager::NewSequence() {
+  auto sequence = std::make_unique<Sequence>(*this);
+  Sequence& made = *sequence;
+  Register(std::move(sequence));
+  return made;
+}
+
+void TweenManager::Register(std::unique_ptr<TweenBase> tween) {
+  tween->id_ = nextId_++;
+  entries_.push_back(Entry{tween->id_, std::move(tween)});
+}
+
+std::unique_ptr<TweenBase> TweenManager::Detach(TweenBase& tween) {
+  Entry* entry = Find(entries_, tween.id_);
+  if (entry == nullptr || entry->tween.get() != &tween) {
+    Log::Warning("[Tween] A tween can join only one sequence");
+    return nullptr;
+  }
+  if (tween.IsStarted() || tween.IsDone() || tween.Elapsed() > 0.0) {
+    Log::Warning("[Tween] A tween that has begun to run cannot join a sequence");
+    return nullptr;
+  }
+  return std::move(entry->tween);
+}
+
+void TweenManager::Tick(float gameDelta, float realDelta) {
+  if (ticking_ > 0) {
+    Log::Warning("[Tween] Tick from inside a tween callback is ignored");
+    return;
+  }
+  const double game = UsableDelta(gameDelta);
+  const double real = UsableDelta(realDelta);
+  ++ticking_;
+  // Tweens made by callbacks during this pass join the list behind `count` and wait for the next
+  // tick. Entries are read by index because such additions may move the list.
+  const std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+    TweenBase* tween = entries_[i].tween.get();
+    if (tween == nullptr || tween->IsDone()) continue;
+    tween->Advance(tween->UsesRealTime() ? real : game);
+  }
+  --ticking_;
+  Compact();
+}
+
+void TweenManager::Compact() {
+  // Ended tweens leave the list first and are freed after, so whatever their callbacks captured
+  // can call back into the manager while it is destroyed.
+  for (Entry& entry : entries_) {
+    if (entry.tween && entry.tween->IsDone()) ended_.push_back(std::move(entry.tween));
+  }
+  std::erase_if(entries_, [](const Entry& entry) { return entry.tween == nullptr; });
+  ended_.clear();
+}
+
+bool TweenManager::Kill(TweenHandle handle, bool complete) {
+  const Entry* entry = Find(entries_, handle.id);
+  return entry != nullptr && entry->tween && entry->tween->Kill(complete);
+}
+
+int TweenManager::KillAll(const void* target, bool complete) {
+  if (target == nullptr) return 0;  // "no target" is not a target
+  int killed = 0;
+  const std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+    if (TweenBase* tween = entries_[i].tween.get()) killed += tween->KillTarget(target, complete);
+  }
+  return killed;
+}
+
+int TweenManager::KillEverything(bool complete) {
+  int killed = 0;
+  const std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+    if (TweenBase* tween = entries_[i].tween.get(); tween != nullptr && tween->Kill(complete)) ++killed;
+  }
+  return killed;
+}
+
+bool TweenManager::IsTweening(const void* target) const {
+  if (target == nullptr) return false;
+  for (const Entry& entry : entries_) {
+    if (entry.tween && entry.tween->IsTweening(target)) return true;
+  }
+  return false;
+}
+
+bool TweenManager::IsActive(TweenHandle handle) const {
+  const Entry* entry = Find(entries_, handle.id);
+  return entry != nullptr && entry->tween && !entry->tween->IsDone();
+}
+
+std::size_t TweenManager::ActiveCount() const {
+  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) {
+    return entry.tween && !entry.tween->IsDone();
+  }));
+}
+
+void TweenManager::Reset() {
+  defaultEase_ = kDefaultEase;
+  if (ticking_ > 0) {
+    // Inside a callback: the pass still walks the list, so only mark; the tick frees them.
+    for (Entry& entry : entries_) {
+      if (entry.tween) entry.tween->killed_ = true;
+    }
+    return;
+  }
+  std::vector<Entry> dropped = std::move(entries_);
+  entries_.clear();
+  dropped.clear();
+}
+
+TweenManager& Manager() {
+  static TweenManager instance;
+  return instance;
+}
+
+bool TweenHandle::IsActive() const { return Manager().IsActive(*this); }
+
+bool TweenHandle::Kill(bool complete) const { return Manager().Kill(*this, complete); }
+
+}  // namespace engine::tween
