@@ -14,4 +14,4 @@ if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
 fi
 echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): running the headless demo instead."
 mkdir -p build/demo
-exec "$game" --headless --frames 300 --screenshot build/demo/last-frame.png --data-dir build/demo/data "$@"
+exec "$game" --headless --demo --frames 300 --screenshot build/demo/last-frame.png --data-dir build/demo/data "$@"

@@ -36,6 +36,7 @@ std::string UsageText() {
          "  --clock yyyy-MM-ddTHH:mm:ss\n"
          "                        start the game's clock at this local date and time\n"
          "  --size WxH            window or screenshot size in pixels (default 540x960)\n"
+         "  --demo                with --headless: tap through the scene and print what happened\n"
          "  --help                show this text\n";
 }
 
@@ -52,6 +53,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     std::string text;
     if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--demo") {
+      options.demo = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--frames") {
@@ -79,6 +82,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (options.screenshot && !options.frames) return fail("--screenshot needs --frames N (when to take it)");
+  if (options.demo && !options.headless) return fail("--demo runs only with --headless");
   return ParseResult{options, {}};
 }
 

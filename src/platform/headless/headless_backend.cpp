@@ -1,6 +1,7 @@
 #include "platform/headless/headless_backend.hpp"
 
 #include "platform/headless/null_renderer.hpp"
+#include "platform/headless/quit_signals.hpp"
 
 namespace platform {
 
@@ -11,6 +12,12 @@ std::unique_ptr<HeadlessBackend> HeadlessBackend::WithNullRenderer(SizeI size) {
 }
 
 void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
+  if (!quitSignalDelivered_ && QuitSignalReceived()) {
+    quitSignalDelivered_ = true;
+    InputEvent quit;
+    quit.type = InputEvent::Type::Quit;
+    pending_.push_back(quit);
+  }
   while (!pending_.empty()) {
     out.push_back(pending_.front());
     pending_.pop_front();

@@ -1,7 +1,8 @@
 #pragma once
 // The backend of tests, end-to-end scenarios, benchmarks and the --headless program: no window, a
 // virtual clock that steps one fixed frame per EndFrame as fast as the machine goes, events injected
-// by the caller, and an offscreen renderer that can write PNG screenshots.
+// by the caller, and an offscreen renderer that can write PNG screenshots. SIGINT / SIGTERM (once
+// InstallQuitSignalHandlers ran) arrive as one Quit event.
 
 #include <deque>
 #include <memory>
@@ -40,6 +41,7 @@ class HeadlessBackend final : public Backend {
   std::deque<InputEvent> pending_;
   double seconds_ = 0.0;
   double uncappedFrameSeconds_ = 1.0 / 60.0;
+  bool quitSignalDelivered_ = false;
 };
 
 }  // namespace platform

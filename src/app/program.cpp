@@ -1,0 +1,117 @@
+#include "app/program.hpp"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/command_line.hpp"
+#include "app/headless_demo.hpp"
+#include "app/scenes.hpp"
+#include "engine/clock/clock.hpp"
+#include "engine/clock/date_time.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/data/data_folder.hpp"
+#include "engine/log/log.hpp"
+#include "engine/prefs/preferences.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/headless/software_signals.hpp"
+#include "platform/sdl/has_display.hpp"
+#include "platform/sdl/sdl_backend.hpp"
+
+namespace app {
+namespace {
+
+constexpr platform::Rgba kClearColor{0.05f, 0.06f, 0.09f, 1.0f};
+
+void TakeScreenshotAt(engine::Engine& engine, std::uint64_t frame, const std::string& path, bool& written) {
+  engine.AddFrameDrawnListener([&engine, frame, path, &written](platform::Renderer& renderer) {
+    if (engine.GetTime().frameCount != frame) return;
+    std::string error;
+    written = renderer.SaveScreenshot(path, error);
+    if (written) {
+      engine::Log::Info("[lumora] Screenshot of frame {} written to {}", frame, path);
+    } else {
+      engine::Log::Error("[lumora] Could not write the screenshot {}: {}", path, error);
+    }
+  });
+}
+
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& args) {
+  const ParseResult parsed = ParseCommandLine(args);
+  if (!parsed.options) {
+    std::fprintf(stderr, "lumora: %s\nTry 'lumora --help'.\n", parsed.error.c_str());
+    return 2;
+  }
+  const CommandLine& options = *parsed.options;
+  if (options.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  std::optional<engine::DateTime> clockStart;
+  if (options.clock) {
+    clockStart = engine::DateTime::TryParse(*options.clock);
+    if (!clockStart) {
+      std::fprintf(stderr, "lumora: --clock needs a date and time such as 2027-01-04T09:30:00, not '%s'\n",
+                   options.clock->c_str());
+      return 2;
+    }
+  }
+
+  if (options.dataDir) engine::DataFolder::SetPath(*options.dataDir);
+  std::string folderError;
+  if (engine::DataFolder::Ensure(&folderError)) {
+    engine::Log::OpenFile(engine::DataFolder::File("lumora.log"));
+  } else {
+    // The game still runs; what it would store lives only as long as this run.
+    engine::Log::Warning("[lumora] {}", folderError);
+  }
+  if (clockStart) {
+    engine::Clock::StartAt(*clockStart);
+    engine::Log::Info("[lumora] The clock starts at {}", engine::Clock::Now().ToString());
+  }
+
+  std::unique_ptr<platform::Backend> backend;
+  platform::HeadlessBackend* headless = nullptr;
+  if (options.headless) {
+    platform::InstallQuitSignalHandlers();
+    auto software = platform::HeadlessBackend::WithSoftwareRenderer({options.width, options.height});
+    headless = software.get();
+    backend = std::move(software);
+  } else {
+    if (!platform::HasDisplay()) {
+      std::fputs("lumora: no display found (DISPLAY and WAYLAND_DISPLAY are unset); use --headless\n", stderr);
+      return 1;
+    }
+    std::string error;
+    platform::SdlBackendOptions windowOptions;
+    windowOptions.windowSize = {options.width, options.height};
+    backend = platform::SdlBackend::Create(windowOptions, error);
+    if (!backend) {
+      std::fprintf(stderr, "lumora: could not open the window: %s\n", error.c_str());
+      return 1;
+    }
+  }
+
+  bool screenshotWritten = false;
+  {
+    engine::Engine engine(*backend);
+    engine.SetClearColor(kClearColor);
+    RegisterScenes(engine.Scenes());
+    engine.Scenes().LoadScene(0);
+    if (options.screenshot) TakeScreenshotAt(engine, *options.frames, *options.screenshot, screenshotWritten);
+    if (headless != nullptr && options.demo) InstallHeadlessDemo(engine, *headless);
+    engine.Run(options.frames.value_or(0));
+    if (headless != nullptr) {
+      std::printf("lumora: ran %llu frames (%.1f s of game time) on the %s backend\n",
+                  static_cast<unsigned long long>(engine.GetTime().frameCount), engine.GetTime().time,
+                  backend->Name().c_str());
+    }
+  }
+  engine::Preferences::Close();
+  engine::Log::CloseFile();
+  if (options.screenshot && !screenshotWritten) return 1;
+  return 0;
+}
+
+}  // namespace app

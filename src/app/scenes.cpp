@@ -1,0 +1,10 @@
+#include "app/scenes.hpp"
+
+#include "app/placeholder_scene.hpp"
+#include "engine/scene/scene_manager.hpp"
+
+namespace app {
+
+void RegisterScenes(engine::SceneManager& scenes) { scenes.AddToBuild("placeholder", BuildPlaceholderScene); }
+
+}  // namespace app

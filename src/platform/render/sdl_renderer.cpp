@@ -1,0 +1,259 @@
+#include "platform/render/sdl_renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/log/log.hpp"
+#include "platform/render/alpha_bleed.hpp"
+#include "platform/render/font_cache.hpp"
+#include "platform/render/png_file.hpp"
+
+namespace platform {
+namespace {
+
+Uint8 ToByte(float channel) {
+  return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToColor(Rgba color) {
+  return SDL_Color{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+// SDL's software renderer draws an exactly axis-aligned, unturned quad as a scaled blit (smoothly
+// filtered) and anything else as triangles (nearest texel). A layout that rotates by 0 degrees can
+// leave corners a hair apart; snapping them keeps such quads on the smooth path.
+void SnapAxisAligned(SDL_Vertex (&vertices)[4]) {
+  constexpr float kTolerance = 1e-3f;
+  for (int i = 0; i < 4; ++i) {
+    const SDL_FPoint& a = vertices[i].position;
+    const SDL_FPoint& b = vertices[(i + 1) % 4].position;
+    if (std::fabs(a.x - b.x) > kTolerance && std::fabs(a.y - b.y) > kTolerance) return;
+  }
+  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+  for (const SDL_Vertex& vertex : vertices) {
+    left = std::min(left, vertex.position.x);
+    right = std::max(right, vertex.position.x);
+    top = std::min(top, vertex.position.y);
+    bottom = std::max(bottom, vertex.position.y);
+  }
+  for (SDL_Vertex& vertex : vertices) {
+    vertex.position.x = vertex.position.x - left < right - vertex.position.x ? left : right;
+    vertex.position.y = vertex.position.y - top < bottom - vertex.position.y ? top : bottom;
+  }
+}
+
+RectI Intersect(RectI a, RectI b) {
+  const int left = std::max(a.x, b.x);
+  const int top = std::max(a.y, b.y);
+  const int right = std::min(a.x + std::max(a.w, 0), b.x + std::max(b.w, 0));
+  const int bottom = std::min(a.y + std::max(a.h, 0), b.y + std::max(b.h, 0));
+  return RectI{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+void UseSmoothBlending(SDL_Texture* texture) {
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontSearch fonts)
+    : renderer_(renderer), fonts_(std::make_unique<FontCache>(std::move(fonts))) {
+  // Untextured geometry blends with the renderer's draw mode, not a texture's.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [id, record] : textures_) SDL_DestroyTexture(record.texture);
+  textures_.clear();
+  fonts_.reset();
+}
+
+SizeI SdlRenderer::OutputSize() const {
+  SizeI size;
+  if (SDL_GetRendererOutputSize(renderer_, &size.width, &size.height) != 0) return SizeI{};
+  return size;
+}
+
+void SdlRenderer::BeginFrame(Rgba clearColor) {
+  ++frame_;
+  textCache_.EvictUnusedSince(frame_ - 1, evicted_);
+  for (TextureId id : evicted_) Release(id);
+  evicted_.clear();
+
+  if (!clips_.empty() && !warnedUnbalancedClip_) {
+    engine::Log::Warning("a frame ended with {} clip(s) still pushed; clearing them", clips_.size());
+    warnedUnbalancedClip_ = true;
+  }
+  clips_.clear();
+  ApplyClip();
+
+  const SDL_Color clear = ToColor(clearColor);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer_);
+}
+
+TextureId SdlRenderer::Adopt(SDL_Texture* texture, SizeI size, bool text) {
+  const TextureId id = nextTexture_++;
+  textures_[id] = TextureRecord{texture, size, text};
+  return id;
+}
+
+void SdlRenderer::Release(TextureId texture) {
+  auto found = textures_.find(texture);
+  if (found == textures_.end()) return;
+  SDL_DestroyTexture(found->second.texture);
+  textures_.erase(found);
+}
+
+TextureId SdlRenderer::CreateTexture(const PixelImage& image) {
+  if (image.Empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+    engine::Log::Error("cannot make a texture from a {}x{} picture with {} bytes", image.width, image.height,
+                       image.rgba.size());
+    return kNoTexture;
+  }
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (texture == nullptr) {
+    engine::Log::Error("cannot make a {}x{} texture: {}", image.width, image.height, SDL_GetError());
+    return kNoTexture;
+  }
+  const PixelImage bled = BleedIntoTransparent(image);
+  if (SDL_UpdateTexture(texture, nullptr, bled.rgba.data(), image.width * 4) != 0) {
+    engine::Log::Error("cannot fill a {}x{} texture: {}", image.width, image.height, SDL_GetError());
+    SDL_DestroyTexture(texture);
+    return kNoTexture;
+  }
+  UseSmoothBlending(texture);
+  return Adopt(texture, SizeI{image.width, image.height}, false);
+}
+
+void SdlRenderer::DestroyTexture(TextureId texture) {
+  auto found = textures_.find(texture);
+  if (found == textures_.end() || found->second.text) return;
+  Release(texture);
+}
+
+SizeI SdlRenderer::TextureSize(TextureId texture) const {
+  auto found = textures_.find(texture);
+  return found != textures_.end() ? found->second.size : SizeI{};
+}
+
+void SdlRenderer::DrawQuad(const Quad& quad) {
+  if (clipEmpty_) return;
+  SDL_Texture* texture = nullptr;
+  if (quad.texture != kNoTexture) {
+    auto found = textures_.find(quad.texture);
+    if (found == textures_.end()) return;  // destroyed or never made: nothing to show
+    texture = found->second.texture;
+  }
+  const SDL_Color color = ToColor(quad.color);
+  if (color.a == 0) return;
+
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    vertices[i].position = SDL_FPoint{quad.corners[i].x, quad.corners[i].y};
+    vertices[i].color = color;
+    vertices[i].tex_coord = SDL_FPoint{quad.uv[i].x, quad.uv[i].y};
+  }
+  SnapAxisAligned(vertices);
+  // Both triangles share the top-left to bottom-right diagonal: the shape SDL's software renderer
+  // recognises as a rectangle.
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+TextMetrics SdlRenderer::MeasureText(std::string_view utf8, int pixelSize, bool bold) {
+  TTF_Font* font = fonts_->Get(pixelSize, bold);
+  if (font == nullptr) return TextMetrics{};
+  TextMetrics metrics;
+  metrics.height = TTF_FontHeight(font);
+  metrics.ascent = TTF_FontAscent(font);
+  if (!utf8.empty()) {
+    const std::string text(utf8);
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0) metrics.width = width;
+  }
+  return metrics;
+}
+
+TextureId SdlRenderer::TextTexture(std::string_view utf8, int pixelSize, bool bold) {
+  if (utf8.empty() || pixelSize <= 0) return kNoTexture;
+  if (const auto cached = textCache_.Find(utf8, pixelSize, bold, frame_)) return *cached;
+  // Failures are cached too, as kNoTexture, so a text that cannot be drawn is not retried every frame.
+  const TextureId texture = RenderText(utf8, pixelSize, bold);
+  textCache_.Insert(utf8, pixelSize, bold, texture, frame_);
+  return texture;
+}
+
+TextureId SdlRenderer::RenderText(std::string_view utf8, int pixelSize, bool bold) {
+  TTF_Font* font = fonts_->Get(pixelSize, bold);
+  if (font == nullptr) return kNoTexture;
+  const std::string text(utf8);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (surface == nullptr) return kNoTexture;  // e.g. only characters without width
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const SizeI size{surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (texture == nullptr) {
+    engine::Log::Warning("cannot make a {}x{} texture for text of {} bytes: {}", size.width, size.height,
+                         text.size(), SDL_GetError());
+    return kNoTexture;
+  }
+  UseSmoothBlending(texture);
+  return Adopt(texture, size, true);
+}
+
+void SdlRenderer::PushClip(RectI rect) {
+  clips_.push_back(clips_.empty() ? Intersect(rect, rect) : Intersect(clips_.back(), rect));
+  ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+  if (clips_.empty()) {
+    if (!warnedUnbalancedClip_) engine::Log::Warning("PopClip without a matching PushClip");
+    warnedUnbalancedClip_ = true;
+    return;
+  }
+  clips_.pop_back();
+  ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+  if (clips_.empty()) {
+    clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const RectI& top = clips_.back();
+  // SDL versions and drivers disagree on an empty clip rectangle (some read it as "no clipping"),
+  // so an empty clip is ours to enforce: draw calls are dropped while it is on top.
+  clipEmpty_ = top.w <= 0 || top.h <= 0;
+  if (clipEmpty_) return;
+  const SDL_Rect rect{top.x, top.y, top.w, top.h};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
+  const SizeI size = OutputSize();
+  if (size.width <= 0 || size.height <= 0) {
+    error = "cannot take a screenshot: the output has no size";
+    return false;
+  }
+  PixelImage image(size.width, size.height);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.width * 4) != 0) {
+    error = std::string("cannot read the frame back: ") + SDL_GetError();
+    return false;
+  }
+  // The screen is opaque whatever a window's back buffer keeps in its alpha channel.
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  return SavePng(image, path, error);
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// platform::Renderer over an SDL_Renderer. The window backend (accelerated, or software as a
+// fallback) and the headless backend (software, into a memory surface) draw through this one class,
+// so a headless screenshot shows what the window shows.
+//
+// Quads go through SDL_RenderGeometry as two triangles; textures are straight-alpha RGBA with
+// ordinary alpha blending and smooth scaling; text is SDL_ttf, rendered white and tinted by the quad.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/font_search.hpp"
+#include "platform/render/sdl_libraries.hpp"
+#include "platform/render/text_texture_cache.hpp"
+#include "platform/renderer.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class FontCache;
+
+class SdlRenderer : public Renderer {
+ public:
+  /// Draws into `renderer`, which the caller owns and keeps alive for the life of this object.
+  explicit SdlRenderer(SDL_Renderer* renderer, FontSearch fonts = FontSearch::FromEnvironment());
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  [[nodiscard]] SizeI OutputSize() const override;
+  void BeginFrame(Rgba clearColor) override;
+
+  TextureId CreateTexture(const PixelImage& image) override;
+  /// Text textures belong to the renderer's cache; destroying one of them is ignored.
+  void DestroyTexture(TextureId texture) override;
+  [[nodiscard]] SizeI TextureSize(TextureId texture) const override;
+
+  void DrawQuad(const Quad& quad) override;
+
+  TextMetrics MeasureText(std::string_view utf8, int pixelSize, bool bold) override;
+  TextureId TextTexture(std::string_view utf8, int pixelSize, bool bold) override;
+
+  void PushClip(RectI rect) override;
+  void PopClip() override;
+
+  bool SaveScreenshot(const std::string& path, std::string& error) override;
+
+  /// For tests and the on-screen statistics.
+  [[nodiscard]] std::size_t CachedTextCount() const { return textCache_.Size(); }
+  [[nodiscard]] std::size_t TextureCount() const { return textures_.size(); }
+
+ protected:
+  [[nodiscard]] SDL_Renderer* NativeRenderer() const { return renderer_; }
+
+ private:
+  struct TextureRecord {
+    SDL_Texture* texture = nullptr;
+    SizeI size;
+    bool text = false;
+  };
+
+  TextureId Adopt(SDL_Texture* texture, SizeI size, bool text);
+  void Release(TextureId texture);
+  TextureId RenderText(std::string_view utf8, int pixelSize, bool bold);
+  void ApplyClip();
+
+  SdlLibraries libraries_;  // first member: outlives the fonts and textures below
+  SDL_Renderer* renderer_;
+  std::unique_ptr<FontCache> fonts_;
+  std::unordered_map<TextureId, TextureRecord> textures_;
+  TextureId nextTexture_ = 1;
+  TextTextureCache textCache_;
+  std::vector<TextureId> evicted_;
+  std::uint64_t frame_ = 0;
+  std::vector<RectI> clips_;
+  bool clipEmpty_ = false;
+  bool warnedUnbalancedClip_ = false;
+};
+
+}  // namespace platform

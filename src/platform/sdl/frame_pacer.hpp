@@ -1,0 +1,34 @@
+#pragma once
+// Holds the window's frame rate to the cap. It keeps a schedule of when each frame is due rather
+// than waiting a fixed time after the last one, so the average rate matches the cap even though
+// sleeps overshoot; after a stall of more than a frame it starts a new schedule instead of racing
+// through the frames it missed.
+//
+// Most of the wait is a sleep; the last stretch, shorter than the sleep's overshoot, is a spin.
+
+#include <functional>
+
+namespace platform {
+
+class FramePacer {
+ public:
+  struct Clock {
+    std::function<double()> now;          // seconds, monotonic
+    std::function<void(double)> sleep;    // may sleep longer than asked, never much shorter
+  };
+
+  /// The spin takes over when less than this is left.
+  static constexpr double kSpinSeconds = 0.0015;
+
+  explicit FramePacer(Clock clock) : clock_(std::move(clock)) {}
+
+  /// Returns once the next frame is due under `framesPerSecond` (at once when it is 0 or less).
+  void WaitForNextFrame(int framesPerSecond);
+
+ private:
+  Clock clock_;
+  bool scheduled_ = false;
+  double due_ = 0.0;  // when the next frame should start
+};
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/sdl/sdl_backend.hpp"
+
+#include <SDL.h>
+
+#include <fmt/format.h>
+
+#include "engine/log/log.hpp"
+#include "platform/render/sdl_renderer.hpp"
+#include "platform/sdl/sdl_event_translator.hpp"
+
+namespace platform {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+double SecondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SleepSeconds(double seconds) {
+  if (seconds >= 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+}
+
+SDL_Renderer* CreateSdlRenderer(SDL_Window* window, std::string& error) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer != nullptr) return renderer;
+  const std::string accelerated = SDL_GetError();
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer != nullptr) {
+    engine::Log::Info("no accelerated renderer ({}); drawing in software", accelerated);
+    return renderer;
+  }
+  error = fmt::format("cannot create a renderer (accelerated: {}; software: {})", accelerated, SDL_GetError());
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
+  if (options.windowSize.width <= 0 || options.windowSize.height <= 0) {
+    error = fmt::format("the window cannot be {}x{}", options.windowSize.width, options.windowSize.height);
+    return nullptr;
+  }
+  // The frame cap is ours; a renderer that waits for vsync would halve the rate on a slow frame.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
+    error = fmt::format("cannot start SDL video: {}", SDL_GetError());
+    return nullptr;
+  }
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.windowSize.width, options.windowSize.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    error = fmt::format("cannot open a window: {}", SDL_GetError());
+    SDL_QuitSubSystem(kSubsystems);
+    return nullptr;
+  }
+  SDL_Renderer* renderer = CreateSdlRenderer(window, error);
+  if (renderer == nullptr) {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(kSubsystems);
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const std::string name = fmt::format("sdl/{}", info.name != nullptr ? info.name : "unknown");
+  return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, name));
+}
+
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name)
+    : window_(window),
+      sdlRenderer_(renderer),
+      name_(std::move(name)),
+      renderer_(std::make_unique<SdlRenderer>(renderer)),
+      translator_(std::make_unique<SdlEventTranslator>(window, renderer)),
+      pacer_(FramePacer::Clock{SecondsNow, SleepSeconds}),
+      startCounter_(SDL_GetPerformanceCounter()) {
+  SizeI windowSize;
+  SDL_GetWindowSize(window_, &windowSize.width, &windowSize.height);
+  const SizeI output = renderer_->OutputSize();
+  engine::Log::Info("window {}x{} ({}x{} pixels) drawn by {}", windowSize.width, windowSize.height, output.width,
+                    output.height, name_);
+}
+
+SdlBackend::~SdlBackend() {
+  renderer_.reset();  // its textures go before the SDL renderer that made them
+  translator_.reset();
+  SDL_DestroyRenderer(sdlRenderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(kSubsystems);
+}
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) translator_->Translate(event, out);
+}
+
+Renderer& SdlBackend::GetRenderer() { return *renderer_; }
+
+double SdlBackend::RealSeconds() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::EndFrame(int targetFrameRate) {
+  SDL_RenderPresent(sdlRenderer_);
+  pacer_.WaitForNextFrame(targetFrameRate);
+}
+
+}  // namespace platform

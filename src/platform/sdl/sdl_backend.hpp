@@ -1,0 +1,56 @@
+#pragma once
+// The desktop backend: one resizable, high-DPI aware SDL window, an accelerated SDL renderer (or
+// SDL's software renderer where there is none), SDL events turned into InputEvents, and a frame
+// cap kept by FramePacer. Vsync stays off: the engine's cap decides the rate.
+//
+// SIGINT and SIGTERM arrive as SDL_QUIT (SDL's own handlers) and so as an orderly Quit.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/backend.hpp"
+#include "platform/sdl/frame_pacer.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+
+class SdlEventTranslator;
+class SdlRenderer;
+
+struct SdlBackendOptions {
+  SizeI windowSize{540, 960};  // window coordinates; on a high-DPI screen the output has more pixels
+  std::string title = "Lumora";
+};
+
+class SdlBackend final : public Backend {
+ public:
+  /// Returns nullptr and says why in `error` when SDL, the window or every renderer fails.
+  static std::unique_ptr<SdlBackend> Create(const SdlBackendOptions& options, std::string& error);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  [[nodiscard]] bool IsHeadless() const override { return false; }
+  /// "sdl/<renderer>", e.g. "sdl/opengl" or "sdl/software".
+  [[nodiscard]] std::string Name() const override { return name_; }
+  void PollEvents(std::vector<InputEvent>& out) override;
+  Renderer& GetRenderer() override;
+  [[nodiscard]] double RealSeconds() const override;
+  void EndFrame(int targetFrameRate) override;
+
+ private:
+  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name);
+
+  SDL_Window* window_;
+  SDL_Renderer* sdlRenderer_;
+  std::string name_;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<SdlEventTranslator> translator_;
+  FramePacer pacer_;
+  std::uint64_t startCounter_ = 0;
+};
+
+}  // namespace platform

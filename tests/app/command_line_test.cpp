@@ -1,0 +1,101 @@
+// The program's arguments: what parses, what is refused, and how the program exits.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/command_line.hpp"
+
+namespace {
+
+struct BadArguments {
+  std::vector<std::string> args;
+  const char* messagePart;
+};
+
+class CommandLineErrorTest : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(CommandLineErrorTest, IsRefusedWithAMessage) {
+  const app::ParseResult result = app::ParseCommandLine(GetParam().args);
+  EXPECT_FALSE(result.options.has_value());
+  EXPECT_NE(result.error.find(GetParam().messagePart), std::string::npos) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineErrorTest,
+    ::testing::Values(BadArguments{{"--bogus"}, "unknown argument '--bogus'"},
+                      BadArguments{{"--frames"}, "--frames needs"},
+                      BadArguments{{"--frames", "-3"}, "positive whole number"},
+                      BadArguments{{"--frames", "12x"}, "positive whole number"},
+                      BadArguments{{"--frames", "0"}, "positive whole number"},
+                      BadArguments{{"--frames", "99999999999999999999999"}, "positive whole number"},
+                      BadArguments{{"--frames", "--headless"}, "--frames needs"},
+                      BadArguments{{"--screenshot", "out.png"}, "needs --frames"},
+                      BadArguments{{"--data-dir"}, "--data-dir needs"},
+                      BadArguments{{"--size", "10x10"}, "--size needs"},
+                      BadArguments{{"--size", "540"}, "--size needs"},
+                      BadArguments{{"--demo"}, "only with --headless"}));
+
+TEST(CommandLineTest, ParsesEveryOption) {
+  const app::ParseResult result =
+      app::ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/x",
+                             "--clock", "2027-01-04T09:30:00", "--size", "720x1280"});
+  ASSERT_TRUE(result.options.has_value()) << result.error;
+  const app::CommandLine& options = *result.options;
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.frames, 120u);
+  EXPECT_EQ(options.screenshot, "out.png");
+  EXPECT_EQ(options.dataDir, "/tmp/x");
+  EXPECT_EQ(options.clock, "2027-01-04T09:30:00");
+  EXPECT_EQ(options.width, 720);
+  EXPECT_EQ(options.height, 1280);
+}
+
+// The real program, as a player or a script starts it.
+struct ProgramRun {
+  int status = -1;
+  std::string output;
+};
+
+ProgramRun RunLumora(const std::string& arguments) {
+  ProgramRun run;
+  const std::string command = std::string(LUMORA_BINARY) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+TEST(ProgramTest, BadArgumentsExitWithStatusTwoAndSayWhy) {
+  for (const char* arguments : {"--nope", "--frames abc", "--clock 2027-13-45T99:00:00", "--clock"}) {
+    const ProgramRun run = RunLumora(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_NE(run.output.find("lumora:"), std::string::npos) << run.output;
+  }
+  const ProgramRun help = RunLumora("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("--screenshot FILE"), std::string::npos);
+}
+
+TEST(ProgramTest, HeadlessRunWritesAScreenshotAndTheLogIntoTheDataFolder) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lumora-program-test";
+  std::filesystem::remove_all(folder);
+  const std::filesystem::path png = folder / "shot.png";
+  const ProgramRun run =
+      RunLumora("--headless --frames 30 --screenshot " + png.string() + " --data-dir " + (folder / "data").string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_GT(std::filesystem::file_size(png), 1000u);
+  EXPECT_TRUE(std::filesystem::exists(folder / "data" / "lumora.log"));
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
