@@ -13,7 +13,7 @@
 #include "engine/log/log.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/headless/software_signals.hpp"
+#include "platform/headless/quit_signals.hpp"
 #include "platform/sdl/has_display.hpp"
 #include "platform/sdl/sdl_backend.hpp"
 
