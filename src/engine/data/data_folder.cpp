@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
+#include <utility>
 
 #include "engine/log/log.hpp"
 
@@ -30,7 +31,7 @@ std::string ErrnoText(int error) { return std::error_code(error, std::generic_ca
 
 // Per XDG, an empty or relative XDG_DATA_HOME is ignored.
 std::filesystem::path AbsoluteEnv(const char* name) {
-  const char* value = std::getenv(name);
+  const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): the game never sets the environment
   if (value == nullptr || *value == '\0') return {};
   std::filesystem::path path(value);
   return path.is_absolute() ? path : std::filesystem::path{};
@@ -60,18 +61,21 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 std::filesystem::path DataFolder::Path() {
   FolderState& state = State();
-  std::lock_guard lock(state.mutex);
-  if (!state.overridePath.empty()) return state.overridePath;
-  if (auto xdg = AbsoluteEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / "lumora";
-  if (auto home = AbsoluteEnv("HOME"); !home.empty()) return home / ".local" / "share" / "lumora";
-  std::error_code ec;
-  std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
-  if (ec) temp = "/tmp";
-  std::filesystem::path fallback = temp / ("lumora-" + std::to_string(::getuid()));
-  if (!state.warnedNoHome) {
-    state.warnedNoHome = true;
-    Log::Warning("HOME is not set; keeping game data in {} (it may not survive a reboot)", fallback.string());
+  bool warn = false;
+  std::filesystem::path fallback;
+  {
+    std::lock_guard lock(state.mutex);
+    if (!state.overridePath.empty()) return state.overridePath;
+    if (auto xdg = AbsoluteEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / "lumora";
+    if (auto home = AbsoluteEnv("HOME"); !home.empty()) return home / ".local" / "share" / "lumora";
+    std::error_code ec;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    if (ec) temp = "/tmp";
+    fallback = temp / ("lumora-" + std::to_string(::getuid()));
+    warn = !std::exchange(state.warnedNoHome, true);
   }
+  // Logged outside the lock: a log subscriber may ask for the folder.
+  if (warn) Log::Warning("HOME is not set; keeping game data in {} (it may not survive a reboot)", fallback.string());
   return fallback;
 }
 
@@ -111,7 +115,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return Fail(error, fmt::format("cannot write {}: cannot create a temp file: {}", target, ErrnoText(errno)));
+  if (fd < 0)
+    return Fail(error, fmt::format("cannot write {}: cannot create a temp file: {}", target, ErrnoText(errno)));
 
   auto abandon = [&](const char* step) {
     const int saved = errno;

@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "engine/data/data_folder.hpp"
+#include "engine/prefs/preferences.hpp"
+#include "engine/prefs/preferences_store.hpp"
+#include "support/log_capture.hpp"
+
+extern char** environ;
+
+namespace {
+
+using engine::PreferencesStore;
+using testing_support::LogCapture;
+namespace fs = std::filesystem;
+
+// The test binary doubles as the "other process": started with LUMORA_PREFS_HELPER set it does one
+// job on the store named by LUMORA_PREFS_FILE and exits before main runs.
+//   set-int:      sets KEY to VALUE and exits 0
+//   set-and-kill: sets KEY to VALUE and kills itself with SIGKILL right after the set returns
+//   expect-int:   exits 0 when KEY reads as VALUE, 1 otherwise
+//   disk-full:    sets KEY to VALUE, then makes the file system refuse to grow the files and sets a
+//                 large string: exits 0 when the store carried on in memory with every value and
+//                 one warning
+int DiskFullJob(PreferencesStore& store, const char* key, int value) {
+  store.SetInt(key, value);
+  LogCapture log;
+  ::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{rlim_t{256} * 1024, RLIM_INFINITY};
+  if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+  const std::string big(1 << 20, 'x');
+  store.SetString("big", big);
+  store.SetInt("after", 5);
+  if (!store.InMemory()) return 4;
+  if (store.GetString("big") != big || store.GetInt(key) != value || store.GetInt("after") != 5) return 5;
+  return log.Count(engine::LogLevel::Warning) == 1 ? 0 : 6;
+}
+
+[[maybe_unused]] const bool kHelperRan = [] {
+  const char* job = std::getenv("LUMORA_PREFS_HELPER");
+  if (job == nullptr) return false;
+  const std::string name = job;
+  const char* key = std::getenv("LUMORA_PREFS_KEY");
+  const int value = static_cast<int>(std::strtol(std::getenv("LUMORA_PREFS_VALUE"), nullptr, 10));
+  int code = 2;
+  {
+    PreferencesStore store(std::getenv("LUMORA_PREFS_FILE"));
+    if (name == "set-int" || name == "set-and-kill") {
+      store.SetInt(key, value);
+      if (name == "set-and-kill") ::raise(SIGKILL);
+      code = 0;
+    } else if (name == "expect-int") {
+      code = store.GetInt(key, value - 1) == value ? 0 : 1;
+    } else if (name == "disk-full") {
+      code = DiskFullJob(store, key, value);
+    }
+  }
+  ::_exit(code);
+}();
+
+// Runs a helper job in a new process and returns its wait status.
+int RunHelper(const std::string& job, const fs::path& file, const std::string& key, int value) {
+  std::vector<std::string> env;
+  for (char** entry = environ; *entry != nullptr; ++entry) env.emplace_back(*entry);
+  env.push_back("LUMORA_PREFS_HELPER=" + job);
+  env.push_back("LUMORA_PREFS_FILE=" + file.string());
+  env.push_back("LUMORA_PREFS_KEY=" + key);
+  env.push_back("LUMORA_PREFS_VALUE=" + std::to_string(value));
+  std::vector<char*> envp;
+  for (auto& entry : env) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  char exe[] = "/proc/self/exe";
+  char* argv[] = {exe, nullptr};
+  pid_t pid = 0;
+  if (::posix_spawn(&pid, exe, nullptr, nullptr, argv, envp.data()) != 0) return -1;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+bool ExitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "lumora-prefs-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  [[nodiscard]] const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+  }
+  return found;
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class PrefsStoreTest : public ::testing::Test {
+ protected:
+  [[nodiscard]] fs::path File() const { return folder_.Path() / "preferences.sqlite"; }
+  TempFolder folder_;
+};
+
+TEST_F(PrefsStoreTest, EachTypeReadsBackAndOtherTypesReadTheDefault) {
+  PreferencesStore store(File());
+  store.SetInt("int", 42);
+  store.SetFloat("float", 2.5f);
+  store.SetString("string", "hello");
+  struct Case {
+    const char* key;
+    int asInt;
+    float asFloat;
+    std::string asString;
+  };
+  // Defaults are 7, -1.5 and "none": a key read with another type than it was stored with gives them.
+  const Case cases[] = {
+      {"int", 42, -1.5f, "none"},
+      {"float", 7, 2.5f, "none"},
+      {"string", 7, -1.5f, "hello"},
+      {"missing", 7, -1.5f, "none"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(store.GetInt(c.key, 7), c.asInt);
+    EXPECT_EQ(store.GetFloat(c.key, -1.5f), c.asFloat);
+    EXPECT_EQ(store.GetString(c.key, "none"), c.asString);
+    EXPECT_EQ(store.HasKey(c.key), std::string(c.key) != "missing");
+  }
+  EXPECT_EQ(store.GetInt("missing"), 0);
+  EXPECT_EQ(store.GetFloat("missing"), 0.0f);
+  EXPECT_EQ(store.GetString("missing"), "");
+
+  // Setting a key with another type replaces it.
+  store.SetString("int", "now a string");
+  EXPECT_EQ(store.GetInt("int", 7), 7);
+  EXPECT_EQ(store.GetString("int"), "now a string");
+}
+
+TEST_F(PrefsStoreTest, DeleteKeyAndDeleteAll) {
+  PreferencesStore store(File());
+  store.SetInt("a", 1);
+  store.SetFloat("b", 2.0f);
+  store.SetString("c", "3");
+  store.DeleteKey("b");
+  store.DeleteKey("never set");
+  EXPECT_TRUE(store.HasKey("a"));
+  EXPECT_FALSE(store.HasKey("b"));
+  EXPECT_EQ(store.GetFloat("b", 9.0f), 9.0f);
+  EXPECT_TRUE(store.HasKey("c"));
+
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("a"));
+  EXPECT_FALSE(store.HasKey("c"));
+  store.SetInt("a", 5);  // still usable afterwards
+  EXPECT_EQ(store.GetInt("a"), 5);
+}
+
+TEST_F(PrefsStoreTest, OddKeysValuesAndLimitsSurviveReopening) {
+  const std::string nulValue("a\0b", 3);
+  const std::vector<std::pair<std::string, std::string>> strings = {
+      {"quote\"d 'key'", "value with \"quotes\""},
+      {"'); DROP TABLE preferences; --", "still here"},
+      {"", "empty key"},
+      {"empty value", ""},
+      {"caf\xC3\xA9 \xE6\xBC\xA2\xE5\xAD\x97", "\xF0\x9F\x8E\xAE"},
+      {"bad utf-8 \xFF\xFE", "bad value \xC3"},
+      {"nul in value", nulValue},
+      {std::string(10000, 'k'), std::string(100000, 'v')},
+      {"a", "plain a"},
+      {"a ", "a with a space: a different key"},
+  };
+  const std::vector<std::pair<std::string, int>> ints = {
+      {"int max", std::numeric_limits<int>::max()}, {"int min", std::numeric_limits<int>::min()}, {"zero", 0}};
+  const std::vector<std::pair<std::string, float>> floats = {{"float max", std::numeric_limits<float>::max()},
+                                                             {"denormal", std::numeric_limits<float>::denorm_min()},
+                                                             {"infinity", -std::numeric_limits<float>::infinity()},
+                                                             {"third", 1.0f / 3.0f}};
+  {
+    PreferencesStore store(File());
+    for (const auto& [key, value] : strings) store.SetString(key, value);
+    for (const auto& [key, value] : ints) store.SetInt(key, value);
+    for (const auto& [key, value] : floats) store.SetFloat(key, value);
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+  }
+  PreferencesStore store(File());
+  EXPECT_FALSE(store.InMemory());
+  for (const auto& [key, value] : strings) EXPECT_EQ(store.GetString(key, "missing"), value) << key.substr(0, 40);
+  for (const auto& [key, value] : ints) EXPECT_EQ(store.GetInt(key, 1), value) << key;
+  for (const auto& [key, value] : floats) EXPECT_EQ(store.GetFloat(key), value) << key;
+  EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
+}
+
+TEST_F(PrefsStoreTest, KeyWithNulIsRefusedWithOneWarning) {
+  LogCapture log;
+  PreferencesStore store(File());
+  const std::string key("a\0b", 3);
+  store.SetInt(key, 1);
+  store.SetInt(key, 2);
+  EXPECT_FALSE(store.HasKey(key));
+  EXPECT_FALSE(store.HasKey("a"));
+  EXPECT_EQ(log.CountContaining("NUL"), 1u);
+}
+
+// Another process sees what this one set, and this one sees the other's sets while its own store
+// stays open (no read is served from a stale copy).
+TEST_F(PrefsStoreTest, SecondProcessSharesTheStore) {
+  PreferencesStore store(File());
+  store.SetInt("from parent", 41);
+  EXPECT_TRUE(ExitedCleanly(RunHelper("expect-int", File(), "from parent", 41)));
+
+  EXPECT_TRUE(ExitedCleanly(RunHelper("set-int", File(), "from child", 7)));
+  EXPECT_EQ(store.GetInt("from child"), 7);
+  EXPECT_TRUE(ExitedCleanly(RunHelper("set-int", File(), "from parent", 43)));
+  EXPECT_EQ(store.GetInt("from parent"), 43);
+}
+
+// A set is durable when it returns: the process killed right after it loses nothing, whether or not
+// another process has the store open at the time.
+TEST_F(PrefsStoreTest, SetSurvivesSigkillRightAfterIt) {
+  for (const bool parentHoldsStore : {false, true}) {
+    SCOPED_TRACE(parentHoldsStore ? "parent holds the store open" : "store closed in the parent");
+    const std::string key = parentHoldsStore ? "held" : "closed";
+    std::unique_ptr<PreferencesStore> held;
+    if (parentHoldsStore) held = std::make_unique<PreferencesStore>(File());
+
+    const int status = RunHelper("set-and-kill", File(), key, 99);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+    PreferencesStore store(File());
+    EXPECT_EQ(store.GetInt(key), 99);
+    if (held != nullptr) {
+      EXPECT_EQ(held->GetInt(key), 99);
+    }
+  }
+}
+
+// Running out of space in mid-run moves the store into memory, keeping what it held; the file keeps
+// what was saved before.
+TEST_F(PrefsStoreTest, WriteFailureInMidRunCarriesOnInMemory) {
+  const int status = RunHelper("disk-full", File(), "before", 1);
+  EXPECT_TRUE(ExitedCleanly(status)) << "status " << status;
+  PreferencesStore store(File());
+  EXPECT_EQ(store.GetInt("before"), 1);
+  EXPECT_FALSE(store.HasKey("big"));
+}
+
+// What a broken file looks like on disk, and how to make it.
+struct CorruptCase {
+  const char* name;
+  void (*make)(const fs::path& file);
+};
+
+void WriteGarbage(const fs::path& file) { std::ofstream(file, std::ios::binary) << "this is not a database file"; }
+
+void DamagePages(const fs::path& file) {
+  {
+    PreferencesStore store(file);
+    for (int i = 0; i < 500; ++i) store.SetString("key " + std::to_string(i), std::string(200, 'x'));
+  }
+  // Page 2 onwards (the header page stays valid) overwritten with junk.
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  out.seekp(4096);
+  out << std::string(8192, '\x5a');
+}
+
+void ForeignSchema(const fs::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE preferences(name TEXT, data BLOB)", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+class PrefsCorruptFileTest : public PrefsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(PrefsCorruptFileTest, IsMovedAsideAndAnEmptyStoreWorks) {
+  GetParam().make(File());
+  const std::string before = ReadAll(File());
+  LogCapture log;
+  {
+    PreferencesStore store(File());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "moved it aside"));
+    EXPECT_FALSE(store.InMemory());
+    EXPECT_FALSE(store.HasKey("key 1"));
+    store.SetInt("after", 3);
+  }
+  const auto aside = FilesStartingWith(folder_.Path(), "preferences.sqlite.corrupt-");
+  ASSERT_FALSE(aside.empty());
+  const auto original = std::find_if(aside.begin(), aside.end(), [](const fs::path& p) {
+    const std::string name = p.filename().string();
+    return name.size() < 4 ||
+           (name.compare(name.size() - 4, 4, "-wal") != 0 && name.compare(name.size() - 4, 4, "-shm") != 0);
+  });
+  ASSERT_NE(original, aside.end());
+  // The file set aside is the broken one (opening may have rewritten its header, not its size).
+  const std::string moved = ReadAll(*original);
+  EXPECT_EQ(moved.size(), before.size());
+  EXPECT_TRUE(moved.substr(0, 16) == before.substr(0, 16));
+
+  log.Clear();
+  PreferencesStore reopened(File());
+  EXPECT_EQ(reopened.GetInt("after"), 3);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptFileTest,
+                         ::testing::Values(CorruptCase{"Garbage", WriteGarbage},
+                                           CorruptCase{"DamagedPages", DamagePages},
+                                           CorruptCase{"ForeignSchema", ForeignSchema}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A folder that cannot be created (its parent is a file: this holds for root too) keeps the
+// values in memory with a single warning, however many sets follow.
+TEST_F(PrefsStoreTest, UnwritableFolderKeepsValuesInMemoryWithOneWarning) {
+  std::ofstream(folder_.Path() / "plain file") << "x";
+  LogCapture log;
+  PreferencesStore store(folder_.Path() / "plain file" / "data" / "preferences.sqlite");
+  EXPECT_TRUE(store.InMemory());
+  for (int i = 0; i < 5; ++i) store.SetInt("level", i);
+  store.SetString("name", "x");
+  store.Save();
+  EXPECT_EQ(store.GetInt("level"), 4);
+  EXPECT_EQ(store.GetString("name"), "x");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "kept in memory"));
+}
+
+// The static store follows the data folder: a new folder opens a new store, the old one is kept.
+TEST_F(PrefsStoreTest, StaticStoreFollowsTheDataFolder) {
+  TempFolder other;
+  engine::DataFolder::SetPath(folder_.Path());
+  engine::Preferences::SetInt("coins", 10);
+  EXPECT_TRUE(fs::exists(File()));
+
+  engine::DataFolder::SetPath(other.Path());
+  EXPECT_FALSE(engine::Preferences::HasKey("coins"));
+  engine::Preferences::SetInt("coins", 20);
+
+  engine::DataFolder::SetPath(folder_.Path());
+  EXPECT_EQ(engine::Preferences::GetInt("coins"), 10);
+  engine::Preferences::Close();
+  engine::DataFolder::SetPath({});
+  EXPECT_EQ(PreferencesStore(other.Path() / "preferences.sqlite").GetInt("coins"), 20);
+}
+
+}  // namespace
