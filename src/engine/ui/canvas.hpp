@@ -1,0 +1,92 @@
+#pragma once
+// A screen-space canvas: the root of an interface tree, drawn over the frame and routing pointers
+// to it. Its reference resolution (1080 × 1920 by default) is scaled to fit the window:
+// scale = min(windowWidth / referenceWidth, windowHeight / referenceHeight), so the reference area
+// always shows whole and the root rectangle (window / scale units) is at least the reference in
+// one dimension.
+//
+// While enabled, a canvas is one of the engine's render layers and pointer sinks. A higher sort
+// order draws on top and sees pointers first; a press that hits nothing in any canvas is left for
+// the sinks below. Drawing: depth first, later siblings on top; inactive objects, disabled graphics
+// and subtrees with zero alpha are skipped. A canvas inside another canvas's tree is drawn by
+// itself, as its own root.
+
+#include <memory>
+
+#include "engine/core/component.hpp"
+#include "engine/input/pointer_sink.hpp"
+#include "engine/render/render_layer.hpp"
+#include "engine/ui/canvas_tree.hpp"
+#include "engine/ui/layout_frame.hpp"
+#include "engine/ui/pointer_router.hpp"
+#include "engine/ui/raycast_hit.hpp"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::ui {
+
+class TextureCache;
+
+class Canvas : public Component, public RenderLayer, public PointerSink {
+ public:
+  Canvas();
+  ~Canvas() override;
+
+  [[nodiscard]] int SortOrder() const { return sortOrder_; }
+  void SetSortOrder(int order);
+  [[nodiscard]] Vec2 ReferenceResolution() const { return referenceResolution_; }
+  void SetReferenceResolution(Vec2 resolution);
+  /// How far (reference units) a press must move to become a drag.
+  [[nodiscard]] float DragThreshold() const { return dragThreshold_; }
+  void SetDragThreshold(float referenceUnits) { dragThreshold_ = referenceUnits; }
+
+  /// Window pixels per canvas unit, for the current window size.
+  [[nodiscard]] float Scale();
+  /// The root rectangle's size in canvas units.
+  [[nodiscard]] Vec2 RootSize();
+  /// The frame the canvas's root is laid out in, for the current window size.
+  const LayoutFrame& ScreenFrame();
+
+  /// The top-most raycast target of this canvas under a window point.
+  RaycastHit Raycast(Vec2 screenPoint);
+  /// The top-most raycast target of every enabled canvas (sort order, then draw order).
+  static RaycastHit RaycastAll(Vec2 screenPoint);
+  /// The nearest canvas at or above `object`, or null.
+  static Canvas* Of(const SceneObject& object);
+  /// The data of a press in progress on this canvas, or null.
+  [[nodiscard]] const PointerEventData* PressOf(int pointerId) const { return router_.Find(pointerId); }
+
+  // RenderLayer and PointerSink.
+  [[nodiscard]] int RenderOrder() const override { return sortOrder_; }
+  void Render(platform::Renderer& renderer) override;
+  [[nodiscard]] int PointerPriority() const override { return sortOrder_; }
+  bool OnPointerEvent(const platform::InputEvent& event) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void Register();
+  void Unregister();
+  void UpdateScreen(platform::SizeI size);
+  void UpdateScreenFromEngine();
+
+  int sortOrder_ = 0;
+  Vec2 referenceResolution_{1080.0f, 1920.0f};
+  float dragThreshold_ = 10.0f;
+  float scale_ = 1.0f;
+  platform::SizeI screen_{};
+  bool screenKnown_ = false;
+  LayoutFrame screenFrame_;
+  CanvasTree tree_;
+  PointerRouter router_;
+  std::shared_ptr<TextureCache> textures_;
+  Engine* engine_ = nullptr;  // where this canvas is registered while enabled
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,31 @@
+#include "engine/ui/graphic.hpp"
+
+#include "engine/core/scene_object.hpp"
+#include "engine/log/log.hpp"
+#include "engine/ui/ui_registry.hpp"
+
+namespace engine::ui {
+
+void Graphic::Awake() {
+  if (UiRegistry::Add(Object(), &UiObjectInfo::graphic, this)) {
+    info_ = UiRegistry::FindRaw(Object());
+  } else {
+    Log::Warning("[UI] '{}' has a second graphic; only the first one is drawn", Name());
+  }
+}
+
+void Graphic::OnEnable() {
+  if (info_ != nullptr) info_->graphicLive = true;
+}
+
+void Graphic::OnDisable() {
+  if (info_ != nullptr) info_->graphicLive = false;
+}
+
+void Graphic::OnDestroy() {
+  if (info_ != nullptr) info_->graphicLive = false;
+  info_ = nullptr;
+  UiRegistry::Remove(Object(), &UiObjectInfo::graphic, this);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,30 @@
+#pragma once
+// The interface components of one scene object, found without a type search. Each interface
+// component enters itself here when it is created and leaves when it is destroyed; canvases keep
+// these records in their mirror of the tree, so a frame walks thousands of objects cheaply.
+
+namespace engine::ui {
+
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class LayoutRect;
+class RectMask;
+class Selectable;
+
+struct UiObjectInfo {
+  LayoutRect* rect = nullptr;
+  Graphic* graphic = nullptr;
+  CanvasGroup* group = nullptr;
+  RectMask* mask = nullptr;
+  Selectable* selectable = nullptr;
+  Canvas* canvas = nullptr;
+  /// The graphic is active and enabled (kept by the graphic's hooks), so a hidden element costs
+  /// the walk one read.
+  bool graphicLive = false;
+  int members = 0;
+  /// Set when the last member left: the object may be gone, so holders look it up again.
+  bool dead = false;
+};
+
+}  // namespace engine::ui
