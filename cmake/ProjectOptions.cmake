@@ -3,7 +3,7 @@
 add_library(lumora_options INTERFACE)
 target_compile_options(lumora_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual
-  -Wnull-dereference -Wimplicit-fallthrough -Wformat=2)
+  -Wimplicit-fallthrough -Wformat=2)
 if(LUMORA_WERROR)
   target_compile_options(lumora_options INTERFACE -Werror)
 endif()

@@ -74,8 +74,9 @@ engine::SceneObject* ObjectPool::GetObject(bool& instantiated) {
   PoolObject* chosen = nullptr;
   std::erase_if(poolObjects_, [](const auto& handle) { return !handle; });  // copies destroyed by others
   for (const auto& handle : poolObjects_) {
-    if (handle->isInPool) {
-      chosen = handle.Get();
+    PoolObject* candidate = handle.Get();
+    if (candidate != nullptr && candidate->isInPool) {
+      chosen = candidate;
       break;
     }
   }

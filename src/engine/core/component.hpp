@@ -66,8 +66,11 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The defaults do nothing, so the first call also tells the world to stop calling them (a board
+  // of thousands of images would otherwise pay for empty calls every frame). An override must not
+  // call these base versions.
+  virtual void Update() { skipsUpdate_ = true; }
+  virtual void LateUpdate() { skipsLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
@@ -87,6 +90,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool destroyPending_ = false;
   bool destroyed_ = false;
+  bool skipsUpdate_ = false;
+  bool skipsLateUpdate_ = false;
 };
 
 }  // namespace engine

@@ -191,7 +191,7 @@ void World::RunUpdates() {
   // Components registered during the loop are appended; they have not started, so they wait.
   for (std::size_t i = 0; i < registry_.size(); ++i) {
     Component* component = registry_[i];
-    if (component->started_ && component->live_) {
+    if (component->started_ && component->live_ && !component->skipsUpdate_) {
       detail::CallHook(*component, "Update", [&] { component->Update(); });
     }
   }
@@ -200,7 +200,7 @@ void World::RunUpdates() {
 void World::RunLateUpdates() {
   for (std::size_t i = 0; i < registry_.size(); ++i) {
     Component* component = registry_[i];
-    if (component->started_ && component->live_) {
+    if (component->started_ && component->live_ && !component->skipsLateUpdate_) {
       detail::CallHook(*component, "LateUpdate", [&] { component->LateUpdate(); });
     }
   }

@@ -19,14 +19,31 @@ TextMetrics NullRenderer::MeasureText(std::string_view utf8, int pixelSize, bool
                      static_cast<int>(pixelSize * 1.2f), pixelSize};
 }
 
+void NullRenderer::BeginFrame(Rgba) {
+  quadsThisFrame_ = 0;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (it->second.usedThisFrame) {
+      it->second.usedThisFrame = false;
+      ++it;
+    } else {
+      sizes_.erase(it->second.id);
+      it = texts_.erase(it);
+    }
+  }
+}
+
 TextureId NullRenderer::TextTexture(std::string_view utf8, int pixelSize, bool bold) {
-  const TextMetrics metrics = MeasureText(utf8, pixelSize, bold);
-  PixelImage placeholder;
-  placeholder.width = metrics.width;
-  placeholder.height = metrics.height;
-  const TextureId id = next_++;
-  sizes_[id] = SizeI{metrics.width, metrics.height};
-  return id;
+  if (utf8.empty()) return kNoTexture;
+  std::string key = std::to_string(pixelSize) + (bold ? "b:" : ":");
+  key += utf8;
+  TextEntry& entry = texts_[key];
+  entry.usedThisFrame = true;
+  if (entry.id == kNoTexture) {
+    const TextMetrics metrics = MeasureText(utf8, pixelSize, bold);
+    entry.id = next_++;
+    sizes_[entry.id] = SizeI{metrics.width, metrics.height};
+  }
+  return entry.id;
 }
 
 bool NullRenderer::SaveScreenshot(const std::string& /*path*/, std::string& error) {

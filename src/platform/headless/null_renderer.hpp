@@ -2,6 +2,7 @@
 // A renderer that draws nothing: for tests and benchmarks that measure the engine, not the pixels.
 // It still hands out texture ids and sizes, and measures text with a fixed advance per character.
 
+#include <string>
 #include <unordered_map>
 
 #include "platform/renderer.hpp"
@@ -14,7 +15,7 @@ class NullRenderer final : public Renderer {
 
   [[nodiscard]] SizeI OutputSize() const override { return size_; }
   void SetOutputSize(SizeI size) { size_ = size; }
-  void BeginFrame(Rgba) override { quadsThisFrame_ = 0; }
+  void BeginFrame(Rgba) override;
   TextureId CreateTexture(const PixelImage& image) override;
   void DestroyTexture(TextureId texture) override { sizes_.erase(texture); }
   [[nodiscard]] SizeI TextureSize(TextureId texture) const override;
@@ -29,7 +30,13 @@ class NullRenderer final : public Renderer {
 
  private:
   SizeI size_;
+  struct TextEntry {
+    TextureId id = kNoTexture;
+    bool usedThisFrame = true;
+  };
   std::unordered_map<TextureId, SizeI> sizes_;
+  // Like the real renderer: text textures live while they are asked for every frame.
+  std::unordered_map<std::string, TextEntry> texts_;
   TextureId next_ = 1;
   int quadsThisFrame_ = 0;
 };
