@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "board/grid_cell.hpp"
 #include "board/line_cell.hpp"
+#include "engine/core/handle.hpp"
 
 namespace Korb::Pintara {
-
-class GridCell;
 
 enum class DrawState : int {
   None = 0,      // no gesture, or the gesture has not yet touched a board cell
@@ -20,7 +20,7 @@ enum class ConnectedDirection : int { None = 0, Top = 1, Right = 2, Bottom = 3, 
 /// One board cell: its view and its occupancy (the line cell drawn there at the last redraw).
 class Cell {
  public:
-  GridCell* gridCell = nullptr;  // pooled view under the grid container; null on a board without views
+  engine::Handle<GridCell> gridCell;  // pooled view under the grid container; none on a board without views
   std::shared_ptr<LineCell> lineCell;
 };
 

@@ -1,0 +1,40 @@
+#include "board/board_builder.hpp"
+
+#include "board/board_art.hpp"
+#include "board/game_grid.hpp"
+#include "board/line_colors.hpp"
+#include "engine/ui/ui_builder.hpp"
+
+namespace Korb::Pintara {
+
+namespace ui = engine::ui;
+
+std::shared_ptr<engine::SceneObject> MakeBoard(const BoardOptions& options) {
+  // The whole area catches presses (invisible), so a gesture may start beside the board.
+  auto board = ui::MakeImage("Board", {0, 0, 0, 0});
+  ui::Stretch(ui::RectOf(*board));
+  GameGrid& grid = board->AddComponent<GameGrid>();
+  grid.lineColors = options.lineColors.empty() ? DefaultLineColors() : options.lineColors;
+
+  engine::SceneObject* container = board->AddChild(ui::MakeRect("GridContainer"));
+  ui::Centre(ui::RectOf(*container), options.containerSize, options.containerPosition);
+  grid.gridContainer = &ui::RectOf(*container);
+
+  // Effects share the container's geometry so that container-local points place them.
+  engine::SceneObject* effects = board->AddChild(ui::MakeRect("Effects"));
+  ui::Centre(ui::RectOf(*effects), options.containerSize, options.containerPosition);
+  engine::SceneObject* cursor = effects->AddChild(ui::MakeImage("Cursor", ui::kWhite, BoardArt::Get().cursor));
+  ui::Centre(ui::RectOf(*cursor), {220, 220});
+  auto* cursorImage = cursor->GetComponent<ui::Image>();
+  cursorImage->SetRaycastTarget(false);
+  cursorImage->SetEnabled(false);
+  grid.cursorImage = cursorImage;
+  engine::SceneObject* glow = effects->AddChild(ui::MakeRect("GlowBurst"));
+  ui::Centre(ui::RectOf(*glow), {10, 10});
+  grid.glowBurst = &glow->AddComponent<ui::ParticleBurst>();
+  return board;
+}
+
+GameGrid* BoardGrid(engine::SceneObject& board) { return board.GetComponent<GameGrid>(); }
+
+}  // namespace Korb::Pintara

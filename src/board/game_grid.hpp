@@ -1,0 +1,188 @@
+#pragma once
+// The board component of the grid puzzle: the model of the level on the board (its cells and one
+// placed line per coloured pair), the pointer handling that draws, retracts, cuts and connects
+// paths, the redraw that turns the model into cell views, and the bookkeeping around it (moves,
+// undo, reset, the counters and the completion test).
+//
+// The implementation is split by concern: game_grid_drawing.cpp (pointer handling and the drawing
+// rules), game_grid_view.cpp (layout and redraw), game_grid_level.cpp (set-up, moves, undo, reset,
+// completion).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/cell_pos.hpp"
+#include "board/grid_types.hpp"
+#include "board/level_data.hpp"
+#include "board/level_save_data.hpp"
+#include "board/placed_line.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/template.hpp"
+#include "engine/routine/routine.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/layout_rect.hpp"
+#include "engine/ui/particle_burst.hpp"
+#include "engine/ui/pointer_handlers.hpp"
+#include "platform/geometry.hpp"
+#include "ui/object_pool.hpp"
+
+namespace Korb::Pintara {
+
+class GameGrid : public engine::Component,
+                 public engine::ui::IPointerDownHandler,
+                 public engine::ui::IDragHandler,
+                 public engine::ui::IPointerUpHandler {
+ public:
+  using LineCell = Korb::Pintara::LineCell;
+  using PlacedLine = Korb::Pintara::PlacedLine;
+  using Cell = Korb::Pintara::Cell;
+  using DrawState = Korb::Pintara::DrawState;
+  using ConnectedDirection = Korb::Pintara::ConnectedDirection;
+
+  // The engine's pointer events on the board area.
+  void OnPointerDown(engine::ui::PointerEventData& event) override;
+  void OnDrag(engine::ui::PointerEventData& event) override;
+  void OnPointerUp(engine::ui::PointerEventData& event) override;
+
+  // Pointer handlers: the pointer id and the screen position of the event.
+  void HandlePointerDown(int pointerId, platform::Vec2 screenPosition);
+  void HandleDrag(int pointerId, platform::Vec2 screenPosition);
+  void HandlePointerUp(int pointerId, platform::Vec2 screenPosition);
+
+  // The drawing rules.
+  void HandleNewMousePosition(platform::Vec2 screenPosition);
+  [[nodiscard]] bool GetCellPos(platform::Vec2 screenPosition, std::optional<CellPos>& cellPos) const;
+  void HandleNoneDrawState(const CellPos& cellPos);
+  void HandleActiveDrawState(const std::optional<CellPos>& cellPos);
+  void MoveToNextCellPos(CellPos fromPos, CellPos toPos, int lineIndex);
+  [[nodiscard]] bool CanMove(const CellPos& fromPos, int rowInc, int colInc) const;
+  [[nodiscard]] static bool AreCellsAdjacent(const CellPos& cellPos1, const CellPos& cellPos2);
+  void ClearUnconnectedOrShortestPath(LineCell& lineCell, bool clearLineCellAlso);
+  void UpdateActiveLineCuts();
+  void ClearLineCuts();
+  void CheckForLineConnections();
+
+  // Layout and redraw; every redraw rebuilds the occupancy of every cell.
+  /// Once, when the game manager is created: the pool of cell views, 9 made up front.
+  void Initialize();
+  void SetupGrid_MainLevels(LevelData& levelData);
+  void DrawLines();
+  void DrawLine(PlacedLine& placedLine);
+  void DrawLineEndPoint(PlacedLine& placedLine, LineCell& endCell, LineCell* lineSegmentCell, bool drawPlacedImages);
+  void DrawLineSegment(PlacedLine& placedLine, int segmentIndex, bool drawPlacedImages);
+  [[nodiscard]] static ConnectedDirection GetConnectionDirection(const CellPos& cellPos1, const CellPos& cellPos2);
+  [[nodiscard]] static ConnectedDirection GetConnectionDirection(const PlacedLine& placedLine,
+                                                                 const LineCell& lineCell, int adjacentIndex);
+  void ClearLineSegment(Cell& cell);
+  void ResetGridCells();
+  [[nodiscard]] platform::Rgba GetLineColor(int lineIndex) const;
+
+  // Drawing effects: the drag cursor, the enlarged pair, the glow burst.
+  void PositionCursor(platform::Vec2 screenPosition);
+  GridCell* CallMyPair();
+  void ScaleUp(engine::ui::LayoutRect* t1, engine::ui::LayoutRect* t2);
+  void ScaleDown(engine::ui::LayoutRect* t1, engine::ui::LayoutRect* t2);
+  void SetPlay_Particle(platform::Vec2 screenPosition);
+
+  [[nodiscard]] PlacedLine* ActivePlacedLine();
+
+  // Level set-up and bookkeeping.
+  void SetupLevel(LevelData& levelData, LevelSaveData& levelSaveData);
+  void SetupLines(LevelData& levelData);
+  void CreateLineCells(const std::vector<std::vector<CellPos>>& lineSegmentPositions);
+  [[nodiscard]] std::vector<std::vector<CellPos>> GetPlacedLineSegmentCellPositions() const;
+  [[nodiscard]] static bool CheckLineChanged(const std::vector<CellPos>& linePositions1,
+                                             const std::vector<CellPos>& linePositions2);
+  void SetNumMoves(int amount);
+  void UpdateLinesText();
+  void UpdateFillText();
+  [[nodiscard]] bool CheckLevelComplete();
+  void CheckLevelCompleteModify();
+  void UndoLastMove();
+  void ResetBoard();
+  void ClearAllLineSegments();
+  void NativeRateCall();
+  static void PrintLines(const std::vector<std::vector<CellPos>>& cellPositions);
+  void PrintPlacedLines() const;
+
+  // Texts shown above the board (tools and tests read them too).
+  [[nodiscard]] const std::string& MovesText() const { return movesText; }
+  [[nodiscard]] const std::string& LinesText() const { return linesText; }
+  [[nodiscard]] const std::string& FillText() const { return fillText; }
+  [[nodiscard]] bool IsUndoInteractable() const { return undoInteractable; }
+
+  // Model (read by the board's views, tools and tests).
+  LevelData* currentLevelData = nullptr;
+  LevelSaveData* currentLevelSaveData = nullptr;
+  float currentCellSize = 0.0f;
+  std::vector<std::vector<Cell>> grid;
+  std::vector<PlacedLine> placedLines;
+  int totalBlankCells = 0;
+  bool isPointerActive = false;
+  int activePointerId = 0;
+  DrawState drawState = DrawState::None;
+  int lastChangedLineIndex = -1;
+  int activeLineIndex = -1;
+  std::optional<CellPos> lastCellPos;
+
+  // Scene references and configuration.
+  engine::Handle<engine::ui::LayoutRect> gridContainer;
+  engine::Template cellTemplate;
+  std::unique_ptr<Korb::ObjectPool> gridCellPool;
+  /// Line i is drawn in lineColors[i mod count]; grey when the scene gives none.
+  std::vector<platform::Rgba> lineColors{{0.5f, 0.5f, 0.5f, 1.0f}};
+  engine::Handle<engine::ui::Image> cursorImage;
+  engine::Handle<engine::ui::ParticleBurst> glowBurst;
+  engine::Handle<GridCell> myPair1;
+  engine::Handle<GridCell> mypair2;
+  engine::Handle<engine::ui::LayoutRect> myPair1_Transform;
+  engine::Handle<engine::ui::LayoutRect> myPair2_Transform;
+  engine::ui::Vec3 originalScale{1.0f, 1.0f, 1.0f};
+  engine::ui::Vec3 newScale{1.4f, 1.4f, 1.4f};
+  engine::Handle<engine::ui::Label> moveAmountText;
+  engine::Handle<engine::ui::Label> lineAmountText;
+  engine::Handle<engine::ui::Label> fillAmountText;
+  engine::Handle<engine::ui::Button> undoButton;
+  engine::Handle<engine::ui::CanvasGroup> gameScreen;
+  /// Used for the cell size when there is no grid container (tools, model tests).
+  platform::Vec2 containerSizeWithoutView{1000.0f, 1400.0f};
+
+ protected:
+  /// Converts a screen position into the grid container's local units (origin at its centre, y up).
+  /// Without a container (tools, model tests) screen positions already are local units.
+  [[nodiscard]] virtual platform::Vec2 ScreenToContainerLocal(platform::Vec2 screenPosition) const;
+
+ private:
+  [[nodiscard]] LineCell* Occupancy(const CellPos& pos) const;
+  [[nodiscard]] bool IsOnBoard(const CellPos& pos) const;
+  [[nodiscard]] int CellCode(const CellPos& pos) const;
+  [[nodiscard]] bool SavedBoardFits(const std::vector<std::vector<CellPos>>& saved, std::string& reason);
+  void CountMoveOfActiveLine();
+  void SetUndoInteractable(bool interactable);
+  void StartVictorySequence();
+  engine::Routine PlayVictoryParticles();
+
+  void ReturnCellViewsToPool();
+  void ApplySelectedShape(GridCell& view);
+  void OnGestureStartedOnLine(platform::Vec2 screenPosition);
+  void ScaleDownPair();
+  void HideCursor();
+  // Hints and the tutorial's guiding hands hook in here.
+  void CheckTutorialGuidance();
+  void ShowLineForHint(int lineIndex);
+  [[nodiscard]] bool TutorialStillToPlay() const;
+  void MarkTutorialPlayed();
+  void ClearTutorialText();
+
+  std::string movesText;
+  std::string linesText;
+  std::string fillText;
+  bool undoInteractable = false;
+};
+
+}  // namespace Korb::Pintara

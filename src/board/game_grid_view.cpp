@@ -1,0 +1,190 @@
+// Laying out the cell views and redrawing the board from its model.
+
+#include <algorithm>
+
+#include "board/game_grid.hpp"
+#include "board/grid_cell.hpp"
+#include "engine/log/log.hpp"
+
+namespace Korb::Pintara {
+namespace {
+
+// Beyond this a "level" is not a board a player could see; refuse it rather than make millions of views.
+constexpr int kMaxBoardSide = 64;
+
+}  // namespace
+
+void GameGrid::Initialize() {
+  if (!cellTemplate) cellTemplate = GridCell::MakeTemplate();
+  engine::SceneObject* parent = gridContainer ? &gridContainer->Object() : &Object();
+  gridCellPool = std::make_unique<Korb::ObjectPool>(cellTemplate, 9, parent, Korb::ObjectPool::PoolBehaviour::DeactivateObject);
+}
+
+void GameGrid::ReturnCellViewsToPool() {
+  if (gridCellPool) gridCellPool->ReturnAllObjectsToPool();
+}
+
+void GameGrid::SetupGrid_MainLevels(LevelData& levelData) {
+  grid.clear();
+  const int rows = levelData.GridRows();
+  const int cols = levelData.GridCols();
+  if (rows <= 0 || cols <= 0) return;
+  if (rows > kMaxBoardSide || cols > kMaxBoardSide) {
+    engine::Log::Error("[GameGrid] Level {} is {} x {}; boards larger than {} x {} are not shown",
+                       levelData.Id().value_or("?"), rows, cols, kMaxBoardSide, kMaxBoardSide);
+    return;
+  }
+  platform::Vec2 container = containerSizeWithoutView;
+  if (engine::ui::LayoutRect* rect = gridContainer.Get()) {
+    const engine::ui::Vec2 size = rect->Size();
+    container = {size.x, size.y};
+  }
+  const float w = container.x;
+  const float h = container.y;
+  const auto fr = static_cast<float>(rows);
+  const auto fc = static_cast<float>(cols);
+  // Tall boards use the width more generously and may run past the container's height.
+  if (rows > cols) {
+    const float k = rows - cols > 2 ? 1.3f : 1.2f;
+    currentCellSize = h * (w / h) * k / fr;
+  } else {
+    currentCellSize = w / fc;
+  }
+  const float s = currentCellSize;
+  const auto& cells = levelData.GridCells();
+  // Cells missing from a malformed table count as blank.
+  auto code = [&](int r, int c) {
+    if (r < 0 || c < 0 || r >= static_cast<int>(cells.size())) return 2;
+    const auto& row = cells[static_cast<std::size_t>(r)];
+    return c < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(c)] : 2;
+  };
+  grid.resize(static_cast<std::size_t>(rows));
+  for (int r = 0; r < rows; ++r) {
+    auto& gridRow = grid[static_cast<std::size_t>(r)];
+    gridRow.reserve(static_cast<std::size_t>(cols));
+    for (int c = 0; c < cols; ++c) {
+      Cell cell;
+      GridCell* view = gridCellPool ? gridCellPool->GetObject<GridCell>() : nullptr;
+      if (view != nullptr) {
+        ApplySelectedShape(*view);
+        engine::ui::LayoutRect& rect = view->RectT();
+        const engine::ui::Vec2 own = rect.Size();
+        const float scale = s / std::max(own.x, own.y);
+        rect.SetLocalScale(engine::ui::Vec3{scale, scale, 1.0f});
+        // Centred on the container, drawn 20 units above its centre (the pointer mapping ignores the shift).
+        rect.SetAnchoredPosition({s * 0.5f + (s * static_cast<float>(c) - s * fc * 0.5f),
+                                  s * fr * 0.5f - s * static_cast<float>(r) - s * 0.5f + 20.0f});
+        const int here = code(r, c);
+        view->Setup(here == 2, here == 1, r == 0 || code(r - 1, c) == 2, r == rows - 1 || code(r + 1, c) == 2,
+                    c == 0 || code(r, c - 1) == 2, c == cols - 1 || code(r, c + 1) == 2);
+        cell.gridCell = view;
+      }
+      ClearLineSegment(cell);
+      gridRow.push_back(std::move(cell));
+    }
+  }
+}
+
+void GameGrid::ApplySelectedShape(GridCell& /*view*/) {
+  // The end-point shape chosen by the player replaces the dot pictures here.
+}
+
+// ---------------------------------------------------------------------------------------------
+// Redraw
+
+void GameGrid::DrawLines() {
+  ResetGridCells();
+  PlacedLine* active = ActivePlacedLine();
+  if (active != nullptr) DrawLine(*active);
+  for (PlacedLine& line : placedLines) {
+    if (&line != active) DrawLine(line);
+  }
+}
+
+void GameGrid::DrawLine(PlacedLine& placedLine) {
+  const int n = placedLine.Count();
+  const bool drawPlaced = &placedLine != ActivePlacedLine() && n > 2;
+  DrawLineEndPoint(placedLine, placedLine.EndCell1(), n >= 3 ? placedLine.lineSegments[1].get() : nullptr,
+                   drawPlaced);
+  DrawLineEndPoint(placedLine, placedLine.EndCell2(),
+                   n >= 3 ? placedLine.lineSegments[static_cast<std::size_t>(n - 2)].get() : nullptr,
+                   drawPlaced && placedLine.EndCell2().isEndConnected);
+  for (int j = 1; j <= n - 2; ++j) DrawLineSegment(placedLine, j, drawPlaced);
+}
+
+void GameGrid::DrawLineEndPoint(PlacedLine& placedLine, LineCell& endCell, LineCell* neighbour, bool drawPlaced) {
+  const ConnectedDirection d = neighbour != nullptr && endCell.isEndConnected && !neighbour->isCut
+                                   ? GetConnectionDirection(endCell.cellPos, neighbour->cellPos)
+                                   : ConnectedDirection::None;
+  if (!IsOnBoard(endCell.cellPos)) return;
+  Cell& cell = grid[static_cast<std::size_t>(endCell.cellPos.row())][static_cast<std::size_t>(endCell.cellPos.col())];
+  cell.lineCell = placedLine.lineSegments.front().get() == &endCell ? placedLine.lineSegments.front()
+                                                                     : placedLine.lineSegments.back();
+  if (GridCell* view = cell.gridCell.Get()) {
+    const platform::Rgba color = GetLineColor(placedLine.lineIndex);
+    view->SetLineSegment(true, d == ConnectedDirection::Top, d == ConnectedDirection::Bottom,
+                         d == ConnectedDirection::Left, d == ConnectedDirection::Right);
+    view->SetColor(color);
+    if (drawPlaced) view->SetPlaced(color);
+  }
+}
+
+void GameGrid::DrawLineSegment(PlacedLine& placedLine, int segmentIndex, bool drawPlaced) {
+  const std::shared_ptr<LineCell>& segment = placedLine.lineSegments[static_cast<std::size_t>(segmentIndex)];
+  if (!IsOnBoard(segment->cellPos)) return;
+  Cell& cell = grid[static_cast<std::size_t>(segment->cellPos.row())][static_cast<std::size_t>(segment->cellPos.col())];
+  GridCell* view = cell.gridCell.Get();
+  const platform::Rgba color = GetLineColor(placedLine.lineIndex);
+  if (!segment->isCut) {
+    const ConnectedDirection a = GetConnectionDirection(placedLine, *segment, segmentIndex - 1);
+    const ConnectedDirection b = GetConnectionDirection(placedLine, *segment, segmentIndex + 1);
+    cell.lineCell = segment;
+    if (view != nullptr) {
+      auto either = [&](ConnectedDirection d) { return a == d || b == d; };
+      view->SetLineSegment(false, either(ConnectedDirection::Top), either(ConnectedDirection::Bottom),
+                           either(ConnectedDirection::Left), either(ConnectedDirection::Right));
+      view->SetColor(color);
+    }
+  }
+  // A cut cell keeps the line's tint until the release removes it.
+  if (drawPlaced && view != nullptr) view->SetPlaced(color);
+}
+
+GameGrid::ConnectedDirection GameGrid::GetConnectionDirection(const CellPos& p1, const CellPos& p2) {
+  if (p2.col() == p1.col() && p2.row() == p1.row() - 1) return ConnectedDirection::Top;
+  if (p2.col() == p1.col() && p2.row() == p1.row() + 1) return ConnectedDirection::Bottom;
+  if (p2.row() == p1.row() && p2.col() == p1.col() + 1) return ConnectedDirection::Right;
+  if (p2.row() == p1.row() && p2.col() == p1.col() - 1) return ConnectedDirection::Left;
+  return ConnectedDirection::None;
+}
+
+GameGrid::ConnectedDirection GameGrid::GetConnectionDirection(const PlacedLine& placedLine, const LineCell& lineCell,
+                                                              int adjacentIndex) {
+  const int count = placedLine.Count();
+  if (adjacentIndex <= 0) return GetConnectionDirection(lineCell.cellPos, placedLine.EndCell1().cellPos);
+  if (adjacentIndex < count - 1) {
+    const LineCell& neighbour = *placedLine.lineSegments[static_cast<std::size_t>(adjacentIndex)];
+    return neighbour.isCut ? ConnectedDirection::None : GetConnectionDirection(lineCell.cellPos, neighbour.cellPos);
+  }
+  return placedLine.EndCell2().isEndConnected
+             ? GetConnectionDirection(lineCell.cellPos, placedLine.EndCell2().cellPos)
+             : ConnectedDirection::None;
+}
+
+void GameGrid::ClearLineSegment(Cell& cell) {
+  cell.lineCell.reset();
+  if (GridCell* view = cell.gridCell.Get()) view->ClearLineSegment();
+}
+
+void GameGrid::ResetGridCells() {
+  for (auto& row : grid) {
+    for (Cell& cell : row) ClearLineSegment(cell);
+  }
+}
+
+platform::Rgba GameGrid::GetLineColor(int lineIndex) const {
+  if (lineColors.empty() || lineIndex < 0) return {0.5f, 0.5f, 0.5f, 1.0f};
+  return lineColors[static_cast<std::size_t>(lineIndex) % lineColors.size()];
+}
+
+}  // namespace Korb::Pintara

@@ -1,0 +1,199 @@
+#include "board/grid_cell.hpp"
+
+#include "engine/tween/tween_manager.hpp"
+#include "engine/ui/ui_builder.hpp"
+
+namespace Korb::Pintara {
+namespace {
+
+namespace ui = engine::ui;
+using Metrics = BoardArtMetrics;
+
+constexpr float kCellUnits = 100.0f;
+
+void Show(const GridCell::ImageRef& image, bool shown) {
+  if (ui::Image* target = image.Get()) target->SetEnabled(shown);
+}
+
+// An image child of `parent` with `sprite`, placed by `place`; its handle goes to `out`.
+template <typename Place>
+ui::Image& AddImage(engine::SceneObject& parent, const char* name, const BoardArt::SpritePtr& sprite,
+                    GridCell::ImageRef& out, Place place) {
+  auto made = ui::MakeImage(name, ui::kWhite, sprite);
+  ui::Image& image = *made->GetComponent<ui::Image>();
+  image.SetRaycastTarget(false);  // the board as a whole takes the pointer
+  place(ui::RectOf(*made));
+  parent.AddChild(std::move(made));
+  out = &image;
+  return image;
+}
+
+void Full(ui::LayoutRect& rect) { ui::Stretch(rect); }
+
+// A strip along one edge: `inside` keeps it within the cell, otherwise it lies just outside.
+auto Edge(ui::Vec2 anchorMin, ui::Vec2 anchorMax, ui::Vec2 pivot, ui::Vec2 size) {
+  return [=](ui::LayoutRect& rect) {
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({0, 0});
+  };
+}
+
+}  // namespace
+
+engine::Template GridCell::MakeTemplate() {
+  return engine::Template("GridCell", [] {
+    const BoardArt& art = BoardArt::Get();
+    auto root = ui::MakeRect("GridCell");
+    ui::Centre(ui::RectOf(*root), {kCellUnits, kCellUnits});
+    GridCell& cell = root->AddComponent<GridCell>();
+    const float line = kCellUnits * Metrics::kGridLine * 0.5f;
+    const float border = kCellUnits * Metrics::kBorder;
+
+    AddImage(*root, "background", art.cell, cell.background, Full);
+    AddImage(*root, "placed", art.placed, cell.placed, Full).SetAlpha(BoardColors::kPlacedAlpha);
+    engine::SceneObject* lines = root->AddChild(ui::MakeRect("gridLines"));
+    ui::Stretch(ui::RectOf(*lines));
+    cell.gridLines = lines;
+    // Each neighbour draws half of the line on its side of the shared edge.
+    AddImage(*lines, "topLine", art.gridLineHorizontal, cell.topLine, Edge({0, 1}, {1, 1}, {0.5f, 1}, {0, line}));
+    AddImage(*lines, "bottomLine", art.gridLineHorizontal, cell.bottomLine,
+             Edge({0, 0}, {1, 0}, {0.5f, 0}, {0, line}));
+    AddImage(*lines, "leftLine", art.gridLineVertical, cell.leftLine, Edge({0, 0}, {0, 1}, {0, 0.5f}, {line, 0}));
+    AddImage(*lines, "rightLine", art.gridLineVertical, cell.rightLine, Edge({1, 0}, {1, 1}, {1, 0.5f}, {line, 0}));
+    AddImage(*root, "block", art.block, cell.block, Full);
+
+    AddImage(*root, "straightVertical", art.straightVertical, cell.straightVertical, Full);
+    AddImage(*root, "straightHorizontal", art.straightHorizontal, cell.straightHorizontal, Full);
+    AddImage(*root, "unconnectedTop", art.stubTop, cell.unconnectedTop, Full);
+    AddImage(*root, "unconnectedBottom", art.stubBottom, cell.unconnectedBottom, Full);
+    AddImage(*root, "unconnectedLeft", art.stubLeft, cell.unconnectedLeft, Full);
+    AddImage(*root, "unconnectedRight", art.stubRight, cell.unconnectedRight, Full);
+    AddImage(*root, "cornerTopLeft", art.cornerTopLeft, cell.cornerTopLeft, Full);
+    AddImage(*root, "cornerTopRight", art.cornerTopRight, cell.cornerTopRight, Full);
+    AddImage(*root, "cornerBottomLeft", art.cornerBottomLeft, cell.cornerBottomLeft, Full);
+    AddImage(*root, "cornerBottomRight", art.cornerBottomRight, cell.cornerBottomRight, Full);
+    AddImage(*root, "endUnConnected", art.endPoints.unconnected, cell.endUnConnected, Full);
+    AddImage(*root, "endTop", art.endPoints.top, cell.endTop, Full);
+    AddImage(*root, "endBottom", art.endPoints.bottom, cell.endBottom, Full);
+    AddImage(*root, "endLeft", art.endPoints.left, cell.endLeft, Full);
+    AddImage(*root, "endRight", art.endPoints.right, cell.endRight, Full);
+
+    // The outline lies outside the cell, so neighbouring outlines join into one frame.
+    AddImage(*root, "topBorder", art.borderHorizontal, cell.topBorder, Edge({0, 1}, {1, 1}, {0.5f, 0}, {0, border}));
+    AddImage(*root, "bottomBorder", art.borderHorizontal, cell.bottomBorder,
+             Edge({0, 0}, {1, 0}, {0.5f, 1}, {0, border}));
+    AddImage(*root, "leftBorder", art.borderVertical, cell.leftBorder, Edge({0, 0}, {0, 1}, {1, 0.5f}, {border, 0}));
+    AddImage(*root, "rightBorder", art.borderVertical, cell.rightBorder, Edge({1, 0}, {1, 1}, {0, 0.5f}, {border, 0}));
+    AddImage(*root, "topLeftCorner", art.borderTopLeft, cell.topLeftCorner,
+             Edge({0, 1}, {0, 1}, {1, 0}, {border, border}));
+    AddImage(*root, "topRightCorner", art.borderTopRight, cell.topRightCorner,
+             Edge({1, 1}, {1, 1}, {0, 0}, {border, border}));
+    AddImage(*root, "bottomLeftCorner", art.borderBottomLeft, cell.bottomLeftCorner,
+             Edge({0, 0}, {0, 0}, {1, 1}, {border, border}));
+    AddImage(*root, "bottomRightCorner", art.borderBottomRight, cell.bottomRightCorner,
+             Edge({1, 0}, {1, 0}, {0, 1}, {border, border}));
+    cell.ClearLineSegment();
+    return root;
+  });
+}
+
+engine::ui::LayoutRect& GridCell::RectT() const { return ui::RectOf(Object()); }
+
+std::array<engine::ui::Image*, 15> GridCell::PathImages() const {
+  return {endUnConnected.Get(),   endTop.Get(),           endBottom.Get(),         endLeft.Get(),
+          endRight.Get(),         straightVertical.Get(), straightHorizontal.Get(), unconnectedTop.Get(),
+          unconnectedBottom.Get(), unconnectedLeft.Get(), unconnectedRight.Get(),  cornerTopLeft.Get(),
+          cornerTopRight.Get(),   cornerBottomLeft.Get(), cornerBottomRight.Get()};
+}
+
+std::vector<engine::ui::Image*> GridCell::AllLineSegements() const {
+  const auto images = PathImages();
+  return {images.begin(), images.end()};
+}
+
+void GridCell::Setup(bool isBlank, bool isBlock, bool topBlank, bool bottomBlank, bool leftBlank, bool rightBlank) {
+  const bool open = !isBlank;
+  Show(background, open);
+  Show(block, isBlock);
+  if (engine::SceneObject* group = gridLines.Get()) group->SetActive(!isBlock);
+  Show(topBorder, open && topBlank);
+  Show(bottomBorder, open && bottomBlank);
+  Show(leftBorder, open && leftBlank);
+  Show(rightBorder, open && rightBlank);
+  Show(topLine, !isBlank && !topBlank);
+  Show(bottomLine, !isBlank && !bottomBlank);
+  Show(leftLine, !isBlank && !leftBlank);
+  Show(rightLine, !isBlank && !rightBlank);
+  Show(topLeftCorner, open && topBlank && leftBlank);
+  Show(topRightCorner, open && topBlank && rightBlank);
+  Show(bottomLeftCorner, open && bottomBlank && leftBlank);
+  Show(bottomRightCorner, open && bottomBlank && rightBlank);
+}
+
+void GridCell::SetLineSegment(bool isLineEnd, bool top, bool bottom, bool left, bool right) {
+  const bool none = !top && !bottom && !left && !right;
+  const bool path = !isLineEnd;
+  Show(endUnConnected, isLineEnd && none);
+  Show(endTop, isLineEnd && top);
+  Show(endBottom, isLineEnd && bottom);
+  Show(endLeft, isLineEnd && left);
+  Show(endRight, isLineEnd && right);
+  Show(straightVertical, path && top && bottom);
+  Show(straightHorizontal, path && left && right);
+  Show(unconnectedTop, path && top && !bottom && !left && !right);
+  Show(unconnectedBottom, path && bottom && !top && !left && !right);
+  Show(unconnectedLeft, path && left && !top && !bottom && !right);
+  Show(unconnectedRight, path && right && !top && !bottom && !left);
+  Show(cornerTopLeft, path && top && left);
+  Show(cornerTopRight, path && top && right);
+  Show(cornerBottomLeft, path && bottom && left);
+  Show(cornerBottomRight, path && bottom && right);
+}
+
+void GridCell::SetColor(platform::Rgba color) {
+  activeColor = color;
+  for (ui::Image* image : PathImages()) {
+    if (image != nullptr) image->SetColor(color);
+  }
+}
+
+void GridCell::SetPlaced(platform::Rgba placedColor) {
+  if (ui::Image* tint = placed.Get()) {
+    tint->SetColor({placedColor.r, placedColor.g, placedColor.b, tint->Color().a});
+    tint->SetEnabled(true);
+  }
+}
+
+void GridCell::ClearLineSegment() {
+  for (ui::Image* image : PathImages()) {
+    if (image != nullptr) image->SetEnabled(false);
+  }
+  Show(placed, false);
+}
+
+void GridCell::GridAnimation() {
+  for (ui::Image* image : PathImages()) {
+    if (image == nullptr) continue;
+    ui::LayoutRect& rect = ui::RectOf(image->Object());
+    rect.SetLocalScale(0.0f);
+    engine::tween::Manager()
+        .To([&rect] { return rect.LocalScale(); }, [&rect](const ui::Vec3& s) { rect.SetLocalScale(s); },
+            ui::Vec3{1, 1, 1}, 0.15f)
+        .SetLink(rect)
+        .SetEase(engine::tween::Ease::Linear)
+        .SetDelay(0.25f);
+  }
+}
+
+void GridCell::ApplyEndPointSprites(const BoardArt::EndPoints& sprites) {
+  const std::pair<const ImageRef*, const BoardArt::SpritePtr*> pairs[] = {
+      {&endUnConnected, &sprites.unconnected}, {&endTop, &sprites.top}, {&endBottom, &sprites.bottom},
+      {&endLeft, &sprites.left},               {&endRight, &sprites.right}};
+  for (const auto& [image, sprite] : pairs) {
+    if (ui::Image* target = image->Get()) target->SetSprite(*sprite);
+  }
+}
+
+}  // namespace Korb::Pintara

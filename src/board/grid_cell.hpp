@@ -1,0 +1,62 @@
+#pragma once
+// The view of one board cell: its ground, the board outline where it borders the outside, and the
+// path pieces a line can show in it. Every field is an image of the cell's template; showing an
+// image is enabling it.
+
+#include <vector>
+
+#include "board/board_art.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/template.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/layout_rect.hpp"
+
+namespace Korb::Pintara {
+
+class GridCell : public engine::Component {
+ public:
+  using ImageRef = engine::Handle<engine::ui::Image>;
+
+  /// The cell view template: a 100 × 100 cell with every image, drawn with the board's art.
+  [[nodiscard]] static engine::Template MakeTemplate();
+
+  void Setup(bool isBlank, bool isBlock, bool topBlank, bool bottomBlank, bool leftBlank, bool rightBlank);
+  void SetLineSegment(bool isLineEnd, bool top, bool bottom, bool left, bool right);
+  /// Colours the 15 path images.
+  void SetColor(platform::Rgba color);
+  /// Shows the tint under the path in this colour, keeping the tint's own alpha.
+  void SetPlaced(platform::Rgba placedColor);
+  /// Hides the 15 path images and the tint.
+  void ClearLineSegment();
+  /// The appear animation of the path images (scale 0 to 1 after a short delay).
+  void GridAnimation();
+  /// Replaces the end-point pictures (the selected end-point shape).
+  void ApplyEndPointSprites(const BoardArt::EndPoints& sprites);
+
+  [[nodiscard]] engine::ui::LayoutRect& RectT() const;
+  /// A new list on each call: endUnConnected, endTop, endBottom, endLeft, endRight, straightVertical,
+  /// straightHorizontal, unconnectedTop/Bottom/Left/Right, cornerTopLeft/TopRight/BottomLeft/BottomRight.
+  [[nodiscard]] std::vector<engine::ui::Image*> AllLineSegements() const;
+
+  // Ground.
+  ImageRef background, block, placed;
+  engine::Handle<engine::SceneObject> gridLines;
+  ImageRef topLine, bottomLine, leftLine, rightLine;
+  // Board outline.
+  ImageRef topBorder, bottomBorder, leftBorder, rightBorder;
+  ImageRef topLeftCorner, topRightCorner, bottomLeftCorner, bottomRightCorner;
+  // End points.
+  ImageRef endUnConnected, endTop, endBottom, endLeft, endRight;
+  // Path pieces.
+  ImageRef straightVertical, straightHorizontal;
+  ImageRef unconnectedTop, unconnectedBottom, unconnectedLeft, unconnectedRight;
+  ImageRef cornerTopLeft, cornerTopRight, cornerBottomLeft, cornerBottomRight;
+
+  platform::Rgba activeColor{1, 1, 1, 1};
+
+ private:
+  [[nodiscard]] std::array<engine::ui::Image*, 15> PathImages() const;
+};
+
+}  // namespace Korb::Pintara
