@@ -1,10 +1,12 @@
 // Until the game manager, popups, sound, haptics, the ad facade and the jigsaw exist, the board's
 // calls end here in a log line (or a neutral answer), so the board can be played and tested alone.
+// The solved level already goes out on the real game event bus.
 
 #include "board/board_calls.hpp"
 
 #include "engine/log/log.hpp"
 #include "engine/prefs/preferences.hpp"
+#include "game/game_event_manager.hpp"
 
 namespace Korb::Pintara::BoardCalls {
 
@@ -27,7 +29,9 @@ bool IsJigsawPackActive() { return false; }
 void ReportJigsawLevelSolved() { engine::Log::Info("[GameGrid] jigsaw level solved"); }
 
 void SendLevelCompleted(int numMoves) {
-  engine::Log::Info("[GameGrid] ActiveLevelCompleted with {} moves", numMoves);
+  if (GameEventManager* bus = GameEventManager::Instance()) {
+    bus->SendEvent(GameEventManager::EventId_ActiveLevelCompleted, {numMoves});
+  }
 }
 
 }  // namespace Korb::Pintara::BoardCalls

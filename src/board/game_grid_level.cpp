@@ -92,12 +92,12 @@ bool GameGrid::SavedBoardFits(const std::vector<std::vector<CellPos>>& saved, st
       reason = fmt::format("line {} does not run between its end points", i);
       return false;
     }
-    for (std::size_t k = 1; k < path.size(); ++k) {
+    // From the first end point to the tip the path is unbroken; an unfinished tip need not touch the partner.
+    for (std::size_t k = 1; k + 1 < path.size(); ++k) {
       if (!AreCellsAdjacent(path[k - 1], path[k])) {
         reason = fmt::format("line {} jumps from {} to {}", i, path[k - 1].ToString(), path[k].ToString());
         return false;
       }
-      if (k + 1 == path.size()) break;
       const CellPos& middle = path[k];
       if (!IsOnBoard(middle) || CellCode(middle) != 0 || !used.insert({middle.row(), middle.col()}).second) {
         reason = fmt::format("line {} passes through {}, which is not a free open cell", i, middle.ToString());

@@ -24,4 +24,19 @@ Korb::SaveData LevelSaveData::Save() const {
   return data;
 }
 
+LevelSaveData LevelSaveData::Load(const engine::json::Node& node) {
+  LevelSaveData save;
+  if (node.Has("placed_line_segments")) {
+    std::vector<std::vector<CellPos>> lines;
+    for (const engine::json::Node& flat : node["placed_line_segments"]) {
+      std::vector<CellPos>& line = lines.emplace_back();
+      for (std::size_t i = 0; i + 1 < flat.Count(); i += 2) line.emplace_back(flat[i].AsInt(), flat[i + 1].AsInt());
+    }
+    save.placedLineSegments = std::move(lines);
+  }
+  for (const engine::json::Node& hint : node["hints"]) save.hintLineIndices.push_back(hint.AsInt());
+  save.numMoves = node["num_moves"].AsInt();
+  return save;
+}
+
 }  // namespace Korb::Pintara

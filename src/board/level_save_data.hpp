@@ -6,6 +6,7 @@
 
 #include "board/cell_pos.hpp"
 #include "core/save_data.hpp"
+#include "engine/json/json.hpp"
 
 namespace Korb::Pintara {
 
@@ -19,6 +20,9 @@ class LevelSaveData {
 
   /// {"placed_line_segments": [[r0, c0, r1, c1, ...], ...], "num_moves": n, "hints": [...]}
   [[nodiscard]] Korb::SaveData Save() const;
+  /// Reads what Save() wrote (lenient: missing keys read as empty; an unpaired last number of a
+  /// line is dropped). Whether the board fits its level is the board's business.
+  [[nodiscard]] static LevelSaveData Load(const engine::json::Node& node);
 };
 
 }  // namespace Korb::Pintara

@@ -1,0 +1,61 @@
+#pragma once
+// Replays pointer commands on one level through the real board component in a headless engine, and
+// describes the board after each command as one JSON object. Every command is followed by 0.2 s of
+// game time, so what the board does a moment later (the report of a solved level 0.1 s after the
+// release) shows in the line of the command that caused it.
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "board/level_data.hpp"
+#include "board/level_save_data.hpp"
+#include "board_replay/replay_script.hpp"
+#include "platform/geometry.hpp"
+
+namespace engine {
+class Engine;
+}
+namespace platform {
+class HeadlessBackend;
+}
+namespace Korb::Pintara {
+class GameGrid;
+}
+
+namespace board_tool {
+
+class BoardReplay {
+ public:
+  explicit BoardReplay(platform::Vec2 containerSize);
+  ~BoardReplay();
+  BoardReplay(const BoardReplay&) = delete;
+  BoardReplay& operator=(const BoardReplay&) = delete;
+
+  /// Puts the level on the board. The text must have a JSON body the game can read, unless it has
+  /// no line feed at all (that is the empty board). `error` gives the line of the fault.
+  bool LoadLevel(const std::string& levelText, std::string& error);
+  /// The same, starting from a saved board (the object LevelSaveData::Save() writes).
+  bool LoadLevel(const std::string& levelText, const Korb::Pintara::LevelSaveData& saved, std::string& error);
+  /// The saved board as it is now.
+  [[nodiscard]] nlohmann::ordered_json Saved() const;
+
+  /// Runs one command and returns the board as it is afterwards.
+  nlohmann::ordered_json Run(const ReplayCommand& command);
+  [[nodiscard]] nlohmann::ordered_json Describe(const std::string& commandText) const;
+
+ private:
+  void Pointer(const ReplayCommand& command);
+  [[nodiscard]] platform::Vec2 CellLocal(int row, int col) const;
+
+  std::unique_ptr<platform::HeadlessBackend> backend_;
+  std::unique_ptr<engine::Engine> engine_;
+  Korb::Pintara::GameGrid* grid_ = nullptr;
+  std::unique_ptr<Korb::Pintara::LevelData> level_;
+  Korb::Pintara::LevelSaveData save_;
+  platform::Vec2 lastScreen_[8] = {};
+  nlohmann::ordered_json events_ = nlohmann::ordered_json::array();  // since the last command
+};
+
+}  // namespace board_tool
