@@ -9,6 +9,18 @@ namespace Korb::Pintara {
 
 namespace ui = engine::ui;
 
+namespace {
+
+void PlaceContainer(ui::LayoutRect& rect, const BoardOptions& options) {
+  ui::Centre(rect, options.containerSize, options.containerPosition);
+  if (options.widthMargin) {
+    rect.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    rect.SetSizeDelta({-2.0f * *options.widthMargin, options.containerSize.y});
+  }
+}
+
+}  // namespace
+
 std::shared_ptr<engine::SceneObject> MakeBoard(const BoardOptions& options) {
   // The whole area catches presses (invisible), so a gesture may start beside the board.
   auto board = ui::MakeImage("Board", {0, 0, 0, 0});
@@ -17,12 +29,12 @@ std::shared_ptr<engine::SceneObject> MakeBoard(const BoardOptions& options) {
   grid.lineColors = options.lineColors.empty() ? DefaultLineColors() : options.lineColors;
 
   engine::SceneObject* container = board->AddChild(ui::MakeRect("GridContainer"));
-  ui::Centre(ui::RectOf(*container), options.containerSize, options.containerPosition);
+  PlaceContainer(ui::RectOf(*container), options);
   grid.gridContainer = &ui::RectOf(*container);
 
   // Effects share the container's geometry so that container-local points place them.
   engine::SceneObject* effects = board->AddChild(ui::MakeRect("Effects"));
-  ui::Centre(ui::RectOf(*effects), options.containerSize, options.containerPosition);
+  PlaceContainer(ui::RectOf(*effects), options);
   engine::SceneObject* cursor = effects->AddChild(ui::MakeImage("Cursor", ui::kWhite, BoardArt::Get().cursor));
   ui::Centre(ui::RectOf(*cursor), {220, 220});
   auto* cursorImage = cursor->GetComponent<ui::Image>();

@@ -4,6 +4,7 @@
 // and the glow burst. The game scene, the board replay tool and the tests all build it here.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/scene_object.hpp"
@@ -16,6 +17,9 @@ class GameGrid;
 struct BoardOptions {
   platform::Vec2 containerSize{1000.0f, 1400.0f};
   platform::Vec2 containerPosition{0.0f, 0.0f};  // from the centre of the board area
+  /// When set, the container spans the board area's width less this margin on each side (its
+  /// containerSize.x is then ignored).
+  std::optional<float> widthMargin;
   std::vector<platform::Rgba> lineColors;        // empty: the built-in palette
 };
 

@@ -13,17 +13,18 @@
 
 namespace engine {
 
+// A header may hold a Handle to a type it only declares; the type must be complete where the
+// handle is set or read.
 template <typename T>
 class Handle {
-  static_assert(std::is_base_of_v<Component, T> || std::is_base_of_v<SceneObject, T>,
-                "Handle refers to components and scene objects");
-
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): reads like a pointer
   Handle(T* target) { Reset(target); }  // NOLINT(google-explicit-constructor)
 
   void Reset(T* target = nullptr) {
+    static_assert(std::is_base_of_v<Component, T> || std::is_base_of_v<SceneObject, T>,
+                  "Handle refers to components and scene objects");
     raw_ = target;
     if (target == nullptr) {
       weak_.reset();

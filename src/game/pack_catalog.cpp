@@ -1,0 +1,122 @@
+#include "game/pack_catalog.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/json/json.hpp"
+
+namespace Korb::Pintara {
+namespace {
+
+bool ReadText(const std::string& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream buffer;
+  buffer << file.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+engine::json::Node ReadJson(const std::string& path, std::vector<std::string>& problems) {
+  std::string text;
+  if (!ReadText(path, text)) {
+    problems.push_back(fmt::format("{}: cannot be read", path));
+    return {};
+  }
+  std::string error;
+  engine::json::Node node = engine::json::Node::Parse(text, &error);
+  if (!error.empty()) problems.push_back(fmt::format("{}: {}", path, error));
+  return node;
+}
+
+}  // namespace
+
+std::vector<LevelFile> SplitLevelFile(const std::string& text, const std::string& fileName,
+                                      std::vector<std::string>& problems) {
+  std::vector<LevelFile> levels;
+  std::istringstream in(text);
+  std::string idLine;
+  std::string body;
+  int lineNumber = 0;
+  while (std::getline(in, idLine)) {
+    ++lineNumber;
+    if (idLine.empty() || idLine == "\r") continue;
+    if (!std::getline(in, body)) {
+      problems.push_back(fmt::format("{}:{}: level id without its level", fileName, lineNumber));
+      break;
+    }
+    ++lineNumber;
+    levels.push_back(std::make_shared<const std::string>(idLine + "\n" + body));
+  }
+  return levels;
+}
+
+PackCatalog PackCatalog::Load(const std::string& contentDir, std::vector<std::string>& problems) {
+  PackCatalog catalog;
+  const engine::json::Node packs = ReadJson(contentDir + "/packs/packs.json", problems);
+  for (const engine::json::Node& entry : packs["packs"]) {
+    auto pack = std::make_shared<PackInfo>();
+    pack->packId = entry["packId"].AsString();
+    pack->packName = entry["packName"].AsString();
+    pack->packDescription = entry["packDescription"].AsString();
+    pack->unlockType = entry["unlockType"].AsInt() == 1 ? PackUnlockType::Stars : PackUnlockType::None;
+    pack->unlockStarsAmount = entry["unlockStarsAmount"].AsInt();
+    const std::string file = contentDir + "/" + entry["levelFile"].AsString();
+    std::string text;
+    if (ReadText(file, text)) {
+      pack->levelFiles = SplitLevelFile(text, file, problems);
+    } else {
+      problems.push_back(fmt::format("{}: cannot be read (pack {} stays empty)", file, pack->packId));
+    }
+    catalog.packsById[pack->packId] = pack;
+  }
+
+  const engine::json::Node roles = ReadJson(contentDir + "/packs/catalogue.json", problems);
+  auto pack = [&](const engine::json::Node& id) {
+    std::shared_ptr<PackInfo> found = catalog.Pack(id.AsString());
+    if (!found) {
+      problems.push_back(fmt::format("catalogue.json names the unknown pack '{}'", id.AsString()));
+      found = std::make_shared<PackInfo>();  // an empty pack keeps every role filled
+      found->packId = id.AsString();
+    }
+    return found;
+  };
+  auto packs_of = [&](const engine::json::Node& ids) {
+    std::vector<std::shared_ptr<PackInfo>> list;
+    for (const engine::json::Node& id : ids) list.push_back(pack(id));
+    return list;
+  };
+  catalog.tutorialPackInfo = pack(roles["tutorialPackInfo"]);
+  catalog.packInfosMain = pack(roles["packInfosMain"]);
+  catalog.packInfosTesting = pack(roles["packInfosTesting"]);
+  catalog.packInfosJigsawLvls = pack(roles["packInfosJigsawLvls"]);
+  catalog.packInfosDailyPuzzles = packs_of(roles["packInfosDailyPuzzles"]);
+  catalog.packInfosWeeklyPuzzles = packs_of(roles["packInfosWeeklyPuzzles"]);
+  catalog.packInfosTimeTrial = packs_of(roles["packInfosTimeTrial"]);
+  for (const engine::json::Node& entry : roles["bundleInfos"]) {
+    auto bundle = std::make_shared<BundleInfo>();
+    bundle->bundleName = entry["bundleName"].AsString();
+    bundle->bundleDescription = entry["bundleDescription"].AsString();
+    bundle->packInfos = packs_of(entry["packs"]);
+    catalog.bundleInfos.push_back(std::move(bundle));
+  }
+  return catalog;
+}
+
+std::shared_ptr<PackInfo> PackCatalog::Pack(std::string_view packId) const {
+  auto found = packsById.find(packId);
+  return found != packsById.end() ? found->second : nullptr;
+}
+
+std::shared_ptr<LevelData> PackCatalog::FindLevel(std::string_view levelId) const {
+  for (const auto& [id, pack] : packsById) {
+    for (const auto& level : pack->LevelDatas()) {
+      if (level->Id() == std::optional<std::string>(levelId)) return level;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace Korb::Pintara

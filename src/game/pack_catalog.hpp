@@ -1,0 +1,42 @@
+#pragma once
+// The authored packs and bundles of the game, read from content/: packs/packs.json lists every pack
+// (id, name, description, unlock rule, level file), packs/catalogue.json says which packs fill
+// which role, and levels/<pack>.levels holds each pack's level files one after another (two lines
+// per level: the id line, then the level's JSON).
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/bundle_info.hpp"
+#include "board/pack_info.hpp"
+
+namespace Korb::Pintara {
+
+struct PackCatalog {
+  std::shared_ptr<PackInfo> tutorialPackInfo;
+  std::shared_ptr<PackInfo> packInfosMain;
+  std::shared_ptr<PackInfo> packInfosTesting;
+  std::shared_ptr<PackInfo> packInfosJigsawLvls;
+  std::vector<std::shared_ptr<PackInfo>> packInfosDailyPuzzles;
+  std::vector<std::shared_ptr<PackInfo>> packInfosWeeklyPuzzles;
+  std::vector<std::shared_ptr<PackInfo>> packInfosTimeTrial;
+  std::vector<std::shared_ptr<BundleInfo>> bundleInfos;
+  std::map<std::string, std::shared_ptr<PackInfo>, std::less<>> packsById;
+
+  /// Reads the catalogue under `contentDir`. Problems are collected in `problems` (one line each);
+  /// a pack whose file cannot be read is empty rather than missing, so the game can still start.
+  static PackCatalog Load(const std::string& contentDir, std::vector<std::string>& problems);
+
+  [[nodiscard]] std::shared_ptr<PackInfo> Pack(std::string_view packId) const;
+  /// The level with this id in any pack, with its pack; null when there is none.
+  [[nodiscard]] std::shared_ptr<LevelData> FindLevel(std::string_view levelId) const;
+};
+
+/// Splits a pack file into level texts (id line, line feed, JSON), reporting odd lines in `problems`.
+std::vector<LevelFile> SplitLevelFile(const std::string& text, const std::string& fileName,
+                                      std::vector<std::string>& problems);
+
+}  // namespace Korb::Pintara
