@@ -168,6 +168,8 @@ class GameGrid : public engine::Component,
   engine::Routine PlayVictoryParticles();
 
   void ReturnCellViewsToPool();
+  template <typename Visit>
+  void ForEachView(Visit visit);
   void ApplySelectedShape(GridCell& view);
   void OnGestureStartedOnLine(platform::Vec2 screenPosition);
   void ScaleDownPair();

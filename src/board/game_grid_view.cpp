@@ -93,11 +93,23 @@ void GameGrid::ApplySelectedShape(GridCell& /*view*/) {
 // Redraw
 
 void GameGrid::DrawLines() {
+  // The views settle on their final state once, at the end.
+  ForEachView([](GridCell& view) { view.BeginBatch(); });
   ResetGridCells();
   PlacedLine* active = ActivePlacedLine();
   if (active != nullptr) DrawLine(*active);
   for (PlacedLine& line : placedLines) {
     if (&line != active) DrawLine(line);
+  }
+  ForEachView([](GridCell& view) { view.EndBatch(); });
+}
+
+template <typename Visit>
+void GameGrid::ForEachView(Visit visit) {
+  for (auto& row : grid) {
+    for (Cell& cell : row) {
+      if (GridCell* view = cell.gridCell.Get()) visit(*view);
+    }
   }
 }
 

@@ -94,7 +94,8 @@ engine::Template GridCell::MakeTemplate() {
              Edge({0, 0}, {0, 0}, {1, 1}, {border, border}));
     AddImage(*root, "bottomRightCorner", art.borderBottomRight, cell.bottomRightCorner,
              Edge({1, 0}, {1, 0}, {0, 1}, {border, border}));
-    cell.ClearLineSegment();
+    for (ui::Image* image : cell.PathImages()) image->SetEnabled(false);
+    cell.placed->SetEnabled(false);
     return root;
   });
 }
@@ -132,45 +133,84 @@ void GridCell::Setup(bool isBlank, bool isBlock, bool topBlank, bool bottomBlank
   Show(bottomRightCorner, open && bottomBlank && rightBlank);
 }
 
+void GridCell::Awake() {
+  pathImages_ = PathImages();
+  placedImage_ = placed.Get();
+  shown_.pathShown = 0;
+  for (std::size_t i = 0; i < pathImages_.size(); ++i) {
+    if (pathImages_[i] != nullptr && pathImages_[i]->Enabled()) shown_.pathShown |= static_cast<std::uint16_t>(1u << i);
+  }
+  if (placedImage_ != nullptr) {
+    shown_.placedShown = placedImage_->Enabled();
+    shown_.placedColor = placedImage_->Color();
+  }
+  wanted_ = shown_;
+}
+
 void GridCell::SetLineSegment(bool isLineEnd, bool top, bool bottom, bool left, bool right) {
   const bool none = !top && !bottom && !left && !right;
   const bool path = !isLineEnd;
-  Show(endUnConnected, isLineEnd && none);
-  Show(endTop, isLineEnd && top);
-  Show(endBottom, isLineEnd && bottom);
-  Show(endLeft, isLineEnd && left);
-  Show(endRight, isLineEnd && right);
-  Show(straightVertical, path && top && bottom);
-  Show(straightHorizontal, path && left && right);
-  Show(unconnectedTop, path && top && !bottom && !left && !right);
-  Show(unconnectedBottom, path && bottom && !top && !left && !right);
-  Show(unconnectedLeft, path && left && !top && !bottom && !right);
-  Show(unconnectedRight, path && right && !top && !bottom && !left);
-  Show(cornerTopLeft, path && top && left);
-  Show(cornerTopRight, path && top && right);
-  Show(cornerBottomLeft, path && bottom && left);
-  Show(cornerBottomRight, path && bottom && right);
+  // In AllLineSegements() order.
+  const bool shown[15] = {isLineEnd && none,
+                          isLineEnd && top,
+                          isLineEnd && bottom,
+                          isLineEnd && left,
+                          isLineEnd && right,
+                          path && top && bottom,
+                          path && left && right,
+                          path && top && !bottom && !left && !right,
+                          path && bottom && !top && !left && !right,
+                          path && left && !top && !bottom && !right,
+                          path && right && !top && !bottom && !left,
+                          path && top && left,
+                          path && top && right,
+                          path && bottom && left,
+                          path && bottom && right};
+  std::uint16_t mask = 0;
+  for (int i = 0; i < 15; ++i) {
+    if (shown[i]) mask |= static_cast<std::uint16_t>(1u << i);
+  }
+  wanted_.pathShown = mask;
+  if (!batching_) Apply();
 }
 
 void GridCell::SetColor(platform::Rgba color) {
   activeColor = color;
-  for (ui::Image* image : PathImages()) {
-    if (image != nullptr) image->SetColor(color);
-  }
+  wanted_.pathColor = color;
+  if (!batching_) Apply();
 }
 
 void GridCell::SetPlaced(platform::Rgba placedColor) {
-  if (ui::Image* tint = placed.Get()) {
-    tint->SetColor({placedColor.r, placedColor.g, placedColor.b, tint->Color().a});
-    tint->SetEnabled(true);
-  }
+  wanted_.placedShown = true;
+  wanted_.placedColor = {placedColor.r, placedColor.g, placedColor.b, shown_.placedColor.a};
+  if (!batching_) Apply();
 }
 
 void GridCell::ClearLineSegment() {
-  for (ui::Image* image : PathImages()) {
-    if (image != nullptr) image->SetEnabled(false);
+  wanted_.pathShown = 0;
+  wanted_.placedShown = false;
+  if (!batching_) Apply();
+}
+
+void GridCell::EndBatch() {
+  batching_ = false;
+  Apply();
+}
+
+void GridCell::Apply() {
+  const std::uint16_t changed = wanted_.pathShown ^ shown_.pathShown;
+  const bool recolor = !(wanted_.pathColor == shown_.pathColor);
+  for (std::size_t i = 0; i < pathImages_.size(); ++i) {
+    ui::Image* image = pathImages_[i];
+    if (image == nullptr) continue;
+    if (changed & (1u << i)) image->SetEnabled((wanted_.pathShown & (1u << i)) != 0);
+    if (recolor) image->SetColor(wanted_.pathColor);
   }
-  Show(placed, false);
+  if (placedImage_ != nullptr) {
+    if (!(wanted_.placedColor == shown_.placedColor)) placedImage_->SetColor(wanted_.placedColor);
+    if (wanted_.placedShown != shown_.placedShown) placedImage_->SetEnabled(wanted_.placedShown);
+  }
+  shown_ = wanted_;
 }
 
 void GridCell::GridAnimation() {

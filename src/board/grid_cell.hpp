@@ -3,6 +3,8 @@
 // path pieces a line can show in it. Every field is an image of the cell's template; showing an
 // image is enabling it.
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "board/board_art.hpp"
@@ -34,6 +36,12 @@ class GridCell : public engine::Component {
   /// Replaces the end-point pictures (the selected end-point shape).
   void ApplyEndPointSprites(const BoardArt::EndPoints& sprites);
 
+  /// Between these two calls the path and tint calls above only record what the cell should show;
+  /// EndBatch then touches just the images whose state changed. A redraw clears and redraws every
+  /// cell, and most cells end as they were, so this spares thousands of hide-and-show pairs.
+  void BeginBatch() { batching_ = true; }
+  void EndBatch();
+
   [[nodiscard]] engine::ui::LayoutRect& RectT() const;
   /// A new list on each call: endUnConnected, endTop, endBottom, endLeft, endRight, straightVertical,
   /// straightHorizontal, unconnectedTop/Bottom/Left/Right, cornerTopLeft/TopRight/BottomLeft/BottomRight.
@@ -55,8 +63,28 @@ class GridCell : public engine::Component {
 
   platform::Rgba activeColor{1, 1, 1, 1};
 
+ protected:
+  void Awake() override;
+
  private:
+  // What the path images and the tint show; bit i of pathShown is AllLineSegements()[i].
+  struct PathState {
+    std::uint16_t pathShown = 0;
+    platform::Rgba pathColor{1, 1, 1, 1};
+    bool placedShown = false;
+    platform::Rgba placedColor{1, 1, 1, BoardColors::kPlacedAlpha};
+  };
+
   [[nodiscard]] std::array<engine::ui::Image*, 15> PathImages() const;
+  void Apply();
+
+  // The images are this cell's own children and live exactly as long as the cell, so plain
+  // pointers to them stay valid; they are cached at creation for the redraw's sake.
+  std::array<engine::ui::Image*, 15> pathImages_{};
+  engine::ui::Image* placedImage_ = nullptr;
+  PathState wanted_;
+  PathState shown_;
+  bool batching_ = false;
 };
 
 }  // namespace Korb::Pintara

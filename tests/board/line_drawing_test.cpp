@@ -39,7 +39,9 @@ TEST_P(GestureStartTest, TheFirstCellDecidesWhatTheGestureDraws) {
   // Dragging over another line's end point draws nothing in a disabled gesture.
   Move(1, 0);
   Move(1, 1);
-  if (c.state == DrawState::Disabled) EXPECT_EQ(Path(1), "1_0 1_4");
+  if (c.state == DrawState::Disabled) {
+    EXPECT_EQ(Path(1), "1_0 1_4");
+  }
   Up();
   EXPECT_EQ(grid->drawState, DrawState::None);
   EXPECT_EQ(grid->activeLineIndex, -1);
@@ -55,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"SecondEndPoint", 0, 4, DrawState::Active, 0, "0_4 0_0"},
         // A middle cell of an unfinished line keeps the path up to it and continues from there.
         StartCase{"MiddleCell", 0, 1, DrawState::Active, 0, "0_0 0_1 0_4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StartCase>& start) { return std::string(start.param.name); });
 
 TEST_F(LineDrawingTest, ReleasingNextToThePartnerConnectsWithoutEnteringItsCell) {
   Load(kRows);
