@@ -1,0 +1,155 @@
+// The board replay tool as level designers and bug reports use it: script in, one JSON line out per
+// command, clear errors with file and line.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct ToolRun {
+  int status = -1;
+  std::vector<std::string> lines;  // standard output
+  std::string errors;
+};
+
+class BoardReplayToolTest : public ::testing::Test {
+ protected:
+  BoardReplayToolTest() : folder_(std::filesystem::temp_directory_path() / ("lumora-board-test-" + Unique())) {
+    std::filesystem::create_directories(folder_);
+  }
+  ~BoardReplayToolTest() override { std::filesystem::remove_all(folder_); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+
+  ToolRun Run(const std::string& arguments) {
+    ToolRun run;
+    const std::string errors = (folder_ / "stderr.txt").string();
+    const std::string command = std::string(LUMORA_BOARD_TOOL) + " " + arguments + " 2>" + errors;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+    std::ifstream err(errors);
+    std::ostringstream errText;
+    errText << err.rdbuf();
+    run.errors = errText.str();
+    return run;
+  }
+
+ private:
+  static std::string Unique() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->name()) + "-" + std::to_string(::getpid());
+  }
+  std::filesystem::path folder_;
+};
+
+// Two pairs along two rows of three.
+constexpr const char* kLevel =
+    "replay\n{\"rows\":2,\"cols\":3,\"cells\":[[0,0,0],[0,0,0]],\"line_coords\":[[0,0,0,1,0,2],[1,0,1,1,1,2]]}";
+
+TEST_F(BoardReplayToolTest, PrintsTheBoardAfterEveryCommandWithTheKeysInOrder) {
+  const std::string level = Write("level.txt", kLevel);
+  const std::string script = Write("script.txt",
+                                   "# draw both lines\n"
+                                   "down 0 0\n"
+                                   "move 0 1   # the middle\n"
+                                   "up\n"
+                                   "down 1 0 1\n"
+                                   "move 1 1 1\n"
+                                   "up 1\n"
+                                   "undo\n");
+  const ToolRun run = Run(level + " " + script);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 7u);
+  const auto first = nlohmann::ordered_json::parse(run.lines[0]);
+  std::vector<std::string> keys;
+  for (const auto& item : first.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"cmd", "state", "active", "lines", "cut", "ends", "occupancy", "moves",
+                                            "texts", "undo", "events"}));
+  EXPECT_EQ(first["cmd"], "down 0 0");
+  EXPECT_EQ(first["state"], "Active");
+  EXPECT_EQ(first["lines"], nlohmann::json::parse("[[0,0,0,2],[1,0,1,2]]"));
+
+  const auto solved = nlohmann::ordered_json::parse(run.lines[5]);
+  EXPECT_EQ(solved["cmd"], "up 1");
+  EXPECT_EQ(solved["ends"], nlohmann::json::parse("[[true,true],[true,true]]"));
+  EXPECT_EQ(solved["texts"], nlohmann::ordered_json::parse(R"({"moves":"2","lines":"2/2","fill":"100%"})"));
+  EXPECT_EQ(solved["events"], nlohmann::ordered_json::parse(R"([{"id":"ActiveLevelCompleted","data":[2]}])"));
+
+  const auto undone = nlohmann::ordered_json::parse(run.lines[6]);
+  EXPECT_EQ(undone["lines"], nlohmann::json::parse("[[0,0,0,1,0,2],[1,0,1,2]]"));
+  EXPECT_EQ(undone["moves"], 1);
+  EXPECT_EQ(undone["undo"], false);
+  EXPECT_EQ(undone["events"], nlohmann::json::array());
+}
+
+TEST_F(BoardReplayToolTest, StartsFromASavedBoardAndEndsWithTheBoardAsSaved) {
+  const std::string level = Write("level.txt", kLevel);
+  const std::string saved = Write("saved.json", R"({"placed_line_segments":[[0,2,0,1,0,0],[1,0,1,2]],"num_moves":3,"hints":[]})");
+  const ToolRun run = Run(level + " " + Write("script.txt", "down 1 0\nmove 1 1\nup\n") + " --save " + saved);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 4u);
+  EXPECT_EQ(nlohmann::ordered_json::parse(run.lines.back()),
+            nlohmann::ordered_json::parse(
+                R"({"saved":{"placed_line_segments":[[0,2,0,1,0,0],[1,0,1,1,1,2]],"num_moves":4,"hints":[]}})"));
+}
+
+TEST_F(BoardReplayToolTest, ALevelWithoutALineFeedIsTheEmptyBoard) {
+  const ToolRun run = Run(Write("level.txt", "just an id") + " " + Write("script.txt", "down 0 0\nup\n"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto line = nlohmann::ordered_json::parse(run.lines[0]);
+  EXPECT_EQ(line["lines"], nlohmann::json::array());
+  EXPECT_EQ(line["occupancy"], nlohmann::json::array());
+}
+
+struct BadInput {
+  const char* name;
+  const char* level;
+  const char* script;
+  const char* expected;  // part of the message, after the file name
+};
+
+class BoardReplayErrorTest : public BoardReplayToolTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(BoardReplayErrorTest, ExitsWithStatusTwoNamingTheFileAndLine) {
+  const std::string level = Write("level.txt", GetParam().level);
+  const std::string script = Write("script.txt", GetParam().script);
+  const ToolRun run = Run(level + " " + script);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.lines.empty());
+  EXPECT_NE(run.errors.find(GetParam().expected), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BoardReplayErrorTest,
+    ::testing::Values(BadInput{"UnknownCommand", kLevel, "down 0 0\n\njump 1 1\n", "script.txt:3: unknown command 'jump'"},
+                      BadInput{"MissingArgument", kLevel, "move 1\n", "script.txt:1: 'move' takes R C [ID]"},
+                      BadInput{"NotANumber", kLevel, "downxy left 3\n", "script.txt:1: 'downxy' needs numbers X Y"},
+                      BadInput{"BadPointer", kLevel, "up 99\n", "script.txt:1: pointer id must be 0..7"},
+                      BadInput{"HintNotYet", kLevel, "hint 0\n", "script.txt:1: 'hint' is reserved"},
+                      BadInput{"BrokenLevel", "id\n{\"rows\":2,\n\"cols\":", "down 0 0\n", "level.txt:3:"},
+                      BadInput{"LevelNotAnObject", "id\n[1,2]", "down 0 0\n", "level.txt:2: the level's body"}),
+    [](const ::testing::TestParamInfo<BadInput>& bad) { return std::string(bad.param.name); });
+
+}  // namespace
