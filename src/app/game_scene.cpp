@@ -30,10 +30,10 @@ constexpr const char* kSampleLevelIds[] = {"main_0001", "test_004", "h1_001", "t
 
 // One counter above the board: a caption and the value label the board writes into.
 ui::Label* AddCounter(engine::SceneObject& parent, const char* caption, float x) {
-  engine::SceneObject* title = parent.AddChild(ui::MakeLabel(std::string(caption) + "Caption", caption, 36, kCaption));
-  ui::Pin(ui::RectOf(*title), {0.5f, 1.0f}, {300, 60}, {x, -215});
-  engine::SceneObject* value = parent.AddChild(ui::MakeLabel(std::string(caption) + "Value", "0", 64, kText));
-  ui::Pin(ui::RectOf(*value), {0.5f, 1.0f}, {300, 90}, {x, -270});
+  engine::SceneObject* title = parent.AddChild(ui::MakeLabel(std::string(caption) + "Caption", caption, 32, kCaption));
+  ui::Pin(ui::RectOf(*title), {0.5f, 1.0f}, {300, 50}, {x, -130});
+  engine::SceneObject* value = parent.AddChild(ui::MakeLabel(std::string(caption) + "Value", "0", 56, kText));
+  ui::Pin(ui::RectOf(*value), {0.5f, 1.0f}, {300, 70}, {x, -180});
   return value->GetComponent<ui::Label>();
 }
 
@@ -61,16 +61,18 @@ void BuildGameScene(engine::Scene& scene) {
   ui::Stretch(ui::RectOf(*screen));
   auto& screenGroup = screen->AddComponent<ui::CanvasGroup>();
 
-  engine::SceneObject* title = screen->AddChild(ui::MakeLabel("Title", "SAMPLE 1", 72, kText));
+  engine::SceneObject* title = screen->AddChild(ui::MakeLabel("Title", "SAMPLE 1", 64, kText));
   title->GetComponent<ui::Label>()->SetBold(true);
-  ui::Pin(ui::RectOf(*title), {0.5f, 1.0f}, {1000, 110}, {0, -90});
+  ui::Pin(ui::RectOf(*title), {0.5f, 1.0f}, {1000, 100}, {0, -20});
   ui::Label* moves = AddCounter(*screen, "MOVES", -320);
   ui::Label* lines = AddCounter(*screen, "LINES", 0);
   ui::Label* fill = AddCounter(*screen, "FILL", 320);
 
+  // Between the counters (260 units from the top) and the controls (220 from the bottom); a tall
+  // level is at most 1.3 container widths high.
   Korb::Pintara::BoardOptions options;
-  options.containerSize = {1000, 1240};
-  options.containerPosition = {0, -10};
+  options.containerSize = {1000, 1400};
+  options.containerPosition = {0, -40};
   options.widthMargin = 40.0f;
   options.lineColors = Korb::Pintara::LoadLineColors(content + "/line_colors.json");
   engine::SceneObject* board = screen->AddChild(Korb::Pintara::MakeBoard(options));
@@ -81,12 +83,12 @@ void BuildGameScene(engine::Scene& scene) {
   grid->gameScreen = &screenGroup;
 
   engine::Handle<GameGrid> gridHandle = grid;
-  ui::Button* undo = AddButton(*screen, "Undo", "UNDO", {300, 120}, {-170, 240});
+  ui::Button* undo = AddButton(*screen, "Undo", "UNDO", {200, 110}, {-380, 70});
   undo->onClick.AddListener([gridHandle] {
     if (GameGrid* g = gridHandle.Get()) g->UndoLastMove();
   });
   grid->undoButton = undo;
-  AddButton(*screen, "Reset", "RESET", {300, 120}, {170, 240})->onClick.AddListener([gridHandle] {
+  AddButton(*screen, "Reset", "RESET", {200, 110}, {-160, 70})->onClick.AddListener([gridHandle] {
     if (GameGrid* g = gridHandle.Get()) g->ResetBoard();
   });
 
@@ -104,8 +106,8 @@ void BuildGameScene(engine::Scene& scene) {
   engine::Handle<SampleLevels> samplesHandle = &samples;
   for (std::size_t i = 0; i < samples.levels.size(); ++i) {
     const std::string label = std::to_string(i + 1);
-    AddButton(*screen, ("Sample" + label).c_str(), label.c_str(), {140, 110},
-              {(static_cast<float>(i) - 1.5f) * 170.0f, 80})
+    AddButton(*screen, ("Sample" + label).c_str(), label.c_str(), {100, 110},
+              {60.0f + static_cast<float>(i) * 120.0f, 70})
         ->onClick.AddListener([samplesHandle, i] {
           if (SampleLevels* s = samplesHandle.Get()) s->Show(i);
         });
