@@ -1,0 +1,100 @@
+// Level generation and solver time per board size, over a fixed list of seeds. Each benchmark runs once and reports
+// the median and the worst seed as counters (milliseconds for generation, microseconds for solving); the design's
+// bar is a unique 10 x 10 level generated in 50 ms or less, median.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "board_shape.hpp"
+#include "generator.hpp"
+#include "solver.hpp"
+
+namespace {
+
+struct SizeCase {
+  int rows;
+  int cols;
+  int minPairs;
+  int maxPairs;
+  int seeds;
+};
+
+// The pair ranges match those of the shipped main pack.
+constexpr SizeCase kCases[] = {
+    {5, 5, 4, 5, 40},   {7, 7, 6, 7, 40},     {9, 5, 5, 6, 40},     {8, 8, 7, 8, 40},
+    {10, 10, 9, 10, 30}, {12, 12, 11, 13, 15}, {13, 13, 12, 15, 10}, {14, 14, 14, 16, 8},
+};
+
+levels::GenerateParams ParamsFor(const SizeCase& c) {
+  levels::GenerateParams params;
+  std::string error;
+  levels::MakeShape("rect", c.rows, c.cols, params.shape, error);
+  params.minPairs = c.minPairs;
+  params.maxPairs = c.maxPairs;
+  return params;
+}
+
+void Report(benchmark::State& state, std::vector<double> values, const char* unit) {
+  std::sort(values.begin(), values.end());
+  state.counters[std::string("median_") + unit] = values[values.size() / 2];
+  state.counters[std::string("worst_") + unit] = values.back();
+}
+
+double Since(std::chrono::steady_clock::time_point start, double scale) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * scale;
+}
+
+void BM_Generate(benchmark::State& state) {
+  const SizeCase& c = kCases[state.range(0)];
+  const levels::GenerateParams params = ParamsFor(c);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    for (int seed = 1; seed <= c.seeds; ++seed) {
+      const auto start = std::chrono::steady_clock::now();
+      const levels::GenerateResult made = levels::Generate(params, static_cast<uint64_t>(seed));
+      ms.push_back(Since(start, 1e3));
+      benchmark::DoNotOptimize(made.ok);
+    }
+  }
+  state.SetLabel(std::to_string(c.rows) + "x" + std::to_string(c.cols));
+  Report(state, ms, "ms");
+}
+
+void BM_SolveUnique(benchmark::State& state) {
+  const SizeCase& c = kCases[state.range(0)];
+  const levels::GenerateParams params = ParamsFor(c);
+  std::vector<levels::Level> made;
+  for (int seed = 1; seed <= c.seeds; ++seed) {
+    made.push_back(levels::Generate(params, static_cast<uint64_t>(seed)).level);
+  }
+  std::vector<double> us;
+  std::vector<double> nodes;
+  for (auto _ : state) {
+    for (const levels::Level& level : made) {
+      const auto start = std::chrono::steady_clock::now();
+      const levels::SolveResult result = levels::Solve(level.board, level.Ends());
+      us.push_back(Since(start, 1e6));
+      nodes.push_back(static_cast<double>(result.nodes));
+      benchmark::DoNotOptimize(result.solutions);
+    }
+  }
+  state.SetLabel(std::to_string(c.rows) + "x" + std::to_string(c.cols));
+  Report(state, us, "us");
+  Report(state, nodes, "nodes");
+}
+
+void AllSizes(benchmark::internal::Benchmark* bench) {
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    bench->Arg(static_cast<int64_t>(i));
+  }
+  bench->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Generate)->Apply(AllSizes);
+BENCHMARK(BM_SolveUnique)->Apply(AllSizes);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,155 @@
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "board_shape.hpp"
+#include "cli_support.hpp"
+#include "commands.hpp"
+#include "generator.hpp"
+#include "level_io.hpp"
+#include "parallel.hpp"
+#include "rng.hpp"
+
+namespace levels::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: lumora-levels generate --size ROWSxCOLS [options]\n"
+    "       lumora-levels generate --mask FILE [options]\n"
+    "\n"
+    "Writes levels (id line, then the JSON on one line) with exactly one solution that covers every open cell.\n"
+    "The same options and seed always give the same bytes.\n"
+    "\n"
+    "  --size R[xC]        board size, rows x columns, 2 to 20 each (e.g. 10x10, 9x5)\n"
+    "  --pairs N|MIN-MAX   pairs per level (default: about the square root of the open cells, +-1)\n"
+    "  --count N           levels to write (default 1)\n"
+    "  --seed N            seed (default 1); level i uses a seed derived from this one and i\n"
+    "  --id-prefix TEXT    ids are TEXT and a 3-digit number from 001 (default \"level_\")\n"
+    "  --out FILE          write to FILE (default: standard output)\n"
+    "  --shape NAME        rect, ring, corners, plus, frame or diamond (default rect)\n"
+    "  --mask FILE         board drawn in a text file: '.' open, '#' block, '-' blank (replaces --size/--shape)\n"
+    "  --blocks N|MIN-MAX  blocks scattered over the open cells of each level\n"
+    "  --allow-trivial     keep pairs whose path is obvious (end points side by side, short straight lines)\n"
+    "  --max-nodes N       drop candidates whose uniqueness proof needs more search nodes (default 20000)\n"
+    "  --sort              write the levels easiest first (by difficulty score)\n"
+    "  -j N                threads (default: all cores)\n"
+    "\n"
+    "A summary line per level (id, size, pairs, search nodes, difficulty, time) goes to standard error.\n";
+
+struct Made {
+  GenerateResult result;
+  int difficulty = 0;
+  double ms = 0;
+};
+
+}  // namespace
+
+int Generate(const std::vector<std::string>& argv) {
+  Args args(argv, {"--help", "--allow-trivial", "--sort"},
+            {"--size", "--pairs", "--count", "--seed", "--id-prefix", "--out", "--shape", "--mask", "--blocks",
+             "--max-nodes", "-j"});
+  if (args.Has("--help")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  GenerateParams params;
+  std::string error;
+  if (const auto mask = args.Value("--mask")) {
+    if (!ReadMask(*mask, params.shape, error)) {
+      args.AddError(error);
+    }
+  } else if (const auto size = args.Value("--size")) {
+    int rows = 0;
+    int cols = 0;
+    if (!ParseSize(*size, rows, cols)) {
+      args.AddError("--size takes ROWSxCOLS, e.g. 10x10 or 9x5");
+    } else if (!MakeShape(args.Value("--shape").value_or("rect"), rows, cols, params.shape, error)) {
+      args.AddError(error);
+    }
+  } else {
+    args.AddError("give --size or --mask");
+  }
+  const int open = params.shape.OpenCount();
+  const int typical = std::max(2, static_cast<int>(std::lround(std::sqrt(static_cast<double>(open)))));
+  params.minPairs = std::max(2, typical - 1);
+  params.maxPairs = typical + 1;
+  if (const auto pairs = args.Value("--pairs");
+      pairs && (!ParseRange(*pairs, params.minPairs, params.maxPairs) || params.minPairs < 1 || params.maxPairs > 64)) {
+    args.AddError("--pairs takes N or MIN-MAX, from 1 to 64");
+  }
+  int minBlocks = 0;
+  int maxBlocks = 0;
+  if (const auto blocks = args.Value("--blocks"); blocks && !ParseRange(*blocks, minBlocks, maxBlocks)) {
+    args.AddError("--blocks takes N or MIN-MAX");
+  }
+  const int count = static_cast<int>(args.Int("--count", 1, 100000).value_or(1));
+  const auto seed = static_cast<uint64_t>(args.Int("--seed", 0, INT64_MAX).value_or(1));
+  const int threads = static_cast<int>(args.Int("-j", 1, 1024).value_or(DefaultThreads()));
+  params.maxNodes = static_cast<uint64_t>(args.Int("--max-nodes", 1, INT64_MAX).value_or(20000));
+  params.allowTrivial = args.Has("--allow-trivial");
+  if (!args.Positional().empty()) {
+    args.AddError("unexpected argument " + args.Positional()[0]);
+  }
+  if (ArgumentErrors(args, kUsage)) {
+    return 2;
+  }
+  const std::string prefix = args.Value("--id-prefix").value_or("level_");
+
+  std::vector<Made> made(static_cast<size_t>(count));
+  ParallelFor(made.size(), threads, [&](size_t i) {
+    const uint64_t levelSeed = MixSeed(seed, i);
+    GenerateParams mine = params;
+    Rng blocks(levelSeed);
+    mine.randomBlocks = blocks.Range(minBlocks, maxBlocks);
+    const auto start = std::chrono::steady_clock::now();
+    made[i].result = levels::Generate(mine, MixSeed(levelSeed, 0));
+    made[i].ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const Level& level = made[i].result.level;
+    made[i].difficulty =
+        DifficultyScore(made[i].result.nodes, level.board.OpenCount(), static_cast<int>(level.lines.size()));
+  });
+  std::vector<size_t> order(made.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    order[i] = i;
+  }
+  if (args.Has("--sort")) {
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return made[a].difficulty < made[b].difficulty; });
+  }
+  std::string text;
+  int failed = 0;
+  int number = 0;
+  for (size_t i : order) {
+    Made& m = made[i];
+    if (!m.result.ok) {
+      std::fprintf(stderr, "level %zu (seed %llu): %s\n", i, static_cast<unsigned long long>(MixSeed(seed, i)),
+                   m.result.error.c_str());
+      ++failed;
+      continue;
+    }
+    m.result.level.id = fmt::format("{}{:03}", prefix, ++number);
+    text += FormatLevel(m.result.level) + "\n";
+    std::fprintf(stderr, "%s  %dx%d  pairs %zu  nodes %llu  difficulty %d  attempts %d  %.1f ms\n",
+                 m.result.level.id.c_str(), m.result.level.board.rows, m.result.level.board.cols,
+                 m.result.level.lines.size(), static_cast<unsigned long long>(m.result.nodes), m.difficulty,
+                 m.result.attempts, m.ms);
+  }
+  if (const auto out = args.Value("--out")) {
+    std::ofstream file(*out, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file) {
+      std::fprintf(stderr, "error: cannot write %s\n", out->c_str());
+      return 1;
+    }
+  } else {
+    std::fputs(text.c_str(), stdout);
+  }
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace levels::cli
