@@ -1,0 +1,129 @@
+// What the cell views show: the layout, the outline, blocks, path pieces and colours.
+
+#include <gtest/gtest.h>
+
+#include "board/board_fixture.hpp"
+#include "board/grid_cell.hpp"
+
+namespace {
+
+using board_testing::BoardFixture;
+using board_testing::LevelText;
+using Korb::Pintara::GridCell;
+
+class BoardViewTest : public BoardFixture {
+ protected:
+  GridCell& View(int row, int col) {
+    return *grid->grid.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col)).gridCell.Get();
+  }
+  static bool Shown(const GridCell::ImageRef& image) { return image.Get() != nullptr && image->Enabled(); }
+  // The names of the path images a cell shows.
+  std::string Pieces(int row, int col) {
+    std::string names;
+    for (engine::ui::Image* image : View(row, col).AllLineSegements()) {
+      if (image->Enabled()) names += (names.empty() ? "" : " ") + image->Object().Name();
+    }
+    return names;
+  }
+};
+
+TEST_F(BoardViewTest, CellSizeFollowsTheWidthAndTallBoardsUseMoreOfIt) {
+  Load(LevelText("square", std::vector<std::string>(5, "00000"), {"0,0 0,1"}));
+  EXPECT_FLOAT_EQ(grid->currentCellSize, 200.0f);  // a 1000 x 1400 container
+  const engine::ui::Vec2 topLeft = View(0, 0).RectT().AnchoredPosition();
+  EXPECT_FLOAT_EQ(topLeft.x, -400.0f);
+  EXPECT_FLOAT_EQ(topLeft.y, 420.0f);  // drawn 20 units above the centre
+  EXPECT_FLOAT_EQ(View(0, 0).RectT().LocalScale().x, 2.0f);
+
+  Load(LevelText("tall", std::vector<std::string>(9, "00000"), {"0,0 0,1"}));
+  EXPECT_FLOAT_EQ(grid->currentCellSize, 1000.0f * 1.3f / 9.0f);
+  Load(LevelText("slightly tall", std::vector<std::string>(6, "00000"), {"0,0 0,1"}));
+  EXPECT_FLOAT_EQ(grid->currentCellSize, 1000.0f * 1.2f / 6.0f);
+}
+
+TEST_F(BoardViewTest, TheOutlineRunsAroundTheOpenCellsOfAShapedBoard) {
+  Load(LevelText("ring", {"22222", "20002", "20102", "20002", "22222"}, {"1,1 1,2", "3,1 3,2"}));
+  const GridCell& corner = View(1, 1);
+  EXPECT_TRUE(Shown(corner.topBorder));
+  EXPECT_TRUE(Shown(corner.leftBorder));
+  EXPECT_TRUE(Shown(corner.topLeftCorner));
+  EXPECT_FALSE(Shown(corner.bottomBorder));
+  EXPECT_FALSE(Shown(corner.topLine)) << "no grid line towards the outside";
+  EXPECT_TRUE(Shown(corner.bottomLine));
+  const GridCell& edge = View(1, 2);
+  EXPECT_TRUE(Shown(edge.topBorder));
+  EXPECT_FALSE(Shown(edge.topLeftCorner));
+  // The blank ring shows nothing at all.
+  const GridCell& blank = View(0, 0);
+  EXPECT_FALSE(Shown(blank.background));
+  EXPECT_FALSE(Shown(blank.topBorder));
+  EXPECT_FALSE(Shown(blank.bottomLine));
+  // A block: no outline towards its neighbours and no grid lines of its own.
+  const GridCell& block = View(2, 2);
+  EXPECT_TRUE(Shown(block.block));
+  EXPECT_FALSE(block.gridLines->ActiveSelf());
+  EXPECT_FALSE(Shown(View(1, 2).bottomBorder));
+  EXPECT_TRUE(Shown(View(1, 2).bottomLine));
+}
+
+TEST_F(BoardViewTest, PathPiecesFollowThePathAndTheTintOnlyAfterRelease) {
+  Load(LevelText("bend", {"000", "000", "000"}, {"0,0 0,1 1,1 2,1 2,2", "0,2 1,2", "1,0 2,0"}));
+  Down(0, 0);
+  Move(0, 1);
+  Move(1, 1);
+  EXPECT_EQ(Pieces(0, 0), "endRight");
+  EXPECT_EQ(Pieces(0, 1), "cornerBottomLeft");
+  EXPECT_EQ(Pieces(1, 1), "unconnectedTop") << "an unfinished tip points back along the path";
+  EXPECT_FALSE(Shown(View(0, 1).placed)) << "a line being drawn shows no tint";
+  Move(2, 1);
+  Up();
+  EXPECT_EQ(Pieces(2, 1), "cornerTopRight");
+  EXPECT_EQ(Pieces(2, 2), "endLeft");
+  EXPECT_TRUE(Shown(View(0, 1).placed));
+  EXPECT_TRUE(Shown(View(2, 2).placed)) << "the partner shows the tint once connected";
+  const platform::Rgba blue = grid->GetLineColor(0);
+  EXPECT_EQ(View(1, 1).activeColor, blue);
+  EXPECT_FLOAT_EQ(View(1, 1).placed->Color().r, blue.r);
+  EXPECT_LT(View(1, 1).placed->Color().a, 0.5f) << "the tint keeps its own alpha";
+}
+
+TEST_F(BoardViewTest, NeighbouringEndPointsShowUnconnectedDotsEvenWhenConnected) {
+  Load(LevelText("pair", {"00", "00"}, {"0,0 0,1", "1,0 1,1"}));
+  Draw({{0, 0}, {0, 1}});
+  ASSERT_TRUE(Connected(0));
+  EXPECT_EQ(Pieces(0, 0), "endUnConnected");
+  EXPECT_EQ(Pieces(0, 1), "endUnConnected");
+}
+
+TEST_F(BoardViewTest, AnEndPointWhoseOnlyMiddleCellIsCutShowsUnconnectedWhileDrawing) {
+  Load(LevelText("cut", {"000", "000", "000"}, {"0,1 1,1 2,1", "1,0 1,1 1,2"}));
+  Draw({{0, 1}, {1, 1}});  // line 0: end point, one middle cell, not yet at its partner
+  Down(1, 0);
+  Move(1, 1);  // line 1 runs over line 0's only middle cell
+  EXPECT_EQ(Path(0), "0_1 1_1* 2_1");
+  EXPECT_EQ(Pieces(0, 1), "endUnConnected");
+  Up();
+}
+
+TEST_F(BoardViewTest, LineColoursRepeatThroughThePalette) {
+  grid->lineColors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+  EXPECT_EQ(grid->GetLineColor(4), (platform::Rgba{0, 1, 0, 1}));
+  Load(LevelText("five", {"00000", "00000", "00000", "00000", "00000"},
+                 {"0,0 0,1", "1,0 1,1", "2,0 2,1", "3,0 3,1", "4,0 4,1"}));
+  EXPECT_EQ(View(4, 0).activeColor, (platform::Rgba{0, 1, 0, 1}));
+}
+
+TEST_F(BoardViewTest, CellViewsComeFromThePoolAndAreReusedByTheNextLevel) {
+  Load(LevelText("four", {"00", "00"}, {"0,0 0,1", "1,0 1,1"}));
+  const std::size_t made = grid->gridCellPool->Objects().size();
+  EXPECT_EQ(made, 9u) << "nine are made up front; four are enough";
+  Load(LevelText("sixteen", {"0000", "0000", "0000", "0000"}, {"0,0 0,1"}));
+  EXPECT_EQ(grid->gridCellPool->Objects().size(), 16u);
+  Load(LevelText("four again", {"00", "00"}, {"0,0 0,1", "1,0 1,1"}));
+  EXPECT_EQ(grid->gridCellPool->Objects().size(), 16u);
+  std::size_t active = 0;
+  for (engine::SceneObject* view : grid->gridCellPool->Objects()) active += view->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(active, 4u);
+}
+
+}  // namespace
