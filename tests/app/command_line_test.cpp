@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -95,6 +101,32 @@ TEST(ProgramTest, HeadlessRunWritesAScreenshotAndTheLogIntoTheDataFolder) {
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_GT(std::filesystem::file_size(png), 1000u);
   EXPECT_TRUE(std::filesystem::exists(folder / "data" / "lumora.log"));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(ProgramTest, SigtermEndsAHeadlessRunInAnOrderlyWay) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lumora-sigterm-test";
+  std::filesystem::remove_all(folder);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::string dataDir = folder.string();
+    execl(LUMORA_BINARY, LUMORA_BINARY, "--headless", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Until the log shows the game running, then the signal.
+  const std::filesystem::path log = folder / "lumora.log";
+  for (int i = 0; i < 200 && !std::filesystem::exists(log); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(kill(child, SIGTERM), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status)) << "the process must end by itself, not by the signal";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream file(log);
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_NE(text.str().find("Shutting down after"), std::string::npos) << text.str();
   std::filesystem::remove_all(folder);
 }
 

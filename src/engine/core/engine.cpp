@@ -126,6 +126,7 @@ void Engine::Run(std::uint64_t maxFrames) {
 void Engine::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
+  Log::Info("[Engine] Shutting down after {} frames: pause, quit and destroy hooks", time_.frameCount);
   if (!paused_) {
     paused_ = true;
     world_->BroadcastPause(true);
