@@ -19,20 +19,28 @@ BoardArt::SpritePtr Make(Painter& painter) { return engine::ui::Sprite::Make(pai
 
 enum Side { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8 };
 
-// A path piece: arms from the centre to the named sides, joined by a round disc at the centre
-// (which is also the rounded tip of a stub).
+// The distance to the arms of a path from the cell's centre to the named sides of an n-pixel cell
+// (each arm runs a pixel past the edge, so neighbouring pieces overlap instead of leaving a seam).
+float ArmsDistance(Vec2 p, int sides, float size) {
+  const float half = size * Metrics::kPathWidth * 0.5f;
+  const float mid = size * 0.5f;
+  float d = 1e9f;
+  if (sides & kTop) d = std::min(d, Painter::RoundedRectDistance(p, {mid - half, -1.0f, half * 2, mid + 1.0f}, 0));
+  if (sides & kBottom) d = std::min(d, Painter::RoundedRectDistance(p, {mid - half, mid, half * 2, mid + 1.0f}, 0));
+  if (sides & kLeft) d = std::min(d, Painter::RoundedRectDistance(p, {-1.0f, mid - half, mid + 1.0f, half * 2}, 0));
+  if (sides & kRight) d = std::min(d, Painter::RoundedRectDistance(p, {mid, mid - half, mid + 1.0f, half * 2}, 0));
+  return d;
+}
+
+// A path piece: arms to the named sides joined by a round disc at the centre (which is also the
+// rounded tip of a stub); a straight piece needs no disc.
 BoardArt::SpritePtr PathPiece(int n, int sides, bool straightThrough) {
   Painter painter(n, n);
   const float size = static_cast<float>(n);
-  const float half = size * Metrics::kPathWidth * 0.5f;
-  const float mid = size * 0.5f;
   auto field = [&](Vec2 p) {
-    float d = straightThrough ? 1e9f : Painter::CircleDistance(p, {mid, mid}, half);
-    if (sides & kTop) d = std::min(d, Painter::RoundedRectDistance(p, {mid - half, -1.0f, half * 2, mid + 1.0f}, 0));
-    if (sides & kBottom) d = std::min(d, Painter::RoundedRectDistance(p, {mid - half, mid, half * 2, mid + 1.0f}, 0));
-    if (sides & kLeft) d = std::min(d, Painter::RoundedRectDistance(p, {-1.0f, mid - half, mid + 1.0f, half * 2}, 0));
-    if (sides & kRight) d = std::min(d, Painter::RoundedRectDistance(p, {mid, mid - half, mid + 1.0f, half * 2}, 0));
-    return d;
+    const float arms = ArmsDistance(p, sides, size);
+    if (straightThrough) return arms;
+    return std::min(arms, Painter::CircleDistance(p, {size * 0.5f, size * 0.5f}, size * Metrics::kPathWidth * 0.5f));
   };
   painter.FillField(field, {0, 0, size, size}, kWhite);
   return Make(painter);
@@ -54,16 +62,9 @@ BoardArt::EndPoints BoardArt::MakeEndPoints(const DotShape& shape) const {
   const float size = static_cast<float>(n);
   auto dot = [&](int side) {
     Painter painter(n, n);
-    const float half = size * Metrics::kPathWidth * 0.5f;
-    const float mid = size * 0.5f;
     auto field = [&](Vec2 p) {
       // The shape is defined on the unit cell; distances scale with the picture.
-      float d = shape(Vec2{p.x / size, p.y / size}) * size;
-      if (side == kTop) d = std::min(d, Painter::RoundedRectDistance(p, {mid - half, -1.0f, half * 2, mid + 1}, 0));
-      if (side == kBottom) d = std::min(d, Painter::RoundedRectDistance(p, {mid - half, mid, half * 2, mid + 1}, 0));
-      if (side == kLeft) d = std::min(d, Painter::RoundedRectDistance(p, {-1.0f, mid - half, mid + 1, half * 2}, 0));
-      if (side == kRight) d = std::min(d, Painter::RoundedRectDistance(p, {mid, mid - half, mid + 1, half * 2}, 0));
-      return d;
+      return std::min(shape(Vec2{p.x / size, p.y / size}) * size, ArmsDistance(p, side, size));
     };
     painter.FillField(field, {0, 0, size, size}, kWhite);
     return Make(painter);
@@ -74,11 +75,12 @@ BoardArt::EndPoints BoardArt::MakeEndPoints(const DotShape& shape) const {
 BoardArt::BoardArt(int cellPixels) : pixels_(cellPixels) {
   const int n = cellPixels;
   const float size = static_cast<float>(n);
-  {
-    Painter painter(n, n);
-    painter.Clear(BoardColors::kCell);
-    cell = Make(painter);
-  }
+  auto solid = [](int width, int height, platform::Rgba color) {
+    Painter painter(width, height);
+    painter.Clear(color);
+    return Make(painter);
+  };
+  cell = solid(n, n, BoardColors::kCell);
   {
     Painter painter(n, n);
     const float inset = size * Metrics::kBlockInset;
@@ -97,33 +99,13 @@ BoardArt::BoardArt(int cellPixels) : pixels_(cellPixels) {
     }
     block = Make(painter);
   }
-  {
-    Painter painter(n, n);
-    painter.Clear(kWhite);  // tinted by the line colour, with the placed alpha of the view
-    placed = Make(painter);
-  }
+  placed = solid(n, n, kWhite);  // tinted by the line colour, with the placed alpha of the view
   const int line = std::max(2, static_cast<int>(std::lround(size * Metrics::kGridLine * 0.5f)));
-  {
-    Painter painter(n, line);
-    painter.Clear(BoardColors::kGridLine);
-    gridLineHorizontal = Make(painter);
-  }
-  {
-    Painter painter(line, n);
-    painter.Clear(BoardColors::kGridLine);
-    gridLineVertical = Make(painter);
-  }
+  gridLineHorizontal = solid(n, line, BoardColors::kGridLine);
+  gridLineVertical = solid(line, n, BoardColors::kGridLine);
   const int border = std::max(3, static_cast<int>(std::lround(size * Metrics::kBorder)));
-  {
-    Painter painter(n, border);
-    painter.Clear(BoardColors::kBorder);
-    borderHorizontal = Make(painter);
-  }
-  {
-    Painter painter(border, n);
-    painter.Clear(BoardColors::kBorder);
-    borderVertical = Make(painter);
-  }
+  borderHorizontal = solid(n, border, BoardColors::kBorder);
+  borderVertical = solid(border, n, BoardColors::kBorder);
   {
     // The outer corners: a quarter disc whose centre is the board's corner, which is the corner of
     // the piece that touches the cell.

@@ -305,8 +305,9 @@ void GameGrid::SetUndoInteractable(bool interactable) {
   if (engine::ui::Button* button = undoButton.Get()) button->SetInteractable(interactable);
 }
 
-void GameGrid::PrintLines(const std::vector<std::vector<CellPos>>& cellPositions) {
-  std::string text = "Cell positions";
+namespace {
+
+void LogLines(std::string text, const std::vector<std::vector<CellPos>>& cellPositions) {
   for (std::size_t i = 0; i < cellPositions.size(); ++i) {
     std::string joined;
     for (std::size_t k = 0; k < cellPositions[i].size(); ++k) {
@@ -318,18 +319,12 @@ void GameGrid::PrintLines(const std::vector<std::vector<CellPos>>& cellPositions
   engine::Log::Info(text);
 }
 
-void GameGrid::PrintPlacedLines() const {
-  std::string text = "placed Lines";
-  const auto positions = GetPlacedLineSegmentCellPositions();
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    std::string joined;
-    for (std::size_t k = 0; k < positions[i].size(); ++k) {
-      if (k > 0) joined += ", ";
-      joined += positions[i][k].ToString();
-    }
-    text += fmt::format("\n{0} : {1}", i, joined);
-  }
-  engine::Log::Info(text);
+}  // namespace
+
+void GameGrid::PrintLines(const std::vector<std::vector<CellPos>>& cellPositions) {
+  LogLines("Cell positions", cellPositions);
 }
+
+void GameGrid::PrintPlacedLines() const { LogLines("placed Lines", GetPlacedLineSegmentCellPositions()); }
 
 }  // namespace Korb::Pintara

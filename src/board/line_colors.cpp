@@ -1,8 +1,6 @@
 #include "board/line_colors.hpp"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/data/text_file.hpp"
 #include "engine/json/json.hpp"
 #include "engine/log/log.hpp"
 
@@ -46,15 +44,13 @@ std::vector<platform::Rgba> DefaultLineColors() {
 }
 
 std::vector<platform::Rgba> LoadLineColors(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  std::string text;
+  if (!engine::ReadTextFile(path, text)) {
     engine::Log::Warning("[LineColors] Cannot read {}; using the built-in palette", path);
     return DefaultLineColors();
   }
-  std::stringstream text;
-  text << file.rdbuf();
   std::string error;
-  const engine::json::Node root = engine::json::Node::Parse(text.str(), &error);
+  const engine::json::Node root = engine::json::Node::Parse(text, &error);
   std::vector<platform::Rgba> colors;
   for (const engine::json::Node& entry : root["line_colors"]) {
     platform::Rgba color;

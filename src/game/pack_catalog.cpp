@@ -1,27 +1,18 @@
 #include "game/pack_catalog.hpp"
 
-#include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
 
+#include "engine/data/text_file.hpp"
 #include "engine/json/json.hpp"
 
 namespace Korb::Pintara {
 namespace {
 
-bool ReadText(const std::string& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream buffer;
-  buffer << file.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
 engine::json::Node ReadJson(const std::string& path, std::vector<std::string>& problems) {
   std::string text;
-  if (!ReadText(path, text)) {
+  if (!engine::ReadTextFile(path, text)) {
     problems.push_back(fmt::format("{}: cannot be read", path));
     return {};
   }
@@ -65,7 +56,7 @@ PackCatalog PackCatalog::Load(const std::string& contentDir, std::vector<std::st
     pack->unlockStarsAmount = entry["unlockStarsAmount"].AsInt();
     const std::string file = contentDir + "/" + entry["levelFile"].AsString();
     std::string text;
-    if (ReadText(file, text)) {
+    if (engine::ReadTextFile(file, text)) {
       pack->levelFiles = SplitLevelFile(text, file, problems);
     } else {
       problems.push_back(fmt::format("{}: cannot be read (pack {} stays empty)", file, pack->packId));

@@ -3,13 +3,13 @@
 // prints the board after every command as one JSON line. See the README for the format.
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "board_replay/board_replay.hpp"
+#include "engine/data/text_file.hpp"
 #include "engine/json/json.hpp"
 #include "engine/log/log.hpp"
 
@@ -21,15 +21,6 @@ constexpr const char* kUsage =
     "  prints the board after every command as one JSON line. --size sets the grid container\n"
     "  (default 1000x1400 units). --save starts from a saved board (the JSON object of one level's\n"
     "  saved board) and ends with a line {\"saved\": ...} holding the board as it would be saved.\n";
-
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream buffer;
-  buffer << file.rdbuf();
-  text = buffer.str();
-  return true;
-}
 
 }  // namespace
 
@@ -72,14 +63,14 @@ int main(int argc, char** argv) {
   engine::Log::SetStderrLevel(engine::LogLevel::Warning);
 
   std::string levelText;
-  if (!ReadFile(positional[0], levelText)) {
+  if (!engine::ReadTextFile(positional[0], levelText)) {
     std::fprintf(stderr, "lumora-board: cannot read the level file %s\n", positional[0].c_str());
     return 2;
   }
   std::string scriptText;
   const std::string scriptName = positional.size() == 2 ? positional[1] : "<stdin>";
   if (positional.size() == 2) {
-    if (!ReadFile(positional[1], scriptText)) {
+    if (!engine::ReadTextFile(positional[1], scriptText)) {
       std::fprintf(stderr, "lumora-board: cannot read the script %s\n", positional[1].c_str());
       return 2;
     }
@@ -97,7 +88,7 @@ int main(int argc, char** argv) {
   Korb::Pintara::LevelSaveData saved;
   if (!savePath.empty()) {
     std::string saveText;
-    if (!ReadFile(savePath, saveText)) {
+    if (!engine::ReadTextFile(savePath, saveText)) {
       std::fprintf(stderr, "lumora-board: cannot read the saved board %s\n", savePath.c_str());
       return 2;
     }

@@ -273,8 +273,8 @@ private:
 
   // Gives the bad path `id` an end: joins it to a neighbouring path's end, or cuts a neighbouring path where it passes
   // the bad path's end and joins the bad path to one of the two halves.
-  bool FixOne(int id) {
-    std::vector<Join> joins = Joins(id);
+  // Tries the joins in random order and makes the first that leaves no bad path.
+  bool MergeAnyGoodJoin(std::vector<Join> joins) {
     while (!joins.empty()) {
       const size_t pick = rng_.Below(static_cast<uint32_t>(joins.size()));
       const Join j = joins[pick];
@@ -285,6 +285,11 @@ private:
         return true;
       }
     }
+    return false;
+  }
+
+  bool FixOne(int id) {
+    if (MergeAnyGoodJoin(Joins(id))) return true;
     std::vector<int>& path = paths_[static_cast<size_t>(id)];
     for (int end : {path.front(), path.back()}) {
       int nb[4];
@@ -372,21 +377,7 @@ private:
 
   bool ReduceTo(int maxPairs) {
     while (LivePaths() > maxPairs) {
-      std::vector<Join> joins = Joins(-1);
-      bool merged = false;
-      while (!joins.empty() && !merged) {
-        const size_t pick = rng_.Below(static_cast<uint32_t>(joins.size()));
-        const Join j = joins[pick];
-        joins[pick] = joins.back();
-        joins.pop_back();
-        if (!Bad(Joined(j))) {
-          Merge(j.a, j.ea, j.b, j.eb);
-          merged = true;
-        }
-      }
-      if (!merged) {
-        return false;
-      }
+      if (!MergeAnyGoodJoin(Joins(-1))) return false;
     }
     return true;
   }
