@@ -36,7 +36,7 @@ std::string UsageText() {
          "  --clock yyyy-MM-ddTHH:mm:ss\n"
          "                        start the game's clock at this local date and time\n"
          "  --size WxH            window or screenshot size in pixels (default 540x960)\n"
-         "  --demo                with --headless: tap through the scene and print what happened\n"
+         "  --demo                with --headless: play the first level and print what happened\n"
          "  --help                show this text\n";
 }
 

@@ -11,7 +11,7 @@ namespace app {
 struct CommandLine {
   bool headless = false;
   bool help = false;
-  bool demo = false;  // headless: tap through the scene and print what happened
+  bool demo = false;  // headless: play the first level and print what happened
   std::optional<std::uint64_t> frames;   // stop after this many frames
   std::optional<std::string> screenshot;  // write a PNG after the last frame
   std::optional<std::string> dataDir;

@@ -1,44 +1,77 @@
 #include "app/headless_demo.hpp"
 
 #include <cstdio>
+#include <memory>
 
-#include "app/placeholder_scene.hpp"
+#include "board/game_grid.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
-#include "engine/ui/label.hpp"
 #include "engine/ui/layout_rect.hpp"
 #include "platform/headless/headless_backend.hpp"
 
 namespace app {
 namespace {
 
-std::string LabelText() {
-  engine::SceneObject* status = engine::FindObject(kPlaceholderLabelPath);
-  engine::ui::Label* label = status != nullptr ? status->GetComponent<engine::ui::Label>() : nullptr;
-  return label != nullptr ? label->Text() : std::string("(no label)");
-}
+using Korb::Pintara::CellPos;
+using Korb::Pintara::GameGrid;
+
+// Draws the level on the board along its stored solution, one pointer event per frame, the way a
+// player's finger would, and says after every line what the counters show.
+class DemoPlayer {
+ public:
+  DemoPlayer(engine::Engine& engine, platform::HeadlessBackend& backend) : engine_(engine), backend_(backend) {}
+
+  void Frame() {
+    if (done_ || engine_.GetTime().frameCount < kFirstFrame) return;
+    GameGrid* grid = engine::FindObjectOfType<GameGrid>();
+    if (grid == nullptr || grid->currentLevelData == nullptr) return;
+    const auto& solution = grid->currentLevelData->LinePositions();
+    if (line_ >= solution.size()) {
+      std::printf("frame %llu: every line drawn; the board reads %s moves, %s lines, %s filled\n", Frame64(),
+                  grid->MovesText().c_str(), grid->LinesText().c_str(), grid->FillText().c_str());
+      done_ = true;
+      return;
+    }
+    const std::vector<CellPos>& path = solution[line_];
+    if (step_ < path.size()) {
+      Send(step_ == 0 ? platform::InputEvent::Type::PointerDown : platform::InputEvent::Type::PointerMove, *grid,
+           path[step_]);
+      ++step_;
+      return;
+    }
+    Send(platform::InputEvent::Type::PointerUp, *grid, path.back());
+    std::printf("frame %llu: drew line %zu over %zu cells\n", Frame64(), line_ + 1, path.size());
+    ++line_;
+    step_ = 0;
+  }
+
+ private:
+  static constexpr std::uint64_t kFirstFrame = 30;
+
+  unsigned long long Frame64() const { return static_cast<unsigned long long>(engine_.GetTime().frameCount); }
+
+  void Send(platform::InputEvent::Type type, GameGrid& grid, const CellPos& cell) {
+    const float s = grid.currentCellSize;
+    const auto rows = static_cast<float>(grid.currentLevelData->GridRows());
+    const auto cols = static_cast<float>(grid.currentLevelData->GridCols());
+    const platform::Vec2 local{s * (static_cast<float>(cell.col()) + 0.5f) - s * cols * 0.5f,
+                               s * rows * 0.5f - s * (static_cast<float>(cell.row()) + 0.5f)};
+    const platform::Vec2 screen = grid.gridContainer->Frame().screen.Apply(local);
+    backend_.InjectPointer(type, screen.x, screen.y);
+  }
+
+  engine::Engine& engine_;
+  platform::HeadlessBackend& backend_;
+  std::size_t line_ = 0;
+  std::size_t step_ = 0;
+  bool done_ = false;
+};
 
 }  // namespace
 
 void InstallHeadlessDemo(engine::Engine& engine, platform::HeadlessBackend& backend) {
-  // Every 60 frames: press the button, release it two frames later, report the label.
-  engine.AddFrameDrawnListener([&engine, &backend](platform::Renderer&) {
-    const std::uint64_t frame = engine.GetTime().frameCount;
-    if (frame % 60 == 0) {
-      engine::SceneObject* button = engine::FindObject(kPlaceholderButtonPath);
-      engine::ui::LayoutRect* rect = button != nullptr ? button->GetComponent<engine::ui::LayoutRect>() : nullptr;
-      if (rect == nullptr) return;
-      const platform::Vec2 centre = rect->ScreenCenter();
-      std::printf("frame %llu: tapping the button at (%.0f, %.0f); the label reads \"%s\"\n",
-                  static_cast<unsigned long long>(frame), static_cast<double>(centre.x),
-                  static_cast<double>(centre.y), LabelText().c_str());
-      backend.InjectPointer(platform::InputEvent::Type::PointerDown, centre.x, centre.y);
-      backend.InjectPointer(platform::InputEvent::Type::PointerUp, centre.x, centre.y);
-    } else if (frame > 60 && frame % 60 == 2) {
-      std::printf("frame %llu: the label now reads \"%s\"\n", static_cast<unsigned long long>(frame),
-                  LabelText().c_str());
-    }
-  });
+  auto player = std::make_shared<DemoPlayer>(engine, backend);
+  engine.AddFrameDrawnListener([player](platform::Renderer&) { player->Frame(); });
 }
 
 }  // namespace app

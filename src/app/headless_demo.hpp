@@ -1,6 +1,6 @@
 #pragma once
-// The headless demo: taps the placeholder scene's button a few times and prints what happened, so
-// a machine without a display still shows the game's loop, input and text working.
+// The headless demo: plays the first level on the board along its solution, one pointer event per
+// frame, and prints what it did, so a machine without a display still shows the game working.
 
 namespace engine {
 class Engine;
