@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/temp_folder.hpp"
+
 namespace {
 
 struct ToolRun {
@@ -25,20 +27,11 @@ struct ToolRun {
 
 class BoardReplayToolTest : public ::testing::Test {
  protected:
-  BoardReplayToolTest() : folder_(std::filesystem::temp_directory_path() / ("lumora-board-test-" + Unique())) {
-    std::filesystem::create_directories(folder_);
-  }
-  ~BoardReplayToolTest() override { std::filesystem::remove_all(folder_); }
-
-  std::string Write(const std::string& name, const std::string& text) {
-    const std::filesystem::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-  }
+  std::string Write(const std::string& name, const std::string& text) { return folder_.Write(name, text); }
 
   ToolRun Run(const std::string& arguments) {
     ToolRun run;
-    const std::string errors = (folder_ / "stderr.txt").string();
+    const std::string errors = (folder_.Path() / "stderr.txt").string();
     const std::string command = std::string(LUMORA_BOARD_TOOL) + " " + arguments + " 2>" + errors;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -57,11 +50,7 @@ class BoardReplayToolTest : public ::testing::Test {
   }
 
  private:
-  static std::string Unique() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::string(info->name()) + "-" + std::to_string(::getpid());
-  }
-  std::filesystem::path folder_;
+  testing_support::TempFolder folder_{"lumora-board-test"};
 };
 
 // Two pairs along two rows of three.

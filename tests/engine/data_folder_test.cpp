@@ -16,29 +16,17 @@
 
 #include "engine/data/data_folder.hpp"
 #include "support/log_capture.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
 using engine::DataFolder;
 namespace fs = std::filesystem;
 
-class TempFolder {
+// A leftover folder's name says which tests made it.
+class TempFolder : public testing_support::TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "lumora-data-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, ec);
-    fs::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  [[nodiscard]] const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
+  TempFolder() : testing_support::TempFolder("lumora-data-test") {}
 };
 
 // Sets (or unsets, with nullopt) an environment variable for one scope.

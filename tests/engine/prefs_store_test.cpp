@@ -22,6 +22,7 @@
 #include "engine/prefs/preferences.hpp"
 #include "engine/prefs/preferences_store.hpp"
 #include "support/log_capture.hpp"
+#include "support/temp_folder.hpp"
 
 extern char** environ;
 
@@ -97,22 +98,10 @@ int RunHelper(const std::string& job, const fs::path& file, const std::string& k
 
 bool ExitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
-class TempFolder {
+// A leftover folder's name says which tests made it.
+class TempFolder : public testing_support::TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "lumora-prefs-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  [[nodiscard]] const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
+  TempFolder() : testing_support::TempFolder("lumora-prefs-test") {}
 };
 
 std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
