@@ -58,6 +58,8 @@ int RunProgram(const std::vector<std::string>& args) {
     }
   }
 
+  // The terminal gets warnings and errors; the log file in the data folder gets every line.
+  engine::Log::SetStderrLevel(engine::LogLevel::Warning);
   if (options.dataDir) engine::DataFolder::SetPath(*options.dataDir);
   std::string folderError;
   if (engine::DataFolder::Ensure(&folderError)) {
