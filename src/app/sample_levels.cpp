@@ -12,6 +12,7 @@ using Korb::Pintara::GameEventManager;
 
 void SampleLevels::Start() {
   saves_.resize(levels.size());
+  solved_.assign(levels.size(), false);
   if (Korb::Pintara::GameGrid* board = grid.Get(); board != nullptr && !board->gridCellPool) board->Initialize();
   if (GameEventManager* bus = GameEventManager::Instance()) {
     bus->RegisterEventHandler(GameEventManager::EventId_ActiveLevelCompleted, {this, &SampleLevels::OnLevelCompleted});
@@ -32,7 +33,10 @@ void SampleLevels::Show(std::size_t index) {
   if (board == nullptr || index >= levels.size()) return;
   current_ = index;
   // A solved sample starts again from an empty board.
-  if (saves_[index].numMoves > 0 && board->CheckLevelComplete()) saves_[index] = {};
+  if (solved_[index]) {
+    saves_[index] = {};
+    solved_[index] = false;
+  }
   Korb::Pintara::LevelData& level = *levels[index];
   board->SetupLevel(level, saves_[index]);
   if (engine::ui::Label* label = title.Get()) {
@@ -52,6 +56,7 @@ void SampleLevels::Update() {
 }
 
 void SampleLevels::OnLevelCompleted(const std::string& /*eventId*/, const Korb::EventPayload& data) {
+  if (current_ < solved_.size()) solved_[current_] = true;
   const int* moves = data.empty() ? nullptr : data[0].Get<int>();
   const int lines = grid ? static_cast<int>(grid->placedLines.size()) : 0;
   if (engine::ui::Label* text = solvedText.Get()) {

@@ -5,8 +5,8 @@
 // undo, reset, the counters and the completion test).
 //
 // The implementation is split by concern: game_grid_drawing.cpp (pointer handling and the drawing
-// rules), game_grid_view.cpp (layout and redraw), game_grid_level.cpp (set-up, moves, undo, reset,
-// completion).
+// rules), game_grid_view.cpp (layout and redraw), game_grid_effects.cpp (cursor, pair highlight,
+// glow, the engine's pointer events), game_grid_level.cpp (set-up, moves, undo, reset, completion).
 
 #include <optional>
 #include <string>
