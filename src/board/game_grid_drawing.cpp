@@ -39,9 +39,11 @@ GameGrid::LineCell* GameGrid::Occupancy(const CellPos& pos) const {
 }
 
 int GameGrid::CellCode(const CellPos& pos) const {
-  // Bounds-checked: a level whose cell table is smaller than its size faults here, and the fault is
-  // reported by the move handling instead of reading past the table.
-  return currentLevelData->GridCells().at(static_cast<std::size_t>(pos.row())).at(static_cast<std::size_t>(pos.col()));
+  // A cell missing from a malformed table is blank, as the layout draws it.
+  const auto& cells = currentLevelData->GridCells();
+  if (pos.row() < 0 || pos.col() < 0 || pos.row() >= static_cast<int>(cells.size())) return 2;
+  const auto& row = cells[static_cast<std::size_t>(pos.row())];
+  return pos.col() < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(pos.col())] : 2;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -51,13 +51,7 @@ void GameGrid::SetupGrid_MainLevels(LevelData& levelData) {
     currentCellSize = w / fc;
   }
   const float s = currentCellSize;
-  const auto& cells = levelData.GridCells();
-  // Cells missing from a malformed table count as blank.
-  auto code = [&](int r, int c) {
-    if (r < 0 || c < 0 || r >= static_cast<int>(cells.size())) return 2;
-    const auto& row = cells[static_cast<std::size_t>(r)];
-    return c < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(c)] : 2;
-  };
+  auto code = [&](int r, int c) { return CellCode(CellPos(r, c)); };
   grid.resize(static_cast<std::size_t>(rows));
   for (int r = 0; r < rows; ++r) {
     auto& gridRow = grid[static_cast<std::size_t>(r)];
