@@ -54,12 +54,7 @@ struct BoardScene {
     engine->RunFrame();
   }
 
-  [[nodiscard]] platform::Vec2 Screen(const CellPos& cell) const {
-    const float s = grid->currentCellSize;
-    const platform::Vec2 local{s * (static_cast<float>(cell.col()) + 0.5f) - s * 7.0f,
-                               s * 7.0f - s * (static_cast<float>(cell.row()) + 0.5f)};
-    return grid->gridContainer->Frame().screen.Apply(local);
-  }
+  [[nodiscard]] platform::Vec2 Screen(const CellPos& cell) const { return grid->CellCenterScreen(cell); }
 
   // Presses the drawn line's end point and draws it up to the middle of its solution.
   std::size_t StartDrawing() {

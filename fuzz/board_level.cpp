@@ -54,15 +54,6 @@ void CheckInvariants(const GameGrid& grid) {
   }
 }
 
-platform::Vec2 Screen(const GameGrid& grid, int row, int col) {
-  const float s = grid.currentCellSize;
-  const auto rows = static_cast<float>(grid.currentLevelData->GridRows());
-  const auto cols = static_cast<float>(grid.currentLevelData->GridCols());
-  const platform::Vec2 local{s * (static_cast<float>(col) + 0.5f) - s * cols * 0.5f,
-                             s * rows * 0.5f - s * (static_cast<float>(row) + 0.5f)};
-  return grid.gridContainer->Frame().screen.Apply(local);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -89,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i + 2 < gestures.size(); i += 3) {
     const int row = static_cast<signed char>(gestures[i + 1]) % 20;
     const int col = static_cast<signed char>(gestures[i + 2]) % 20;
-    const platform::Vec2 at = Screen(grid, row, col);
+    const platform::Vec2 at = grid.CellCenterScreen(CellPos(row, col));
     switch (static_cast<unsigned char>(gestures[i]) % 6) {
       case 0: grid.HandlePointerDown(0, at); break;
       case 1: grid.HandleDrag(0, at); break;

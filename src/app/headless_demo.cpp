@@ -51,12 +51,7 @@ class DemoPlayer {
   unsigned long long Frame64() const { return static_cast<unsigned long long>(engine_.GetTime().frameCount); }
 
   void Send(platform::InputEvent::Type type, GameGrid& grid, const CellPos& cell) {
-    const float s = grid.currentCellSize;
-    const auto rows = static_cast<float>(grid.currentLevelData->GridRows());
-    const auto cols = static_cast<float>(grid.currentLevelData->GridCols());
-    const platform::Vec2 local{s * (static_cast<float>(cell.col()) + 0.5f) - s * cols * 0.5f,
-                               s * rows * 0.5f - s * (static_cast<float>(cell.row()) + 0.5f)};
-    const platform::Vec2 screen = grid.gridContainer->Frame().screen.Apply(local);
+    const platform::Vec2 screen = grid.CellCenterScreen(cell);
     backend_.InjectPointer(type, screen.x, screen.y);
   }
 

@@ -57,6 +57,10 @@ class GameGrid : public engine::Component,
   // The drawing rules.
   void HandleNewMousePosition(platform::Vec2 screenPosition);
   [[nodiscard]] bool GetCellPos(platform::Vec2 screenPosition, std::optional<CellPos>& cellPos) const;
+  /// The inverse of GetCellPos: the centre of a cell in the grid container's local units, and on the
+  /// screen (for tools, demos and tests that point at cells).
+  [[nodiscard]] platform::Vec2 CellCenterLocal(const CellPos& cellPos) const;
+  [[nodiscard]] platform::Vec2 CellCenterScreen(const CellPos& cellPos) const;
   void HandleNoneDrawState(const CellPos& cellPos);
   void HandleActiveDrawState(const std::optional<CellPos>& cellPos);
   void MoveToNextCellPos(CellPos fromPos, CellPos toPos, int lineIndex);

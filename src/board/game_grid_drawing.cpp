@@ -127,6 +127,15 @@ bool GameGrid::GetCellPos(platform::Vec2 screenPosition, std::optional<CellPos>&
   return true;
 }
 
+platform::Vec2 GameGrid::CellCenterLocal(const CellPos& cellPos) const {
+  if (currentLevelData == nullptr) return {};
+  const float s = currentCellSize;
+  const auto rows = static_cast<float>(currentLevelData->GridRows());
+  const auto cols = static_cast<float>(currentLevelData->GridCols());
+  return {s * (static_cast<float>(cellPos.col()) + 0.5f) - s * cols * 0.5f,
+          s * rows * 0.5f - s * (static_cast<float>(cellPos.row()) + 0.5f)};
+}
+
 // ---------------------------------------------------------------------------------------------
 // Drawing rules
 

@@ -38,6 +38,12 @@ platform::Vec2 GameGrid::ScreenToContainerLocal(platform::Vec2 screenPosition) c
   return local;
 }
 
+platform::Vec2 GameGrid::CellCenterScreen(const CellPos& cellPos) const {
+  const platform::Vec2 local = CellCenterLocal(cellPos);
+  ui::LayoutRect* rect = gridContainer.Get();
+  return rect != nullptr ? rect->Frame().screen.Apply(local) : local;
+}
+
 void GameGrid::OnGestureStartedOnLine(platform::Vec2 screenPosition) {
   if (ui::Image* cursor = cursorImage.Get()) {
     platform::Rgba color = GetLineColor(activeLineIndex);

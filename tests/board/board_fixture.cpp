@@ -46,12 +46,7 @@ void BoardFixture::Load(const std::string& levelText, const Korb::Pintara::Level
   RunFrames(1);
 }
 
-platform::Vec2 BoardFixture::CellLocal(int row, int col) const {
-  const float s = grid->currentCellSize;
-  const auto rows = static_cast<float>(level->GridRows());
-  const auto cols = static_cast<float>(level->GridCols());
-  return {s * (static_cast<float>(col) + 0.5f) - s * cols * 0.5f, s * rows * 0.5f - s * (static_cast<float>(row) + 0.5f)};
-}
+platform::Vec2 BoardFixture::CellLocal(int row, int col) const { return grid->CellCenterLocal(CellPos(row, col)); }
 
 platform::Vec2 BoardFixture::ToScreen(platform::Vec2 local) const {
   return grid->gridContainer->Frame().screen.Apply(local);

@@ -110,20 +110,13 @@ nlohmann::ordered_json BoardReplay::Saved() const {
   return out;
 }
 
-platform::Vec2 BoardReplay::CellLocal(int row, int col) const {
-  const float s = grid_->currentCellSize;
-  const auto rows = static_cast<float>(level_->GridRows());
-  const auto cols = static_cast<float>(level_->GridCols());
-  return {s * (static_cast<float>(col) + 0.5f) - s * cols * 0.5f,
-          s * rows * 0.5f - s * (static_cast<float>(row) + 0.5f)};
-}
-
 void BoardReplay::Pointer(const ReplayCommand& command) {
   using Type = platform::InputEvent::Type;
   using Kind = ReplayCommand::Kind;
   platform::Vec2& last = lastScreen_[command.pointer];
   if (command.atCell || command.atPoint) {
-    const platform::Vec2 local = command.atCell ? CellLocal(command.row, command.col) : platform::Vec2{command.x, command.y};
+    const platform::Vec2 local =
+        command.atCell ? grid_->CellCenterLocal({command.row, command.col}) : platform::Vec2{command.x, command.y};
     last = grid_->gridContainer->Frame().screen.Apply(local);
   }
   const Type type = command.kind == Kind::Down ? Type::PointerDown : (command.kind == Kind::Move ? Type::PointerMove : Type::PointerUp);

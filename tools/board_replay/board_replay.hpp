@@ -47,7 +47,6 @@ class BoardReplay {
 
  private:
   void Pointer(const ReplayCommand& command);
-  [[nodiscard]] platform::Vec2 CellLocal(int row, int col) const;
 
   std::unique_ptr<platform::HeadlessBackend> backend_;
   std::unique_ptr<engine::Engine> engine_;
