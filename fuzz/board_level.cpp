@@ -49,7 +49,8 @@ void CheckInvariants(const GameGrid& grid) {
   }
   for (const auto& row : grid.grid) {
     for (const auto& cell : row) {
-      if (cell.lineCell) Check(cell.lineCell->lineIndex >= 0 && cell.lineCell->lineIndex < static_cast<int>(grid.placedLines.size()));
+      if (cell.lineCell)
+        Check(cell.lineCell->lineIndex >= 0 && cell.lineCell->lineIndex < static_cast<int>(grid.placedLines.size()));
     }
   }
 }
@@ -65,14 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string gestures;
   if (firstZero != std::string::npos) {
     const std::size_t secondZero = input.find('\0', firstZero + 1);
-    saveText = input.substr(firstZero + 1, secondZero == std::string::npos ? std::string::npos : secondZero - firstZero - 1);
+    saveText =
+        input.substr(firstZero + 1, secondZero == std::string::npos ? std::string::npos : secondZero - firstZero - 1);
     if (secondZero != std::string::npos) gestures = input.substr(secondZero + 1);
   }
 
   Korb::Pintara::LevelData level(std::make_shared<const std::string>(levelText), "fuzz", 0);
-  Korb::Pintara::LevelSaveData save =
-      saveText.empty() ? Korb::Pintara::LevelSaveData{}
-                       : Korb::Pintara::LevelSaveData::Load(engine::json::Node::Parse(saveText));
+  Korb::Pintara::LevelSaveData save = saveText.empty()
+                                          ? Korb::Pintara::LevelSaveData{}
+                                          : Korb::Pintara::LevelSaveData::Load(engine::json::Node::Parse(saveText));
   GameGrid& grid = *board.grid;
   grid.SetupLevel(level, save);
   CheckInvariants(grid);
@@ -82,12 +84,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int col = static_cast<signed char>(gestures[i + 2]) % 20;
     const platform::Vec2 at = grid.CellCenterScreen(CellPos(row, col));
     switch (static_cast<unsigned char>(gestures[i]) % 6) {
-      case 0: grid.HandlePointerDown(0, at); break;
-      case 1: grid.HandleDrag(0, at); break;
-      case 2: grid.HandlePointerUp(0, at); break;
-      case 3: grid.HandlePointerDown(1, at); break;
-      case 4: grid.UndoLastMove(); break;
-      case 5: grid.ResetBoard(); break;
+      case 0:
+        grid.HandlePointerDown(0, at);
+        break;
+      case 1:
+        grid.HandleDrag(0, at);
+        break;
+      case 2:
+        grid.HandlePointerUp(0, at);
+        break;
+      case 3:
+        grid.HandlePointerDown(1, at);
+        break;
+      case 4:
+        grid.UndoLastMove();
+        break;
+      case 5:
+        grid.ResetBoard();
+        break;
     }
     CheckInvariants(grid);
   }

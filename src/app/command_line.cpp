@@ -1,7 +1,7 @@
 #include "app/command_line.hpp"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 namespace app {
 namespace {

@@ -40,7 +40,8 @@ void SampleLevels::Show(std::size_t index) {
   Korb::Pintara::LevelData& level = *levels[index];
   board->SetupLevel(level, saves_[index]);
   if (engine::ui::Label* label = title.Get()) {
-    label->SetText(fmt::format("SAMPLE {}  <color=#8A93AD>{} x {}</color>", index + 1, level.GridRows(), level.GridCols()));
+    label->SetText(
+        fmt::format("SAMPLE {}  <color=#8A93AD>{} x {}</color>", index + 1, level.GridRows(), level.GridCols()));
   }
   if (engine::SceneObject* panel = solvedPanel.Get()) panel->SetActive(false);
 }

@@ -135,7 +135,9 @@ BoardArt::BoardArt(int cellPixels) : pixels_(cellPixels) {
     // The drag cursor: a soft disc that fades out towards its rim.
     Painter painter(n, n);
     painter.FillField(
-        [&](Vec2 p) { return Painter::CircleDistance(p, {size * 0.5f, size * 0.5f}, size * 0.48f); },
+        [&](Vec2 p) {
+          return Painter::CircleDistance(p, {size * 0.5f, size * 0.5f}, size * 0.48f);
+        },
         {0, 0, size, size}, {1, 1, 1, 0.35f});
     painter.FillCircle({size * 0.5f, size * 0.5f}, size * 0.32f, {1, 1, 1, 0.55f});
     cursor = Make(painter);

@@ -20,7 +20,7 @@ struct BoardOptions {
   /// When set, the container spans the board area's width less this margin on each side (its
   /// containerSize.x is then ignored).
   std::optional<float> widthMargin;
-  std::vector<platform::Rgba> lineColors;        // empty: the built-in palette
+  std::vector<platform::Rgba> lineColors;  // empty: the built-in palette
 };
 
 /// An unborn tree "Board" that stretches over its parent. Attach it, then call BoardGrid(...).Initialize().

@@ -80,8 +80,8 @@ class GameGrid : public engine::Component,
   void DrawLineEndPoint(PlacedLine& placedLine, LineCell& endCell, LineCell* lineSegmentCell, bool drawPlacedImages);
   void DrawLineSegment(PlacedLine& placedLine, int segmentIndex, bool drawPlacedImages);
   [[nodiscard]] static ConnectedDirection GetConnectionDirection(const CellPos& cellPos1, const CellPos& cellPos2);
-  [[nodiscard]] static ConnectedDirection GetConnectionDirection(const PlacedLine& placedLine,
-                                                                 const LineCell& lineCell, int adjacentIndex);
+  [[nodiscard]] static ConnectedDirection GetConnectionDirection(const PlacedLine& placedLine, const LineCell& lineCell,
+                                                                 int adjacentIndex);
   void ClearLineSegment(Cell& cell);
   void ResetGridCells();
   [[nodiscard]] platform::Rgba GetLineColor(int lineIndex) const;

@@ -55,7 +55,8 @@ void GameGrid::HandlePointerDown(int pointerId, platform::Vec2 screenPosition) {
   activePointerId = pointerId;
   HandleNewMousePosition(screenPosition);
   if (activeLineIndex != -1) OnGestureStartedOnLine(screenPosition);
-  if (PlacedLine* line = ActivePlacedLine(); line != nullptr && line->HasChanged()) BoardCalls::PlaySound("tile-placed");
+  if (PlacedLine* line = ActivePlacedLine(); line != nullptr && line->HasChanged())
+    BoardCalls::PlaySound("tile-placed");
 }
 
 void GameGrid::HandleDrag(int pointerId, platform::Vec2 screenPosition) {
@@ -106,8 +107,11 @@ void GameGrid::HandleNewMousePosition(platform::Vec2 screenPosition) {
         HandleActiveDrawState(cellPos);
         UpdateActiveLineCuts();
         break;
-      case DrawState::None: HandleNoneDrawState(*cellPos); break;
-      case DrawState::Disabled: break;
+      case DrawState::None:
+        HandleNoneDrawState(*cellPos);
+        break;
+      case DrawState::Disabled:
+        break;
     }
   }
   DrawLines();
@@ -244,7 +248,8 @@ void GameGrid::ClearUnconnectedOrShortestPath(LineCell& lineCell, bool clearLine
   const int first = std::max(1, clearLineCellAlso ? index : index + 1);
   while (first < line.Count() - 1) {
     const CellPos removed = line.lineSegments[static_cast<std::size_t>(first)]->cellPos;
-    if (IsOnBoard(removed)) grid[static_cast<std::size_t>(removed.row())][static_cast<std::size_t>(removed.col())].lineCell.reset();
+    if (IsOnBoard(removed))
+      grid[static_cast<std::size_t>(removed.row())][static_cast<std::size_t>(removed.col())].lineCell.reset();
     line.RemoveLineSegmentAt(first);
   }
 }
@@ -317,8 +322,8 @@ void GameGrid::ClearLineCuts() {
 
 void GameGrid::CheckForLineConnections() {
   for (PlacedLine& line : placedLines) {
-    if (line.Count() > 2 &&
-        AreCellsAdjacent(line.lineSegments[static_cast<std::size_t>(line.Count() - 2)]->cellPos, line.EndCell2().cellPos)) {
+    if (line.Count() > 2 && AreCellsAdjacent(line.lineSegments[static_cast<std::size_t>(line.Count() - 2)]->cellPos,
+                                             line.EndCell2().cellPos)) {
       line.EndCell2().isEndConnected = true;
     }
   }

@@ -71,8 +71,9 @@ GridCell* GameGrid::CallMyPair() {
   PlacedLine* line = ActivePlacedLine();
   if (line == nullptr) return nullptr;
   auto viewAt = [this](const CellPos& pos) -> GridCell* {
-    return IsOnBoard(pos) ? grid[static_cast<std::size_t>(pos.row())][static_cast<std::size_t>(pos.col())].gridCell.Get()
-                          : nullptr;
+    return IsOnBoard(pos)
+               ? grid[static_cast<std::size_t>(pos.row())][static_cast<std::size_t>(pos.col())].gridCell.Get()
+               : nullptr;
   };
   myPair1 = viewAt(line->EndCell1().cellPos);
   myPair1_Transform = nullptr;

@@ -121,8 +121,8 @@ void GameGrid::CreateLineCells(const std::vector<std::vector<CellPos>>& position
     }
     line.EndCell1().isEndConnected = line.Count() > 2;
     line.EndCell2().isEndConnected =
-        line.Count() >= 3 &&
-        AreCellsAdjacent(line.lineSegments[static_cast<std::size_t>(line.Count() - 2)]->cellPos, line.EndCell2().cellPos);
+        line.Count() >= 3 && AreCellsAdjacent(line.lineSegments[static_cast<std::size_t>(line.Count() - 2)]->cellPos,
+                                              line.EndCell2().cellPos);
   }
 }
 
@@ -152,8 +152,8 @@ bool GameGrid::CheckLineChanged(const std::vector<CellPos>& a, const std::vector
 void GameGrid::CountMoveOfActiveLine() {
   if (currentLevelSaveData == nullptr || currentLevelData == nullptr) return;
   const auto active = static_cast<std::size_t>(activeLineIndex);
-  std::vector<std::vector<CellPos>> old = currentLevelSaveData->placedLineSegments.value_or(
-      std::vector<std::vector<CellPos>>{});
+  std::vector<std::vector<CellPos>> old =
+      currentLevelSaveData->placedLineSegments.value_or(std::vector<std::vector<CellPos>>{});
   std::vector<std::vector<CellPos>> now = GetPlacedLineSegmentCellPositions();
   const std::vector<CellPos> none;
   const std::vector<CellPos>& oldActive = active < old.size() ? old[active] : none;

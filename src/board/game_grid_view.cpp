@@ -17,7 +17,8 @@ constexpr int kMaxBoardSide = 64;
 void GameGrid::Initialize() {
   if (!cellTemplate) cellTemplate = GridCell::MakeTemplate();
   engine::SceneObject* parent = gridContainer ? &gridContainer->Object() : &Object();
-  gridCellPool = std::make_unique<Korb::ObjectPool>(cellTemplate, 9, parent, Korb::ObjectPool::PoolBehaviour::DeactivateObject);
+  gridCellPool =
+      std::make_unique<Korb::ObjectPool>(cellTemplate, 9, parent, Korb::ObjectPool::PoolBehaviour::DeactivateObject);
 }
 
 void GameGrid::ReturnCellViewsToPool() {
@@ -110,8 +111,7 @@ void GameGrid::ForEachView(Visit visit) {
 void GameGrid::DrawLine(PlacedLine& placedLine) {
   const int n = placedLine.Count();
   const bool drawPlaced = &placedLine != ActivePlacedLine() && n > 2;
-  DrawLineEndPoint(placedLine, placedLine.EndCell1(), n >= 3 ? placedLine.lineSegments[1].get() : nullptr,
-                   drawPlaced);
+  DrawLineEndPoint(placedLine, placedLine.EndCell1(), n >= 3 ? placedLine.lineSegments[1].get() : nullptr, drawPlaced);
   DrawLineEndPoint(placedLine, placedLine.EndCell2(),
                    n >= 3 ? placedLine.lineSegments[static_cast<std::size_t>(n - 2)].get() : nullptr,
                    drawPlaced && placedLine.EndCell2().isEndConnected);
@@ -125,7 +125,7 @@ void GameGrid::DrawLineEndPoint(PlacedLine& placedLine, LineCell& endCell, LineC
   if (!IsOnBoard(endCell.cellPos)) return;
   Cell& cell = grid[static_cast<std::size_t>(endCell.cellPos.row())][static_cast<std::size_t>(endCell.cellPos.col())];
   cell.lineCell = placedLine.lineSegments.front().get() == &endCell ? placedLine.lineSegments.front()
-                                                                     : placedLine.lineSegments.back();
+                                                                    : placedLine.lineSegments.back();
   if (GridCell* view = cell.gridCell.Get()) {
     const platform::Rgba color = GetLineColor(placedLine.lineIndex);
     view->SetLineSegment(true, d == ConnectedDirection::Top, d == ConnectedDirection::Bottom,
@@ -172,9 +172,8 @@ GameGrid::ConnectedDirection GameGrid::GetConnectionDirection(const PlacedLine& 
     const LineCell& neighbour = *placedLine.lineSegments[static_cast<std::size_t>(adjacentIndex)];
     return neighbour.isCut ? ConnectedDirection::None : GetConnectionDirection(lineCell.cellPos, neighbour.cellPos);
   }
-  return placedLine.EndCell2().isEndConnected
-             ? GetConnectionDirection(lineCell.cellPos, placedLine.EndCell2().cellPos)
-             : ConnectedDirection::None;
+  return placedLine.EndCell2().isEndConnected ? GetConnectionDirection(lineCell.cellPos, placedLine.EndCell2().cellPos)
+                                              : ConnectedDirection::None;
 }
 
 void GameGrid::ClearLineSegment(Cell& cell) {

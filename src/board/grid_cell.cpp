@@ -58,8 +58,7 @@ engine::Template GridCell::MakeTemplate() {
     cell.gridLines = lines;
     // Each neighbour draws half of the line on its side of the shared edge.
     AddImage(*lines, "topLine", art.gridLineHorizontal, cell.topLine, Edge({0, 1}, {1, 1}, {0.5f, 1}, {0, line}));
-    AddImage(*lines, "bottomLine", art.gridLineHorizontal, cell.bottomLine,
-             Edge({0, 0}, {1, 0}, {0.5f, 0}, {0, line}));
+    AddImage(*lines, "bottomLine", art.gridLineHorizontal, cell.bottomLine, Edge({0, 0}, {1, 0}, {0.5f, 0}, {0, line}));
     AddImage(*lines, "leftLine", art.gridLineVertical, cell.leftLine, Edge({0, 0}, {0, 1}, {0, 0.5f}, {line, 0}));
     AddImage(*lines, "rightLine", art.gridLineVertical, cell.rightLine, Edge({1, 0}, {1, 1}, {1, 0.5f}, {line, 0}));
     AddImage(*root, "block", art.block, cell.block, Full);
@@ -103,10 +102,10 @@ engine::Template GridCell::MakeTemplate() {
 engine::ui::LayoutRect& GridCell::RectT() const { return ui::RectOf(Object()); }
 
 std::array<engine::ui::Image*, 15> GridCell::PathImages() const {
-  return {endUnConnected.Get(),   endTop.Get(),           endBottom.Get(),         endLeft.Get(),
-          endRight.Get(),         straightVertical.Get(), straightHorizontal.Get(), unconnectedTop.Get(),
-          unconnectedBottom.Get(), unconnectedLeft.Get(), unconnectedRight.Get(),  cornerTopLeft.Get(),
-          cornerTopRight.Get(),   cornerBottomLeft.Get(), cornerBottomRight.Get()};
+  return {endUnConnected.Get(),    endTop.Get(),           endBottom.Get(),          endLeft.Get(),
+          endRight.Get(),          straightVertical.Get(), straightHorizontal.Get(), unconnectedTop.Get(),
+          unconnectedBottom.Get(), unconnectedLeft.Get(),  unconnectedRight.Get(),   cornerTopLeft.Get(),
+          cornerTopRight.Get(),    cornerBottomLeft.Get(), cornerBottomRight.Get()};
 }
 
 std::vector<engine::ui::Image*> GridCell::AllLineSegements() const {
@@ -228,9 +227,11 @@ void GridCell::GridAnimation() {
 }
 
 void GridCell::ApplyEndPointSprites(const BoardArt::EndPoints& sprites) {
-  const std::pair<const ImageRef*, const BoardArt::SpritePtr*> pairs[] = {
-      {&endUnConnected, &sprites.unconnected}, {&endTop, &sprites.top}, {&endBottom, &sprites.bottom},
-      {&endLeft, &sprites.left},               {&endRight, &sprites.right}};
+  const std::pair<const ImageRef*, const BoardArt::SpritePtr*> pairs[] = {{&endUnConnected, &sprites.unconnected},
+                                                                          {&endTop, &sprites.top},
+                                                                          {&endBottom, &sprites.bottom},
+                                                                          {&endLeft, &sprites.left},
+                                                                          {&endRight, &sprites.right}};
   for (const auto& [image, sprite] : pairs) {
     if (ui::Image* target = image->Get()) target->SetSprite(*sprite);
   }

@@ -18,7 +18,7 @@ inline constexpr TextureId kNoTexture = 0;
 struct Quad {
   Vec2 corners[4];
   Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  Rgba color;                       // multiplies the texture; the fill colour when texture is none
+  Rgba color;  // multiplies the texture; the fill colour when texture is none
   TextureId texture = kNoTexture;
 };
 

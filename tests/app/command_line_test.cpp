@@ -9,11 +9,11 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
-#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/command_line.hpp"
@@ -33,20 +33,20 @@ TEST_P(CommandLineErrorTest, IsRefusedWithAMessage) {
   EXPECT_NE(result.error.find(GetParam().messagePart), std::string::npos) << result.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLineErrorTest,
-    ::testing::Values(BadArguments{{"--bogus"}, "unknown argument '--bogus'"},
-                      BadArguments{{"--frames"}, "--frames needs"},
-                      BadArguments{{"--frames", "-3"}, "positive whole number"},
-                      BadArguments{{"--frames", "12x"}, "positive whole number"},
-                      BadArguments{{"--frames", "0"}, "positive whole number"},
-                      BadArguments{{"--frames", "99999999999999999999999"}, "positive whole number"},
-                      BadArguments{{"--frames", "--headless"}, "--frames needs"},
-                      BadArguments{{"--screenshot", "out.png"}, "needs --frames"},
-                      BadArguments{{"--data-dir"}, "--data-dir needs"},
-                      BadArguments{{"--size", "10x10"}, "--size needs"},
-                      BadArguments{{"--size", "540"}, "--size needs"},
-                      BadArguments{{"--demo"}, "only with --headless"}));
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineErrorTest,
+                         ::testing::Values(BadArguments{{"--bogus"}, "unknown argument '--bogus'"},
+                                           BadArguments{{"--frames"}, "--frames needs"},
+                                           BadArguments{{"--frames", "-3"}, "positive whole number"},
+                                           BadArguments{{"--frames", "12x"}, "positive whole number"},
+                                           BadArguments{{"--frames", "0"}, "positive whole number"},
+                                           BadArguments{{"--frames", "99999999999999999999999"},
+                                                        "positive whole number"},
+                                           BadArguments{{"--frames", "--headless"}, "--frames needs"},
+                                           BadArguments{{"--screenshot", "out.png"}, "needs --frames"},
+                                           BadArguments{{"--data-dir"}, "--data-dir needs"},
+                                           BadArguments{{"--size", "10x10"}, "--size needs"},
+                                           BadArguments{{"--size", "540"}, "--size needs"},
+                                           BadArguments{{"--demo"}, "only with --headless"}));
 
 TEST(CommandLineTest, ParsesEveryOption) {
   const app::ParseResult result =
@@ -116,7 +116,8 @@ TEST(ProgramTest, SigtermEndsAHeadlessRunInAnOrderlyWay) {
   }
   // Until the log shows the game running, then the signal.
   const std::filesystem::path log = folder / "lumora.log";
-  for (int i = 0; i < 200 && !std::filesystem::exists(log); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < 200 && !std::filesystem::exists(log); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   ASSERT_EQ(kill(child, SIGTERM), 0);
   int status = 0;

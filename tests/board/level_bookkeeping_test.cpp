@@ -165,8 +165,8 @@ TEST_F(BookkeepingTest, ASolvedLevelReportsItsMovesOnceAfterATenthOfASecond) {
 TEST_F(BookkeepingTest, ASavedBoardIsRestoredAlsoWhenItsLinesRunFromTheOtherEndPoint) {
   LevelSaveData saved;
   // Line 0 complete from its second end point; line 1 started; line 2 untouched.
-  saved.placedLineSegments = std::vector<std::vector<CellPos>>{
-      {{0, 3}, {0, 2}, {0, 1}, {0, 0}}, {{1, 0}, {1, 1}, {1, 3}}, {{2, 0}, {2, 3}}};
+  saved.placedLineSegments =
+      std::vector<std::vector<CellPos>>{{{0, 3}, {0, 2}, {0, 1}, {0, 0}}, {{1, 0}, {1, 1}, {1, 3}}, {{2, 0}, {2, 3}}};
   saved.numMoves = 4;
   Load(kThree, saved);
   EXPECT_EQ(Path(0), "0_3 0_2 0_1 0_0");

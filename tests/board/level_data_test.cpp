@@ -50,9 +50,9 @@ const std::string kBlankId = std::string("   \n") + kBody;
 
 INSTANTIATE_TEST_SUITE_P(
     IdLine, LevelIdTest,
-    ::testing::Values(IdCase{kWithCr.c_str(), "level_7", 2},  // spaces and a carriage return are trimmed
-                      IdCase{kLeadingLf.c_str(), std::nullopt, 2},  // a leading line feed: no id, parsed board
-                      IdCase{kBlankId.c_str(), "", 2},               // a blank id line is an empty id, not none
+    ::testing::Values(IdCase{kWithCr.c_str(), "level_7", 2},           // spaces and a carriage return are trimmed
+                      IdCase{kLeadingLf.c_str(), std::nullopt, 2},     // a leading line feed: no id, parsed board
+                      IdCase{kBlankId.c_str(), "", 2},                 // a blank id line is an empty id, not none
                       IdCase{"no line feed at all", std::nullopt, 0},  // the empty board
                       IdCase{"id\nnot json", "id", 0},
                       IdCase{"id\n{\"rows\":\"5\",\"cols\":3.9}", "id", 0}));  // a string is not a number

@@ -11,9 +11,9 @@ using board_testing::LevelText;
 using Korb::Pintara::DrawState;
 
 // Five rows, each a pair from column 0 to column 4.
-const std::string kRows = LevelText("rows", {"00000", "00000", "00000", "00000", "00000"},
-                                    {"0,0 0,1 0,2 0,3 0,4", "1,0 1,1 1,2 1,3 1,4", "2,0 2,1 2,2 2,3 2,4",
-                                     "3,0 3,1 3,2 3,3 3,4", "4,0 4,1"});
+const std::string kRows =
+    LevelText("rows", {"00000", "00000", "00000", "00000", "00000"},
+              {"0,0 0,1 0,2 0,3 0,4", "1,0 1,1 1,2 1,3 1,4", "2,0 2,1 2,2 2,3 2,4", "3,0 3,1 3,2 3,3 3,4", "4,0 4,1"});
 
 class LineDrawingTest : public BoardFixture {};
 
@@ -50,13 +50,12 @@ TEST_P(GestureStartTest, TheFirstCellDecidesWhatTheGestureDraws) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, GestureStartTest,
-    ::testing::Values(
-        StartCase{"EmptyCell", 0, 3, DrawState::Disabled, -1, "0_0 0_1 0_2 0_4"},
-        // An end point erases its line and starts it afresh from there.
-        StartCase{"FirstEndPoint", 0, 0, DrawState::Active, 0, "0_0 0_4"},
-        StartCase{"SecondEndPoint", 0, 4, DrawState::Active, 0, "0_4 0_0"},
-        // A middle cell of an unfinished line keeps the path up to it and continues from there.
-        StartCase{"MiddleCell", 0, 1, DrawState::Active, 0, "0_0 0_1 0_4"}),
+    ::testing::Values(StartCase{"EmptyCell", 0, 3, DrawState::Disabled, -1, "0_0 0_1 0_2 0_4"},
+                      // An end point erases its line and starts it afresh from there.
+                      StartCase{"FirstEndPoint", 0, 0, DrawState::Active, 0, "0_0 0_4"},
+                      StartCase{"SecondEndPoint", 0, 4, DrawState::Active, 0, "0_4 0_0"},
+                      // A middle cell of an unfinished line keeps the path up to it and continues from there.
+                      StartCase{"MiddleCell", 0, 1, DrawState::Active, 0, "0_0 0_1 0_4"}),
     [](const ::testing::TestParamInfo<StartCase>& start) { return std::string(start.param.name); });
 
 TEST_F(LineDrawingTest, ReleasingNextToThePartnerConnectsWithoutEnteringItsCell) {
@@ -134,9 +133,8 @@ TEST_F(LineDrawingTest, EndPointsBlockTheWalkEvenTheLinesOwn) {
 }
 
 // Line 0 runs down column 2; line 1 lies across row 2.
-const std::string kCross =
-    LevelText("cross", {"0000000", "0000000", "0000000", "0000000", "0000000"},
-              {"0,2 1,2 2,2 3,2 4,2", "2,0 2,1 2,2 2,3 2,4 2,5 2,6"});
+const std::string kCross = LevelText("cross", {"0000000", "0000000", "0000000", "0000000", "0000000"},
+                                     {"0,2 1,2 2,2 3,2 4,2", "2,0 2,1 2,2 2,3 2,4 2,5 2,6"});
 
 TEST_F(LineDrawingTest, CrossingALineHidesTheCutWhileDrawingAndWithdrawingRestoresIt) {
   Load(kCross);

@@ -95,7 +95,8 @@ TEST_F(BoardReplayToolTest, PrintsTheBoardAfterEveryCommandWithTheKeysInOrder) {
 
 TEST_F(BoardReplayToolTest, StartsFromASavedBoardAndEndsWithTheBoardAsSaved) {
   const std::string level = Write("level.txt", kLevel);
-  const std::string saved = Write("saved.json", R"({"placed_line_segments":[[0,2,0,1,0,0],[1,0,1,2]],"num_moves":3,"hints":[]})");
+  const std::string saved =
+      Write("saved.json", R"({"placed_line_segments":[[0,2,0,1,0,0],[1,0,1,2]],"num_moves":3,"hints":[]})");
   const ToolRun run = Run(level + " " + Write("script.txt", "down 1 0\nmove 1 1\nup\n") + " --save " + saved);
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), 4u);
@@ -132,7 +133,8 @@ TEST_P(BoardReplayErrorTest, ExitsWithStatusTwoNamingTheFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BoardReplayErrorTest,
-    ::testing::Values(BadInput{"UnknownCommand", kLevel, "down 0 0\n\njump 1 1\n", "script.txt:3: unknown command 'jump'"},
+    ::testing::Values(BadInput{"UnknownCommand", kLevel, "down 0 0\n\njump 1 1\n",
+                               "script.txt:3: unknown command 'jump'"},
                       BadInput{"MissingArgument", kLevel, "move 1\n", "script.txt:1: 'move' takes R C [ID]"},
                       BadInput{"NotANumber", kLevel, "downxy left 3\n", "script.txt:1: 'downxy' needs numbers X Y"},
                       BadInput{"BadPointer", kLevel, "up 99\n", "script.txt:1: pointer id must be 0..7"},

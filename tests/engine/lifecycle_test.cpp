@@ -224,9 +224,8 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndReplacesTheRest) {
     keeper->AddComponent<Recorder>("keeper");
     scene.CreateObject("local")->AddComponent<Recorder>("local");
   });
-  engine_->Scenes().AddToBuild("second", [](engine::Scene& scene) {
-    scene.CreateObject("fresh")->AddComponent<Recorder>("fresh");
-  });
+  engine_->Scenes().AddToBuild(
+      "second", [](engine::Scene& scene) { scene.CreateObject("fresh")->AddComponent<Recorder>("fresh"); });
   engine_->Scenes().LoadScene(0);
   RunFrames(2);
   engine::Handle<engine::SceneObject> keeper = engine::FindObject("keeper");
@@ -242,8 +241,8 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndReplacesTheRest) {
   EXPECT_EQ(ActiveScene().Name(), "second");
   EXPECT_EQ(engine::CountObjectsOfType<Recorder>(), 2u);
   // The keeper neither restarts nor is destroyed; the local object is torn down before the new scene wakes.
-  EXPECT_EQ(journal, (std::vector<std::string>{"local.OnDisable", "local.OnDestroy", "fresh.Awake",
-                                               "fresh.OnEnable", "fresh.Start", "fresh.Update"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"local.OnDisable", "local.OnDestroy", "fresh.Awake", "fresh.OnEnable",
+                                               "fresh.Start", "fresh.Update"}));
 }
 
 TEST_F(LifecycleTest, ReparentingUnderAnInactiveObjectDeactivatesAndBack) {

@@ -22,9 +22,7 @@ struct EasePoint {
   float expected;
 };
 
-void PrintTo(const EasePoint& point, std::ostream* out) {
-  *out << EaseName(point.ease) << "(" << point.t << ")";
-}
+void PrintTo(const EasePoint& point, std::ostream* out) { *out << EaseName(point.ease) << "(" << point.t << ")"; }
 
 class EaseCurveTest : public ::testing::TestWithParam<EasePoint> {};
 
@@ -35,51 +33,31 @@ TEST_P(EaseCurveTest, MatchesItsFormula) {
 
 // Expected values worked out from the published formulas; the in-out curves are checked in both
 // halves, OutBounce in each of its four pieces.
-INSTANTIATE_TEST_SUITE_P(EasePenner, EaseCurveTest,
-                         ::testing::Values(EasePoint{Ease::Linear, 0.25f, 0.25f},
-                                           EasePoint{Ease::InSine, 0.75f, 0.6173166f},
-                                           EasePoint{Ease::OutSine, 0.25f, 0.3826834f},
-                                           EasePoint{Ease::InOutSine, 0.25f, 0.1464466f},
-                                           EasePoint{Ease::InOutSine, 0.75f, 0.8535534f},
-                                           EasePoint{Ease::InQuad, 0.75f, 0.5625f},
-                                           EasePoint{Ease::OutQuad, 0.25f, 0.4375f},
-                                           EasePoint{Ease::InOutQuad, 0.25f, 0.125f},
-                                           EasePoint{Ease::InOutQuad, 0.75f, 0.875f},
-                                           EasePoint{Ease::InCubic, 0.75f, 0.421875f},
-                                           EasePoint{Ease::OutCubic, 0.25f, 0.578125f},
-                                           EasePoint{Ease::InOutCubic, 0.25f, 0.0625f},
-                                           EasePoint{Ease::InOutCubic, 0.75f, 0.9375f},
-                                           EasePoint{Ease::InQuart, 0.75f, 0.3164062f},
-                                           EasePoint{Ease::OutQuart, 0.25f, 0.6835938f},
-                                           EasePoint{Ease::InOutQuart, 0.25f, 0.03125f},
-                                           EasePoint{Ease::InOutQuart, 0.75f, 0.96875f},
-                                           EasePoint{Ease::InQuint, 0.75f, 0.2373047f},
-                                           EasePoint{Ease::OutQuint, 0.25f, 0.7626953f},
-                                           EasePoint{Ease::InOutQuint, 0.25f, 0.015625f},
-                                           EasePoint{Ease::InOutQuint, 0.75f, 0.984375f},
-                                           EasePoint{Ease::InExpo, 0.75f, 0.1767767f},
-                                           EasePoint{Ease::OutExpo, 0.25f, 0.8232233f},
-                                           EasePoint{Ease::InOutExpo, 0.25f, 0.015625f},
-                                           EasePoint{Ease::InOutExpo, 0.75f, 0.984375f},
-                                           EasePoint{Ease::InCirc, 0.75f, 0.3385622f},
-                                           EasePoint{Ease::OutCirc, 0.25f, 0.6614378f},
-                                           EasePoint{Ease::InOutCirc, 0.25f, 0.0669873f},
-                                           EasePoint{Ease::InOutCirc, 0.75f, 0.9330127f},
-                                           EasePoint{Ease::InBack, 0.25f, -0.06413656f},
-                                           EasePoint{Ease::OutBack, 0.75f, 1.064137f},
-                                           EasePoint{Ease::InOutBack, 0.25f, -0.09968184f},
-                                           EasePoint{Ease::InOutBack, 0.75f, 1.099682f},
-                                           EasePoint{Ease::InElastic, 0.75f, 0.08838835f},
-                                           EasePoint{Ease::OutElastic, 0.25f, 0.9116117f},
-                                           EasePoint{Ease::InOutElastic, 0.25f, 0.01196944f},
-                                           EasePoint{Ease::InOutElastic, 0.75f, 0.9880306f},
-                                           EasePoint{Ease::InBounce, 0.75f, 0.5273438f},
-                                           EasePoint{Ease::OutBounce, 0.2f, 0.3025f},
-                                           EasePoint{Ease::OutBounce, 0.5f, 0.765625f},
-                                           EasePoint{Ease::OutBounce, 0.8f, 0.94f},
-                                           EasePoint{Ease::OutBounce, 0.95f, 0.9845312f},
-                                           EasePoint{Ease::InOutBounce, 0.25f, 0.1171875f},
-                                           EasePoint{Ease::InOutBounce, 0.75f, 0.8828125f}));
+INSTANTIATE_TEST_SUITE_P(
+    EasePenner, EaseCurveTest,
+    ::testing::Values(EasePoint{Ease::Linear, 0.25f, 0.25f}, EasePoint{Ease::InSine, 0.75f, 0.6173166f},
+                      EasePoint{Ease::OutSine, 0.25f, 0.3826834f}, EasePoint{Ease::InOutSine, 0.25f, 0.1464466f},
+                      EasePoint{Ease::InOutSine, 0.75f, 0.8535534f}, EasePoint{Ease::InQuad, 0.75f, 0.5625f},
+                      EasePoint{Ease::OutQuad, 0.25f, 0.4375f}, EasePoint{Ease::InOutQuad, 0.25f, 0.125f},
+                      EasePoint{Ease::InOutQuad, 0.75f, 0.875f}, EasePoint{Ease::InCubic, 0.75f, 0.421875f},
+                      EasePoint{Ease::OutCubic, 0.25f, 0.578125f}, EasePoint{Ease::InOutCubic, 0.25f, 0.0625f},
+                      EasePoint{Ease::InOutCubic, 0.75f, 0.9375f}, EasePoint{Ease::InQuart, 0.75f, 0.3164062f},
+                      EasePoint{Ease::OutQuart, 0.25f, 0.6835938f}, EasePoint{Ease::InOutQuart, 0.25f, 0.03125f},
+                      EasePoint{Ease::InOutQuart, 0.75f, 0.96875f}, EasePoint{Ease::InQuint, 0.75f, 0.2373047f},
+                      EasePoint{Ease::OutQuint, 0.25f, 0.7626953f}, EasePoint{Ease::InOutQuint, 0.25f, 0.015625f},
+                      EasePoint{Ease::InOutQuint, 0.75f, 0.984375f}, EasePoint{Ease::InExpo, 0.75f, 0.1767767f},
+                      EasePoint{Ease::OutExpo, 0.25f, 0.8232233f}, EasePoint{Ease::InOutExpo, 0.25f, 0.015625f},
+                      EasePoint{Ease::InOutExpo, 0.75f, 0.984375f}, EasePoint{Ease::InCirc, 0.75f, 0.3385622f},
+                      EasePoint{Ease::OutCirc, 0.25f, 0.6614378f}, EasePoint{Ease::InOutCirc, 0.25f, 0.0669873f},
+                      EasePoint{Ease::InOutCirc, 0.75f, 0.9330127f}, EasePoint{Ease::InBack, 0.25f, -0.06413656f},
+                      EasePoint{Ease::OutBack, 0.75f, 1.064137f}, EasePoint{Ease::InOutBack, 0.25f, -0.09968184f},
+                      EasePoint{Ease::InOutBack, 0.75f, 1.099682f}, EasePoint{Ease::InElastic, 0.75f, 0.08838835f},
+                      EasePoint{Ease::OutElastic, 0.25f, 0.9116117f}, EasePoint{Ease::InOutElastic, 0.25f, 0.01196944f},
+                      EasePoint{Ease::InOutElastic, 0.75f, 0.9880306f}, EasePoint{Ease::InBounce, 0.75f, 0.5273438f},
+                      EasePoint{Ease::OutBounce, 0.2f, 0.3025f}, EasePoint{Ease::OutBounce, 0.5f, 0.765625f},
+                      EasePoint{Ease::OutBounce, 0.8f, 0.94f}, EasePoint{Ease::OutBounce, 0.95f, 0.9845312f},
+                      EasePoint{Ease::InOutBounce, 0.25f, 0.1171875f},
+                      EasePoint{Ease::InOutBounce, 0.75f, 0.8828125f}));
 
 TEST(EaseTest, EveryCurveEndsExactlyAndClampsOutsideItsRange) {
   std::set<std::string> names;

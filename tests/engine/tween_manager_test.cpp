@@ -164,11 +164,10 @@ TEST_F(TweenTest, EndlessLoopRunsUntilKilled) {
   float angle = 0.0f;
   int completed = 0;
   int killed = 0;
-  const tween::TweenHandle spin = tweens.To(angle, 360.0f, 2.0f)
-                                      .SetEase(Ease::Linear)
-                                      .SetLoops(-1)
-                                      .OnComplete([&] { ++completed; })
-                                      .OnKill([&] { ++killed; });
+  const tween::TweenHandle spin =
+      tweens.To(angle, 360.0f, 2.0f).SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] { ++completed; }).OnKill([&] {
+        ++killed;
+      });
   Tick(0.5f, 401);  // 100.5 s: fifty loops and a quarter
   EXPECT_TRUE(spin.IsActive());
   EXPECT_FLOAT_EQ(angle, 90.0f);
@@ -274,7 +273,11 @@ TEST_F(TweenTest, DestroyedTargetStopsTheTweenSilently) {
 TEST_F(TweenTest, ConcurrentTweensOnOneTargetBothRun) {
   Vec2 position{0.0f, 0.0f};
   auto get = [&] { return position.x; };
-  tweens.To(get, [&](const float& x) { position.x = x; }, 10.0f, 1.0f).SetEase(Ease::Linear).SetTarget(&position);
+  tweens
+      .To(
+          get, [&](const float& x) { position.x = x; }, 10.0f, 1.0f)
+      .SetEase(Ease::Linear)
+      .SetTarget(&position);
   tweens.To([&] { return position.y; }, [&](const float& y) { position.y = y; }, 20.0f, 1.0f)
       .SetEase(Ease::Linear)
       .SetTarget(&position);

@@ -91,8 +91,7 @@ class ScopedEnv {
 class TempFolder {
  public:
   TempFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            fmt::format("lumora-platform-test-{}-{}", ::getpid(), counter_++);
+    path_ = std::filesystem::temp_directory_path() / fmt::format("lumora-platform-test-{}-{}", ::getpid(), counter_++);
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() {

@@ -16,7 +16,8 @@ struct FakeClock {
   int sleeps = 0;
 
   platform::FramePacer::Clock Functions() {
-    return {[this] { return seconds += 1e-5; }, [this](double duration) {
+    return {[this] { return seconds += 1e-5; },
+            [this](double duration) {
               ++sleeps;
               seconds += duration + oversleep;
             }};

@@ -42,8 +42,8 @@ TEST_F(SoftwareRendererTest, ScreenshotToAnUnwritablePlaceFailsCleanly) {
   const TempFolder folder;
   const std::filesystem::path file = folder.Path() / "a-file";
   std::ofstream(file) << "x";
-  for (const std::filesystem::path& path : {folder.Path() / "missing-folder" / "shot.png", file / "shot.png",
-                                            folder.Path() /* a folder, not a file */}) {
+  for (const std::filesystem::path& path :
+       {folder.Path() / "missing-folder" / "shot.png", file / "shot.png", folder.Path() /* a folder, not a file */}) {
     SCOPED_TRACE(path.string());
     std::string error;
     EXPECT_FALSE(renderer_->SaveScreenshot(path.string(), error));

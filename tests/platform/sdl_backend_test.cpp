@@ -81,8 +81,8 @@ InputEvent KeyEvent(Type type, KeyCode key) { return InputEvent{.type = type, .k
 InputEvent Plain(Type type) { return InputEvent{.type = type}; }
 
 std::string Describe(const InputEvent& e) {
-  return fmt::format("{{type {} pointer {} at {},{} key {} size {}x{}}}", static_cast<int>(e.type), e.pointerId,
-                     e.x, e.y, static_cast<int>(e.key), e.width, e.height);
+  return fmt::format("{{type {} pointer {} at {},{} key {} size {}x{}}}", static_cast<int>(e.type), e.pointerId, e.x,
+                     e.y, static_cast<int>(e.key), e.width, e.height);
 }
 
 std::string Describe(const std::vector<InputEvent>& events) {

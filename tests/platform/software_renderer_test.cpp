@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing_helpers.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "support/log_capture.hpp"
-#include "drawing_helpers.hpp"
 
 namespace platform_test {
 namespace {
@@ -44,8 +44,8 @@ TEST_P(BlendTest, CentreShowsTexelTimesTintBlendedOverTheBackground) {
                               : RectQuad(16, 16, 32, 32, blend.tint, texture));
   EXPECT_TRUE(ColourNear(renderer_->PixelAt(32, 32), blend.expected));
   EXPECT_TRUE(ColourNear(renderer_->PixelAt(2, 2), Rgba8{static_cast<std::uint8_t>(blend.background.r * 255),
-                                                          static_cast<std::uint8_t>(blend.background.g * 255),
-                                                          static_cast<std::uint8_t>(blend.background.b * 255), 255}));
+                                                         static_cast<std::uint8_t>(blend.background.g * 255),
+                                                         static_cast<std::uint8_t>(blend.background.b * 255), 255}));
 }
 
 const BlendCase kBlendCases[] = {
@@ -105,10 +105,14 @@ class TurnTest : public SoftwareRendererTest, public ::testing::WithParamInterfa
   Rgba8 Probe(Side side) {  // 4 pixels in from the middle of a side
     const int mid = kSize / 2;
     switch (side) {
-      case Side::Left: return renderer_->PixelAt(4, mid);
-      case Side::Right: return renderer_->PixelAt(kSize - 5, mid);
-      case Side::Top: return renderer_->PixelAt(mid, 4);
-      case Side::Bottom: return renderer_->PixelAt(mid, kSize - 5);
+      case Side::Left:
+        return renderer_->PixelAt(4, mid);
+      case Side::Right:
+        return renderer_->PixelAt(kSize - 5, mid);
+      case Side::Top:
+        return renderer_->PixelAt(mid, 4);
+      case Side::Bottom:
+        return renderer_->PixelAt(mid, kSize - 5);
     }
     return Rgba8{};
   }
@@ -136,17 +140,14 @@ TEST_P(TurnTest, QuarterTurnedTextureKeepsItsOrientation) {
   EXPECT_TRUE(ColourNear(Probe(turn.blue), Rgba8{0, 0, 255, 255}, 10));
 }
 
-INSTANTIATE_TEST_SUITE_P(Software, TurnTest,
-                         ::testing::Values(TurnCase{0, false, Side::Left, Side::Right},
-                                           TurnCase{90, false, Side::Top, Side::Bottom},
-                                           TurnCase{180, false, Side::Right, Side::Left},
-                                           TurnCase{270, false, Side::Bottom, Side::Top},
-                                           TurnCase{0, true, Side::Right, Side::Left},
-                                           TurnCase{90, true, Side::Bottom, Side::Top}),
-                         [](const auto& test) {
-                           return fmt::format("{}Degrees{}", static_cast<int>(test.param.degrees),
-                                              test.param.mirrored ? "Mirrored" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Software, TurnTest,
+    ::testing::Values(TurnCase{0, false, Side::Left, Side::Right}, TurnCase{90, false, Side::Top, Side::Bottom},
+                      TurnCase{180, false, Side::Right, Side::Left}, TurnCase{270, false, Side::Bottom, Side::Top},
+                      TurnCase{0, true, Side::Right, Side::Left}, TurnCase{90, true, Side::Bottom, Side::Top}),
+    [](const auto& test) {
+      return fmt::format("{}Degrees{}", static_cast<int>(test.param.degrees), test.param.mirrored ? "Mirrored" : "");
+    });
 
 struct ClipCase {
   const char* name;
@@ -205,8 +206,8 @@ TEST_F(SoftwareRendererTest, ScaledTextureIsSmoothWithoutADarkFringe) {
   image.rgba = {255, 0, 0, 255, 0, 0, 0, 0};
   const TextureId texture = renderer_->CreateTexture(image);
   const Rgba white{1, 1, 1, 1};
-  for (const platform::Quad& quad : {RectQuad(0, 0, kSize, kSize, white, texture),
-                                     RotatedQuad(32, 32, kSize, kSize, 1e-5f, white, texture)}) {
+  for (const platform::Quad& quad :
+       {RectQuad(0, 0, kSize, kSize, white, texture), RotatedQuad(32, 32, kSize, kSize, 1e-5f, white, texture)}) {
     SCOPED_TRACE(fmt::format("top-left corner at {}, {}", quad.corners[0].x, quad.corners[0].y));
     renderer_->BeginFrame(white);
     renderer_->DrawQuad(quad);

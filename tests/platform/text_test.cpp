@@ -56,8 +56,8 @@ TEST_F(TextTest, EmptyTextHasNoTextureButALineHeight) {
 TEST_F(TextTest, TextIsAWhiteShapeTintedByTheQuad) {
   const TextureId text = renderer_->TextTexture("HHHH", 32, true);
   const platform::SizeI size = renderer_->TextureSize(text);
-  renderer_->DrawQuad(RectQuad(0, 0, static_cast<float>(size.width), static_cast<float>(size.height),
-                               Rgba{1, 0, 0, 1}, text));
+  renderer_->DrawQuad(
+      RectQuad(0, 0, static_cast<float>(size.width), static_cast<float>(size.height), Rgba{1, 0, 0, 1}, text));
   int red = 0;
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {

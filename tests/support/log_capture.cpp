@@ -26,9 +26,8 @@ std::size_t LogCapture::Count(engine::LogLevel level) const {
 }
 
 std::size_t LogCapture::CountContaining(std::string_view fragment) const {
-  return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& line) {
-    return line.text.find(fragment) != std::string::npos;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      lines_.begin(), lines_.end(), [&](const Line& line) { return line.text.find(fragment) != std::string::npos; }));
 }
 
 }  // namespace testing_support

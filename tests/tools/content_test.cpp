@@ -24,7 +24,7 @@ nlohmann::json ReadJson(const std::string& path) {
 }
 
 class ShippedContent : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() {
     packs_ = ReadJson(kContent + "/packs/packs.json");
     catalogue_ = ReadJson(kContent + "/packs/catalogue.json");

@@ -74,13 +74,14 @@ TEST_P(GeneratorCases, LevelsAreValidUniqueAndReproducible) {
   EXPECT_NE(levels::FormatLevel(other), levels::FormatLevel(first));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, GeneratorCases,
-    ::testing::Values(GenerateCase{"Small", 5, 5, "rect", 3, 5, 0}, GenerateCase{"Tall", 9, 5, "rect", 5, 7, 0},
-                      GenerateCase{"Medium", 10, 10, "rect", 9, 12, 0}, GenerateCase{"Ring", 9, 9, "ring", 6, 8, 0},
-                      GenerateCase{"Plus", 10, 10, "plus", 7, 10, 0},
-                      GenerateCase{"WithBlocks", 8, 8, "corners", 6, 9, 3}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, GeneratorCases,
+                         ::testing::Values(GenerateCase{"Small", 5, 5, "rect", 3, 5, 0},
+                                           GenerateCase{"Tall", 9, 5, "rect", 5, 7, 0},
+                                           GenerateCase{"Medium", 10, 10, "rect", 9, 12, 0},
+                                           GenerateCase{"Ring", 9, 9, "ring", 6, 8, 0},
+                                           GenerateCase{"Plus", 10, 10, "plus", 7, 10, 0},
+                                           GenerateCase{"WithBlocks", 8, 8, "corners", 6, 9, 3}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 class ContentBuild : public levels_test::TempDirTest {};
 
@@ -119,7 +120,8 @@ TEST_F(ContentBuild, OutputDoesNotDependOnThreadsAndTablesNameEveryPack) {
   EXPECT_NE(Read((dir_ / "a/packs/packs.json").string()).find("\"unlockStarsAmount\": 30"), std::string::npos);
 
   // A catalogue naming a pack the recipe lacks is refused before anything is generated.
-  const std::string broken = Write("broken.json", R"({"seed": 1, "packs": [], "catalogue": {"packInfosMain": "nope"}})");
+  const std::string broken =
+      Write("broken.json", R"({"seed": 1, "packs": [], "catalogue": {"packInfosMain": "nope"}})");
   options.recipePath = broken;
   EXPECT_FALSE(levels::BuildContent(options));
 }

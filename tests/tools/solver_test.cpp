@@ -98,8 +98,7 @@ TEST_P(SolverKnownCounts, CountsExactly) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, SolverKnownCounts,
     ::testing::Values(
-        KnownCase{"UTurnAroundAdjacentEnds", {"A.", "A."}, 1},
-        KnownCase{"TwoStraightRows", {"A.A", "B.B"}, 1},
+        KnownCase{"UTurnAroundAdjacentEnds", {"A.", "A."}, 1}, KnownCase{"TwoStraightRows", {"A.A", "B.B"}, 1},
         KnownCase{"CornerToCornerSnakes", {"A..", "...", "..A"}, 2},
         KnownCase{"ParityForbidsAnyPath", {"...", ".A.", ".A."}, 0},
         // The pair can only take the corner; the ring left over could be filled by a loop, which is no solution.

@@ -11,7 +11,7 @@ namespace levels_test {
 
 // A fresh folder per test under the system temp folder, removed afterwards.
 class TempDirTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string("lumora_levels_") + info->test_suite_name() + "_" + info->name();

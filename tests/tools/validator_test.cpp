@@ -10,7 +10,8 @@ namespace {
 using levels::Issue;
 
 // A valid level with a unique solution: two straight rows.
-const std::string kGoodJson = R"({"rows":2,"cols":3,"cells":[[0,0,0],[0,0,0]],"line_coords":[[0,0,0,1,0,2],[1,0,1,1,1,2]]})";
+const std::string kGoodJson =
+    R"({"rows":2,"cols":3,"cells":[[0,0,0],[0,0,0]],"line_coords":[[0,0,0,1,0,2],[1,0,1,1,1,2]]})";
 
 struct BrokenCase {
   const char* name;
@@ -54,35 +55,61 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"JsonSyntax", SecondLevel("b", R"({"rows":2,)"), "does not parse", 4},
         BrokenCase{"NotAnObject", SecondLevel("b", "[2,3]"), "expected an object", 4},
         BrokenCase{"MissingKey", SecondLevel("b", "{" + kCells23 + "}"), "missing key \"line_coords\"", 4},
-        BrokenCase{"UnknownKey", SecondLevel("b", R"({"rows":2,"cols":3,"cells":[[0,0,0],[0,0,0]],"line_coords":[[0,0,0,1,0,2],[1,0,1,1,1,2]],"hint":1})"),
-                   "unknown key \"hint\"", 4},
-        BrokenCase{"RowsNotInteger", SecondLevel("b", R"({"rows":"2","cols":3,"cells":[[0,0,0],[0,0,0]],"line_coords":[[0,0,0,1,0,2],[1,0,1,1,1,2]]})"),
-                   "\"rows\" is a string", 4},
-        BrokenCase{"ColsOutOfRange", SecondLevel("b", R"({"rows":2,"cols":99,"cells":[[0,0,0],[0,0,0]],"line_coords":[[0,0,0,1,0,2]]})"),
+        BrokenCase{
+            "UnknownKey",
+            SecondLevel(
+                "b",
+                R"({"rows":2,"cols":3,"cells":[[0,0,0],[0,0,0]],"line_coords":[[0,0,0,1,0,2],[1,0,1,1,1,2]],"hint":1})"),
+            "unknown key \"hint\"", 4},
+        BrokenCase{
+            "RowsNotInteger",
+            SecondLevel(
+                "b", R"({"rows":"2","cols":3,"cells":[[0,0,0],[0,0,0]],"line_coords":[[0,0,0,1,0,2],[1,0,1,1,1,2]]})"),
+            "\"rows\" is a string", 4},
+        BrokenCase{"ColsOutOfRange",
+                   SecondLevel("b", R"({"rows":2,"cols":99,"cells":[[0,0,0],[0,0,0]],"line_coords":[[0,0,0,1,0,2]]})"),
                    "\"cols\" is 99", 4},
-        BrokenCase{"RowCountMismatch", SecondLevel("b", R"({"rows":2,"cols":3,"cells":[[0,0,0]],"line_coords":[[0,0,0,1,0,2]]})"),
+        BrokenCase{"RowCountMismatch",
+                   SecondLevel("b", R"({"rows":2,"cols":3,"cells":[[0,0,0]],"line_coords":[[0,0,0,1,0,2]]})"),
                    "has 1 rows", 4},
-        BrokenCase{"BadCellCode", SecondLevel("b", R"({"rows":2,"cols":3,"cells":[[0,0,0],[0,3,0]],"line_coords":[[0,0,0,1,0,2],[1,0,1,1,1,2]]})"),
-                   "cells[1][1] is 3", 4},
+        BrokenCase{
+            "BadCellCode",
+            SecondLevel("b",
+                        R"({"rows":2,"cols":3,"cells":[[0,0,0],[0,3,0]],"line_coords":[[0,0,0,1,0,2],[1,0,1,1,1,2]]})"),
+            "cells[1][1] is 3", 4},
         BrokenCase{"NoPairs", SecondLevel("b", "{" + kCells23 + R"(,"line_coords":[]})"), "is empty", 4},
-        BrokenCase{"OddCoordinates", SecondLevel("b", "{" + kCells23 + R"(,"line_coords":[[0,0,0,1,0],[1,0,1,1,1,2]]})"),
-                   "even count", 4},
-        BrokenCase{"OffTheBoard", SecondLevel("b", "{" + kCells23 + R"(,"line_coords":[[0,0,0,1,0,2,0,3],[1,0,1,1,1,2]]})"),
+        BrokenCase{"OddCoordinates",
+                   SecondLevel("b", "{" + kCells23 + R"(,"line_coords":[[0,0,0,1,0],[1,0,1,1,1,2]]})"), "even count",
+                   4},
+        BrokenCase{"OffTheBoard",
+                   SecondLevel("b", "{" + kCells23 + R"(,"line_coords":[[0,0,0,1,0,2,0,3],[1,0,1,1,1,2]]})"),
                    "goes off", 4},
-        BrokenCase{"ThroughABlock", SecondLevel("b", R"({"rows":2,"cols":3,"cells":[[0,1,0],[0,0,0]],"line_coords":[[0,0,0,1,0,2],[1,0,1,1,1,2]]})"),
-                   "enters the block at (0, 1)", 4},
-        BrokenCase{"DiagonalJump", SecondLevel("b", "{" + kCells23 + R"(,"line_coords":[[0,0,1,1,0,2],[1,0,0,1,1,2]]})"),
+        BrokenCase{
+            "ThroughABlock",
+            SecondLevel("b",
+                        R"({"rows":2,"cols":3,"cells":[[0,1,0],[0,0,0]],"line_coords":[[0,0,0,1,0,2],[1,0,1,1,1,2]]})"),
+            "enters the block at (0, 1)", 4},
+        BrokenCase{"DiagonalJump",
+                   SecondLevel("b", "{" + kCells23 + R"(,"line_coords":[[0,0,1,1,0,2],[1,0,0,1,1,2]]})"),
                    "jumps from (0, 0) to (1, 1)", 4},
-        BrokenCase{"SameEndPoints", SecondLevel("b", R"({"rows":2,"cols":2,"cells":[[0,0],[0,0]],"line_coords":[[0,0,0,1,1,1,1,0,0,0]]})"),
-                   "end points must differ", 4},
-        BrokenCase{"VisitsACellTwice", SecondLevel("b", "{" + kCells23 + R"(,"line_coords":[[0,0,0,1,1,1,0,1,0,2],[1,0,1,1,1,2]]})"),
+        BrokenCase{
+            "SameEndPoints",
+            SecondLevel("b", R"({"rows":2,"cols":2,"cells":[[0,0],[0,0]],"line_coords":[[0,0,0,1,1,1,1,0,0,0]]})"),
+            "end points must differ", 4},
+        BrokenCase{"VisitsACellTwice",
+                   SecondLevel("b", "{" + kCells23 + R"(,"line_coords":[[0,0,0,1,1,1,0,1,0,2],[1,0,1,1,1,2]]})"),
                    "visits (0, 1) twice", 4},
-        BrokenCase{"PathsOverlap", SecondLevel("b", "{" + kCells23 + R"(,"line_coords":[[0,0,0,1,1,1],[1,0,1,1,1,2]]})"),
+        BrokenCase{"PathsOverlap",
+                   SecondLevel("b", "{" + kCells23 + R"(,"line_coords":[[0,0,0,1,1,1],[1,0,1,1,1,2]]})"),
                    "both use (1, 1)", 4},
         BrokenCase{"CellUncovered", SecondLevel("b", "{" + kCells23 + R"(,"line_coords":[[0,0,0,1,0,2],[1,0,1,1]]})"),
                    "1 open cell is not covered by any line: (1, 2)", 4},
-        BrokenCase{"NotUnique", SecondLevel("b", R"({"rows":3,"cols":3,"cells":[[0,0,0],[0,0,0],[0,0,0]],"line_coords":[[0,0,0,1,0,2,1,2,1,1,1,0,2,0,2,1,2,2]]})"),
-                   "2 or more solutions", 3},
+        BrokenCase{
+            "NotUnique",
+            SecondLevel(
+                "b",
+                R"({"rows":3,"cols":3,"cells":[[0,0,0],[0,0,0],[0,0,0]],"line_coords":[[0,0,0,1,0,2,1,2,1,1,1,0,2,0,2,1,2,2]]})"),
+            "2 or more solutions", 3},
         BrokenCase{"DuplicateId", SecondLevel("ok_1", kGoodJson), "duplicate id, first used at", 3}),
     [](const auto& tested) { return std::string(tested.param.name); });
 

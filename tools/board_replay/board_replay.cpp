@@ -36,9 +36,12 @@ nlohmann::ordered_json DescribePayload(const Korb::EventPayload& data) {
 
 const char* StateName(Korb::Pintara::DrawState state) {
   switch (state) {
-    case Korb::Pintara::DrawState::None: return "None";
-    case Korb::Pintara::DrawState::Active: return "Active";
-    case Korb::Pintara::DrawState::Disabled: return "Disabled";
+    case Korb::Pintara::DrawState::None:
+      return "None";
+    case Korb::Pintara::DrawState::Active:
+      return "Active";
+    case Korb::Pintara::DrawState::Disabled:
+      return "Disabled";
   }
   return "None";
 }
@@ -119,7 +122,8 @@ void BoardReplay::Pointer(const ReplayCommand& command) {
         command.atCell ? grid_->CellCenterLocal({command.row, command.col}) : platform::Vec2{command.x, command.y};
     last = grid_->gridContainer->Frame().screen.Apply(local);
   }
-  const Type type = command.kind == Kind::Down ? Type::PointerDown : (command.kind == Kind::Move ? Type::PointerMove : Type::PointerUp);
+  const Type type = command.kind == Kind::Down ? Type::PointerDown
+                                               : (command.kind == Kind::Move ? Type::PointerMove : Type::PointerUp);
   backend_->InjectPointer(type, last.x, last.y, command.pointer);
 }
 
@@ -128,9 +132,15 @@ nlohmann::ordered_json BoardReplay::Run(const ReplayCommand& command) {
   switch (command.kind) {
     case Kind::Down:
     case Kind::Move:
-    case Kind::Up: Pointer(command); break;
-    case Kind::Undo: grid_->UndoLastMove(); break;
-    case Kind::Reset: grid_->ResetBoard(); break;
+    case Kind::Up:
+      Pointer(command);
+      break;
+    case Kind::Undo:
+      grid_->UndoLastMove();
+      break;
+    case Kind::Reset:
+      grid_->ResetBoard();
+      break;
   }
   const double until = engine_->GetTime().time + kSecondsPerCommand;
   do {

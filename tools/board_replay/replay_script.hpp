@@ -14,9 +14,9 @@ namespace board_tool {
 struct ReplayCommand {
   enum class Kind { Down, Move, Up, Undo, Reset };
   Kind kind = Kind::Down;
-  std::string text;        // the line as read, without its comment
-  bool atCell = false;     // R C given
-  bool atPoint = false;    // X Y given
+  std::string text;      // the line as read, without its comment
+  bool atCell = false;   // R C given
+  bool atPoint = false;  // X Y given
   int row = 0;
   int col = 0;
   float x = 0.0f;

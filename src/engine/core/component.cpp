@@ -16,7 +16,8 @@ const std::string& Component::Name() const { return owner_ != nullptr ? owner_->
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (owner_ != nullptr && owner_->world_ != nullptr && registered_) owner_->world_->SetComponentEnabled(*this, enabled);
+  if (owner_ != nullptr && owner_->world_ != nullptr && registered_)
+    owner_->world_->SetComponentEnabled(*this, enabled);
 }
 
 bool Component::IsDestroyed() const { return destroyed_ || (owner_ != nullptr && owner_->IsDestroyed()); }

@@ -68,7 +68,9 @@ void Engine::HandleEvents() {
           world_->BroadcastPause(false);
         }
         break;
-      case Type::Quit: quitRequested_ = true; break;
+      case Type::Quit:
+        quitRequested_ = true;
+        break;
       case Type::PointerDown:
       case Type::PointerMove:
       case Type::PointerUp: {
@@ -82,8 +84,11 @@ void Engine::HandleEvents() {
         break;
       }
       case Type::KeyDown:
-      case Type::KeyUp: input_.Apply(event); break;
-      case Type::Resize: break;
+      case Type::KeyUp:
+        input_.Apply(event);
+        break;
+      case Type::Resize:
+        break;
     }
   }
 }

@@ -19,7 +19,7 @@ template <typename T>
 class Handle {
  public:
   Handle() = default;
-  Handle(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): reads like a pointer
+  Handle(std::nullptr_t) {}             // NOLINT(google-explicit-constructor): reads like a pointer
   Handle(T* target) { Reset(target); }  // NOLINT(google-explicit-constructor)
 
   void Reset(T* target = nullptr) {

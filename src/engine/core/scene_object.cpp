@@ -14,7 +14,9 @@ SceneObject::~SceneObject() {
   for (auto& component : components_) component->owner_ = nullptr;
 }
 
-std::shared_ptr<SceneObject> SceneObject::Make(std::string name) { return std::make_shared<SceneObject>(std::move(name)); }
+std::shared_ptr<SceneObject> SceneObject::Make(std::string name) {
+  return std::make_shared<SceneObject>(std::move(name));
+}
 
 Scene* SceneObject::GetScene() const { return live_ ? scene_ : nullptr; }
 

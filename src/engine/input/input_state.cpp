@@ -81,14 +81,13 @@ void InputState::Apply(const platform::InputEvent& event) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
 bool InputState::GetKey(platform::KeyCode key) const { return KeyIndex(key) < kKeyCount && held_[KeyIndex(key)]; }
-bool InputState::GetKeyDown(platform::KeyCode key) const {
-  return KeyIndex(key) < kKeyCount && down_[KeyIndex(key)];
-}
+bool InputState::GetKeyDown(platform::KeyCode key) const { return KeyIndex(key) < kKeyCount && down_[KeyIndex(key)]; }
 bool InputState::GetKeyUp(platform::KeyCode key) const { return KeyIndex(key) < kKeyCount && up_[KeyIndex(key)]; }
 
 bool InputState::GetPointer(int pointerId) const {

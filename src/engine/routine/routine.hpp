@@ -55,9 +55,9 @@ enum class WaitKind : std::uint8_t { None, NextFrame, EndOfFrame, GameTime, Real
 
 struct WaitState {
   WaitKind kind = WaitKind::None;
-  double until = 0.0;            // for the time waits
-  std::uint64_t frame = 0;       // frame in which the wait began
-  std::uint64_t routineId = 0;   // for the routine waits
+  double until = 0.0;           // for the time waits
+  std::uint64_t frame = 0;      // frame in which the wait began
+  std::uint64_t routineId = 0;  // for the routine waits
   std::function<bool()> predicate;
 };
 
@@ -151,9 +151,7 @@ class [[nodiscard]] Routine {
   detail::RoutineCoroutine coroutine_;
 };
 
-inline Routine detail::RoutinePromise::get_return_object() {
-  return Routine(RoutineCoroutine::from_promise(*this));
-}
+inline Routine detail::RoutinePromise::get_return_object() { return Routine(RoutineCoroutine::from_promise(*this)); }
 
 inline detail::RoutinePromise::ChildAwaiter detail::RoutinePromise::await_transform(Routine child) {
   const std::uint64_t childId = host->StartChild(*this, std::move(child));

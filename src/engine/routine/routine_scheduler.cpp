@@ -53,9 +53,15 @@ void RoutineScheduler::BeginWait(detail::RoutinePromise& promise, detail::WaitKi
   wait.kind = kind;
   wait.frame = time_.frameCount;
   switch (kind) {
-    case detail::WaitKind::GameTime: wait.until = time_.time + seconds; break;
-    case detail::WaitKind::RealTime: wait.until = realNow_() + seconds; break;
-    default: wait.until = 0.0; break;
+    case detail::WaitKind::GameTime:
+      wait.until = time_.time + seconds;
+      break;
+    case detail::WaitKind::RealTime:
+      wait.until = realNow_() + seconds;
+      break;
+    default:
+      wait.until = 0.0;
+      break;
   }
   if (kind != detail::WaitKind::Until) wait.predicate = nullptr;
 }
@@ -137,13 +143,19 @@ bool RoutineScheduler::WaitIsOver(const Entry& entry, bool endOfFrame) const {
   if (wait.kind == detail::WaitKind::EndOfFrame || wait.frame >= time_.frameCount) return false;
   switch (wait.kind) {
     case detail::WaitKind::None:
-    case detail::WaitKind::NextFrame: return true;
-    case detail::WaitKind::GameTime: return time_.time >= wait.until;
-    case detail::WaitKind::RealTime: return realNow_() >= wait.until;
-    case detail::WaitKind::Until: return !wait.predicate || wait.predicate();
+    case detail::WaitKind::NextFrame:
+      return true;
+    case detail::WaitKind::GameTime:
+      return time_.time >= wait.until;
+    case detail::WaitKind::RealTime:
+      return realNow_() >= wait.until;
+    case detail::WaitKind::Until:
+      return !wait.predicate || wait.predicate();
     case detail::WaitKind::Routine:
-    case detail::WaitKind::ChildRoutine: return byId_.count(wait.routineId) == 0;
-    case detail::WaitKind::EndOfFrame: return false;
+    case detail::WaitKind::ChildRoutine:
+      return byId_.count(wait.routineId) == 0;
+    case detail::WaitKind::EndOfFrame:
+      return false;
   }
   return false;
 }

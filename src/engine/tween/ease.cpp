@@ -36,43 +36,69 @@ double Curve(Ease ease, double t) {
   constexpr double c4 = 2.0 * kPi / 3.0;
   constexpr double c5 = 2.0 * kPi / 4.5;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0 - std::cos(t * kPi / 2.0);
-    case Ease::OutSine: return std::sin(t * kPi / 2.0);
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0) / 2.0;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1.0 - (1.0 - t) * (1.0 - t);
-    case Ease::InOutQuad: return InOutPower(t, 2);
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1.0 - std::pow(1.0 - t, 3);
-    case Ease::InOutCubic: return InOutPower(t, 3);
-    case Ease::InQuart: return std::pow(t, 4);
-    case Ease::OutQuart: return 1.0 - std::pow(1.0 - t, 4);
-    case Ease::InOutQuart: return InOutPower(t, 4);
-    case Ease::InQuint: return std::pow(t, 5);
-    case Ease::OutQuint: return 1.0 - std::pow(1.0 - t, 5);
-    case Ease::InOutQuint: return InOutPower(t, 5);
-    case Ease::InExpo: return std::pow(2.0, 10.0 * t - 10.0);
-    case Ease::OutExpo: return 1.0 - std::pow(2.0, -10.0 * t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0 - std::cos(t * kPi / 2.0);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2.0);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1.0) / 2.0;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1.0 - (1.0 - t) * (1.0 - t);
+    case Ease::InOutQuad:
+      return InOutPower(t, 2);
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1.0 - std::pow(1.0 - t, 3);
+    case Ease::InOutCubic:
+      return InOutPower(t, 3);
+    case Ease::InQuart:
+      return std::pow(t, 4);
+    case Ease::OutQuart:
+      return 1.0 - std::pow(1.0 - t, 4);
+    case Ease::InOutQuart:
+      return InOutPower(t, 4);
+    case Ease::InQuint:
+      return std::pow(t, 5);
+    case Ease::OutQuint:
+      return 1.0 - std::pow(1.0 - t, 5);
+    case Ease::InOutQuint:
+      return InOutPower(t, 5);
+    case Ease::InExpo:
+      return std::pow(2.0, 10.0 * t - 10.0);
+    case Ease::OutExpo:
+      return 1.0 - std::pow(2.0, -10.0 * t);
     case Ease::InOutExpo:
       return t < 0.5 ? std::pow(2.0, 20.0 * t - 10.0) / 2.0 : (2.0 - std::pow(2.0, -20.0 * t + 10.0)) / 2.0;
-    case Ease::InCirc: return 1.0 - std::sqrt(1.0 - t * t);
-    case Ease::OutCirc: return std::sqrt(1.0 - (t - 1.0) * (t - 1.0));
+    case Ease::InCirc:
+      return 1.0 - std::sqrt(1.0 - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1.0 - (t - 1.0) * (t - 1.0));
     case Ease::InOutCirc:
       return t < 0.5 ? (1.0 - std::sqrt(1.0 - 4.0 * t * t)) / 2.0
                      : (std::sqrt(1.0 - std::pow(-2.0 * t + 2.0, 2)) + 1.0) / 2.0;
-    case Ease::InBack: return c3 * t * t * t - c1 * t * t;
-    case Ease::OutBack: return 1.0 + c3 * std::pow(t - 1.0, 3) + c1 * std::pow(t - 1.0, 2);
+    case Ease::InBack:
+      return c3 * t * t * t - c1 * t * t;
+    case Ease::OutBack:
+      return 1.0 + c3 * std::pow(t - 1.0, 3) + c1 * std::pow(t - 1.0, 2);
     case Ease::InOutBack:
       return t < 0.5 ? (std::pow(2.0 * t, 2) * ((c2 + 1.0) * 2.0 * t - c2)) / 2.0
                      : (std::pow(2.0 * t - 2.0, 2) * ((c2 + 1.0) * (t * 2.0 - 2.0) + c2) + 2.0) / 2.0;
-    case Ease::InElastic: return -std::pow(2.0, 10.0 * t - 10.0) * std::sin((t * 10.0 - 10.75) * c4);
-    case Ease::OutElastic: return std::pow(2.0, -10.0 * t) * std::sin((t * 10.0 - 0.75) * c4) + 1.0;
+    case Ease::InElastic:
+      return -std::pow(2.0, 10.0 * t - 10.0) * std::sin((t * 10.0 - 10.75) * c4);
+    case Ease::OutElastic:
+      return std::pow(2.0, -10.0 * t) * std::sin((t * 10.0 - 0.75) * c4) + 1.0;
     case Ease::InOutElastic:
       return t < 0.5 ? -(std::pow(2.0, 20.0 * t - 10.0) * std::sin((20.0 * t - 11.125) * c5)) / 2.0
                      : (std::pow(2.0, -20.0 * t + 10.0) * std::sin((20.0 * t - 11.125) * c5)) / 2.0 + 1.0;
-    case Ease::InBounce: return 1.0 - OutBounce(1.0 - t);
-    case Ease::OutBounce: return OutBounce(t);
+    case Ease::InBounce:
+      return 1.0 - OutBounce(1.0 - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
     case Ease::InOutBounce:
       return t < 0.5 ? (1.0 - OutBounce(1.0 - 2.0 * t)) / 2.0 : (1.0 + OutBounce(2.0 * t - 1.0)) / 2.0;
   }
@@ -91,17 +117,10 @@ float Evaluate(Ease ease, float t) {
 
 std::string_view EaseName(Ease ease) {
   static constexpr std::string_view kNames[kEaseCount] = {
-      "Linear",
-      "InSine", "OutSine", "InOutSine",
-      "InQuad", "OutQuad", "InOutQuad",
-      "InCubic", "OutCubic", "InOutCubic",
-      "InQuart", "OutQuart", "InOutQuart",
-      "InQuint", "OutQuint", "InOutQuint",
-      "InExpo", "OutExpo", "InOutExpo",
-      "InCirc", "OutCirc", "InOutCirc",
-      "InBack", "OutBack", "InOutBack",
-      "InElastic", "OutElastic", "InOutElastic",
-      "InBounce", "OutBounce", "InOutBounce",
+      "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",   "InCubic",
+      "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",    "InOutQuint",
+      "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",      "OutBack",
+      "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce",
   };
   const auto index = static_cast<int>(ease);
   return index >= 0 && index < kEaseCount ? kNames[index] : std::string_view("Unknown");

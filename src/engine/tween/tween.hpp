@@ -94,7 +94,9 @@ class Tween final : public TweenOptions<Tween<T>> {
     const float p = backwards ? 1.0f - progress : progress;
     const float eased = Evaluate(ease_, p);
     switch (shape_.kind) {
-      case TweenKind::To: setter_(Between(loop, eased)); break;
+      case TweenKind::To:
+        setter_(Between(loop, eased));
+        break;
       case TweenKind::Jump: {
         T value = Between(loop, eased);
         if constexpr (ValueTraits<T>::kCount >= 2) {

@@ -100,9 +100,7 @@ bool TweenBase::Kill(bool complete) {
   return true;
 }
 
-int TweenBase::KillTarget(const void* target, bool complete) {
-  return target_ == target && Kill(complete) ? 1 : 0;
-}
+int TweenBase::KillTarget(const void* target, bool complete) { return target_ == target && Kill(complete) ? 1 : 0; }
 
 bool TweenBase::IsTweening(const void* target) const { return !IsDone() && target_ == target; }
 

@@ -103,8 +103,8 @@ class TweenBase {
   bool linked_ = false;
   double elapsed_ = 0.0;
   bool started_ = false;
-  bool finished_ = false;  // played to the end; a looping sequence may rewind it
-  bool killed_ = false;    // killed, or its target is gone: for good
+  bool finished_ = false;     // played to the end; a looping sequence may rewind it
+  bool killed_ = false;       // killed, or its target is gone: for good
   bool finalRender_ = false;  // writing the final value after finishing or a completing kill
 };
 

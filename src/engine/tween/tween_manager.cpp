@@ -107,9 +107,8 @@ bool TweenManager::IsActive(TweenHandle handle) const {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) {
-    return entry.tween && !entry.tween->IsDone();
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.tween && !entry.tween->IsDone(); }));
 }
 
 void TweenManager::Reset() {

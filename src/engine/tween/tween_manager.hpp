@@ -41,8 +41,8 @@ class TweenManager {
   // ---- address is then the target key). The start value is read when the delay is over.
 
   template <typename Getter, typename Setter, typename T = GetterValue<Getter>>
-    requires TweenValue<T> && std::invocable<Setter&, const T&>
-  Tween<T>& To(Getter getter, Setter setter, const std::type_identity_t<T>& end, float duration) {
+  requires TweenValue<T> && std::invocable<Setter&, const T&> Tween<T>
+  &To(Getter getter, Setter setter, const std::type_identity_t<T>& end, float duration) {
     return Make<T>({TweenKind::To}, std::move(getter), std::move(setter), end, duration, defaultEase_);
   }
   template <TweenValue T>
@@ -52,8 +52,8 @@ class TweenManager {
 
   /// To the start value plus `amount`.
   template <typename Getter, typename Setter, typename T = GetterValue<Getter>>
-    requires TweenValue<T> && std::invocable<Setter&, const T&>
-  Tween<T>& By(Getter getter, Setter setter, const std::type_identity_t<T>& amount, float duration) {
+  requires TweenValue<T> && std::invocable<Setter&, const T&> Tween<T>
+  &By(Getter getter, Setter setter, const std::type_identity_t<T>& amount, float duration) {
     return To(std::move(getter), std::move(setter), amount, duration).SetRelative();
   }
   template <TweenValue T>
@@ -63,11 +63,10 @@ class TweenManager {
 
   /// To `end`, hopping `count` arcs of `power` on the vertical component (component 1).
   template <typename Getter, typename Setter, typename T = GetterValue<Getter>>
-    requires TweenValue<T> && std::invocable<Setter&, const T&>
-  Tween<T>& Jump(Getter getter, Setter setter, const std::type_identity_t<T>& end, float power, int count,
-                 float duration) {
-    return Make<T>({TweenKind::Jump, power, std::max(1, count)}, std::move(getter), std::move(setter), end,
-                   duration, defaultEase_);
+  requires TweenValue<T> && std::invocable<Setter&, const T&> Tween<T>
+  &Jump(Getter getter, Setter setter, const std::type_identity_t<T>& end, float power, int count, float duration) {
+    return Make<T>({TweenKind::Jump, power, std::max(1, count)}, std::move(getter), std::move(setter), end, duration,
+                   defaultEase_);
   }
   template <TweenValue T>
   Tween<T>& Jump(T& variable, const std::type_identity_t<T>& end, float power, int count, float duration) {
@@ -77,11 +76,10 @@ class TweenManager {
   /// Random offsets up to `strength` per component, `vibrato` per second, fading out; ends exactly
   /// at the start value. Linear unless eased otherwise; seeded per tween unless SetSeed is used.
   template <typename Getter, typename Setter, typename T = GetterValue<Getter>>
-    requires TweenValue<T> && std::invocable<Setter&, const T&>
-  Tween<T>& Shake(Getter getter, Setter setter, float duration, const std::type_identity_t<T>& strength,
-                  int vibrato = 10) {
-    Tween<T>& tween = Make<T>({TweenKind::Shake, 0.0f, std::max(1, vibrato)}, std::move(getter),
-                              std::move(setter), strength, duration, Ease::Linear);
+  requires TweenValue<T> && std::invocable<Setter&, const T&> Tween<T>
+  &Shake(Getter getter, Setter setter, float duration, const std::type_identity_t<T>& strength, int vibrato = 10) {
+    Tween<T>& tween = Make<T>({TweenKind::Shake, 0.0f, std::max(1, vibrato)}, std::move(getter), std::move(setter),
+                              strength, duration, Ease::Linear);
     return tween.SetSeed(static_cast<std::uint32_t>(tween.Handle().id));
   }
   template <TweenValue T>
@@ -91,11 +89,11 @@ class TweenManager {
 
   /// A swing towards start + `punch` and back, `vibrato` half-waves fading out; ends at the start.
   template <typename Getter, typename Setter, typename T = GetterValue<Getter>>
-    requires TweenValue<T> && std::invocable<Setter&, const T&>
-  Tween<T>& Punch(Getter getter, Setter setter, const std::type_identity_t<T>& punch, float duration,
-                  int vibrato = 10, float elasticity = 1.0f) {
-    return Make<T>({TweenKind::Punch, 0.0f, std::max(1, vibrato), elasticity}, std::move(getter),
-                   std::move(setter), punch, duration, Ease::Linear);
+  requires TweenValue<T> && std::invocable<Setter&, const T&> Tween<T>
+  &Punch(Getter getter, Setter setter, const std::type_identity_t<T>& punch, float duration, int vibrato = 10,
+         float elasticity = 1.0f) {
+    return Make<T>({TweenKind::Punch, 0.0f, std::max(1, vibrato), elasticity}, std::move(getter), std::move(setter),
+                   punch, duration, Ease::Linear);
   }
   template <TweenValue T>
   Tween<T>& Punch(T& variable, const std::type_identity_t<T>& punch, float duration, int vibrato = 10,
@@ -150,9 +148,9 @@ class TweenManager {
 
   template <typename T, typename Getter, typename Setter>
   Tween<T>& Make(TweenShape shape, Getter&& getter, Setter&& setter, const T& amount, float duration, Ease ease) {
-    auto tween = std::make_unique<Tween<T>>(shape, typename Tween<T>::Getter(std::forward<Getter>(getter)),
-                                            typename Tween<T>::Setter(std::forward<Setter>(setter)), amount,
-                                            duration, ease);
+    auto tween =
+        std::make_unique<Tween<T>>(shape, typename Tween<T>::Getter(std::forward<Getter>(getter)),
+                                   typename Tween<T>::Setter(std::forward<Setter>(setter)), amount, duration, ease);
     Tween<T>& made = *tween;
     Register(std::move(tween));
     return made;
@@ -169,7 +167,7 @@ class TweenManager {
   }
   void Compact();
 
-  std::vector<Entry> entries_;  // by id, which is creation order
+  std::vector<Entry> entries_;                     // by id, which is creation order
   std::vector<std::unique_ptr<TweenBase>> ended_;  // kept to free ended tweens outside the list
   std::uint64_t nextId_ = 1;
   int ticking_ = 0;

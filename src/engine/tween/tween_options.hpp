@@ -54,10 +54,10 @@ class TweenOptions : public TweenBase {
   /// Stops the tween silently once the scene object or component is destroyed (or freed). Also
   /// the target key, unless one is set.
   template <typename Object>
-    requires requires(const Object& o) {
-      o.weak_from_this();
-      { o.IsDestroyed() } -> std::convertible_to<bool>;
-    }
+  requires requires(const Object& o) {
+    o.weak_from_this();
+    { o.IsDestroyed() } -> std::convertible_to<bool>;
+  }
   Self& SetLink(const Object& object) {
     LinkTo(object.weak_from_this(), &object,
            [](const void* raw) { return static_cast<const Object*>(raw)->IsDestroyed(); });

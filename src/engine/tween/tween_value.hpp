@@ -46,8 +46,7 @@ struct ValueTraits<T> {
 };
 
 template <typename T>
-  requires(detail::HasXy<T> && !detail::HasXyz<T>)
-struct ValueTraits<T> {
+requires(detail::HasXy<T> && !detail::HasXyz<T>) struct ValueTraits<T> {
   static constexpr int kCount = 2;
   static float Get(const T& v, int index) { return static_cast<float>(index == 0 ? v.x : v.y); }
   static void Set(T& v, int index, float c) {
@@ -75,23 +74,34 @@ struct ValueTraits<T> {
 };
 
 template <typename T>
-  requires(detail::HasRgba<T> && !detail::HasXy<T>)
-struct ValueTraits<T> {
+requires(detail::HasRgba<T> && !detail::HasXy<T>) struct ValueTraits<T> {
   static constexpr int kCount = 4;
   static float Get(const T& v, int index) {
     switch (index) {
-      case 0: return static_cast<float>(v.r);
-      case 1: return static_cast<float>(v.g);
-      case 2: return static_cast<float>(v.b);
-      default: return static_cast<float>(v.a);
+      case 0:
+        return static_cast<float>(v.r);
+      case 1:
+        return static_cast<float>(v.g);
+      case 2:
+        return static_cast<float>(v.b);
+      default:
+        return static_cast<float>(v.a);
     }
   }
   static void Set(T& v, int index, float c) {
     switch (index) {
-      case 0: v.r = c; break;
-      case 1: v.g = c; break;
-      case 2: v.b = c; break;
-      default: v.a = c; break;
+      case 0:
+        v.r = c;
+        break;
+      case 1:
+        v.g = c;
+        break;
+      case 2:
+        v.b = c;
+        break;
+      default:
+        v.a = c;
+        break;
     }
   }
 };

@@ -18,8 +18,8 @@ SoftwareRenderer::SoftwareRenderer(SDL_Surface* surface, SDL_Renderer* renderer,
 
 std::unique_ptr<SoftwareRenderer> SoftwareRenderer::Create(SizeI size, std::string& error, FontSearch fonts) {
   if (size.width <= 0 || size.height <= 0 || size.width > kMaxSide || size.height > kMaxSide) {
-    error = fmt::format("cannot draw into a {}x{} picture (each side must be 1 to {})", size.width, size.height,
-                        kMaxSide);
+    error =
+        fmt::format("cannot draw into a {}x{} picture (each side must be 1 to {})", size.width, size.height, kMaxSide);
     return nullptr;
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);

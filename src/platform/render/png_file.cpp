@@ -44,9 +44,8 @@ bool SavePng(const PixelImage& image, const std::string& path, std::string& erro
   }
   const SdlLibraries libraries;
   // SDL only reads through this pointer; the surface never outlives the call.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
-                                                            image.width, image.height, 32, image.width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) {
     error = fmt::format("cannot write {}: {}", path, SDL_GetError());
     return false;

@@ -15,13 +15,9 @@
 namespace platform {
 namespace {
 
-Uint8 ToByte(float channel) {
-  return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
-SDL_Color ToColor(Rgba color) {
-  return SDL_Color{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
+SDL_Color ToColor(Rgba color) { return SDL_Color{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 // SDL's software renderer draws an exactly axis-aligned, unturned quad as a scaled blit (smoothly
 // filtered) and anything else as triangles (nearest texel). A layout that rotates by 0 degrees can
@@ -202,8 +198,8 @@ TextureId SdlRenderer::RenderText(std::string_view utf8, int pixelSize, bool bol
   const SizeI size{surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (texture == nullptr) {
-    engine::Log::Warning("cannot make a {}x{} texture for text of {} bytes: {}", size.width, size.height,
-                         text.size(), SDL_GetError());
+    engine::Log::Warning("cannot make a {}x{} texture for text of {} bytes: {}", size.width, size.height, text.size(),
+                         SDL_GetError());
     return kNoTexture;
   }
   UseSmoothBlending(texture);

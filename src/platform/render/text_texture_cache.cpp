@@ -11,16 +11,14 @@ const std::string& TextTextureCache::KeyFor(std::string_view utf8, int pixelSize
   return key_;
 }
 
-std::optional<TextureId> TextTextureCache::Find(std::string_view utf8, int pixelSize, bool bold,
-                                                std::uint64_t frame) {
+std::optional<TextureId> TextTextureCache::Find(std::string_view utf8, int pixelSize, bool bold, std::uint64_t frame) {
   auto found = entries_.find(KeyFor(utf8, pixelSize, bold));
   if (found == entries_.end()) return std::nullopt;
   found->second.lastUsedFrame = frame;
   return found->second.texture;
 }
 
-void TextTextureCache::Insert(std::string_view utf8, int pixelSize, bool bold, TextureId texture,
-                              std::uint64_t frame) {
+void TextTextureCache::Insert(std::string_view utf8, int pixelSize, bool bold, TextureId texture, std::uint64_t frame) {
   entries_[KeyFor(utf8, pixelSize, bold)] = Entry{texture, frame};
 }
 

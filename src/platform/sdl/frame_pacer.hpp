@@ -13,8 +13,8 @@ namespace platform {
 class FramePacer {
  public:
   struct Clock {
-    std::function<double()> now;          // seconds, monotonic
-    std::function<void(double)> sleep;    // may sleep longer than asked, never much shorter
+    std::function<double()> now;        // seconds, monotonic
+    std::function<void(double)> sleep;  // may sleep longer than asked, never much shorter
   };
 
   /// The spin takes over when less than this is left.

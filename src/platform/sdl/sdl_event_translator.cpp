@@ -19,21 +19,35 @@ InputEvent PointerEvent(Type type, int pointerId, Vec2 position) {
 KeyCode ToKeyCode(SDL_Keycode key) {
   switch (key) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Back;
+    case SDLK_AC_BACK:
+      return KeyCode::Back;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Enter;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_1: return KeyCode::Digit1;
-    case SDLK_2: return KeyCode::Digit2;
-    case SDLK_3: return KeyCode::Digit3;
-    case SDLK_4: return KeyCode::Digit4;
-    case SDLK_5: return KeyCode::Digit5;
-    case SDLK_6: return KeyCode::Digit6;
-    case SDLK_7: return KeyCode::Digit7;
-    case SDLK_8: return KeyCode::Digit8;
-    case SDLK_9: return KeyCode::Digit9;
-    case SDLK_0: return KeyCode::Digit0;
-    default: return KeyCode::Unknown;
+    case SDLK_KP_ENTER:
+      return KeyCode::Enter;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_1:
+      return KeyCode::Digit1;
+    case SDLK_2:
+      return KeyCode::Digit2;
+    case SDLK_3:
+      return KeyCode::Digit3;
+    case SDLK_4:
+      return KeyCode::Digit4;
+    case SDLK_5:
+      return KeyCode::Digit5;
+    case SDLK_6:
+      return KeyCode::Digit6;
+    case SDLK_7:
+      return KeyCode::Digit7;
+    case SDLK_8:
+      return KeyCode::Digit8;
+    case SDLK_9:
+      return KeyCode::Digit9;
+    case SDLK_0:
+      return KeyCode::Digit0;
+    default:
+      return KeyCode::Unknown;
   }
 }
 
@@ -42,19 +56,36 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: TranslateMouseButton(event.button, out); break;
-    case SDL_MOUSEMOTION: TranslateMouseMotion(event.motion, out); break;
+    case SDL_MOUSEBUTTONUP:
+      TranslateMouseButton(event.button, out);
+      break;
+    case SDL_MOUSEMOTION:
+      TranslateMouseMotion(event.motion, out);
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: TranslateFinger(event.tfinger, event.type, out); break;
+    case SDL_FINGERUP:
+      TranslateFinger(event.tfinger, event.type, out);
+      break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: TranslateKey(event.key, out); break;
-    case SDL_WINDOWEVENT: TranslateWindow(event.window, out); break;
-    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true, out); break;
-    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, out); break;
+    case SDL_KEYUP:
+      TranslateKey(event.key, out);
+      break;
+    case SDL_WINDOWEVENT:
+      TranslateWindow(event.window, out);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetPaused(true, out);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetPaused(false, out);
+      break;
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: out.push_back(InputEvent{.type = Type::Quit}); break;
-    default: break;
+    case SDL_APP_TERMINATING:
+      out.push_back(InputEvent{.type = Type::Quit});
+      break;
+    default:
+      break;
   }
 }
 
@@ -73,8 +104,8 @@ void SdlEventTranslator::TranslateMouseButton(const SDL_MouseButtonEvent& button
 
 void SdlEventTranslator::TranslateMouseMotion(const SDL_MouseMotionEvent& motion, std::vector<InputEvent>& out) {
   if (motion.which == SDL_TOUCH_MOUSEID) return;
-  out.push_back(PointerEvent(Type::PointerMove, 0,
-                             FromWindow(static_cast<float>(motion.x), static_cast<float>(motion.y))));
+  out.push_back(
+      PointerEvent(Type::PointerMove, 0, FromWindow(static_cast<float>(motion.x), static_cast<float>(motion.y))));
 }
 
 void SdlEventTranslator::TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type,
@@ -111,17 +142,24 @@ void SdlEventTranslator::TranslateWindow(const SDL_WindowEvent& window, std::vec
   switch (window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-    case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(true, out); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      SetPaused(true, out);
+      break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(false, out); break;
-    case SDL_WINDOWEVENT_CLOSE: out.push_back(InputEvent{.type = Type::Quit}); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      SetPaused(false, out);
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      out.push_back(InputEvent{.type = Type::Quit});
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
       const SizeI size = Output();
       out.push_back(InputEvent{.type = Type::Resize, .width = size.width, .height = size.height});
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -169,9 +207,9 @@ int SdlEventTranslator::TouchPointer(SDL_FingerID finger, bool create) {
 }
 
 void SdlEventTranslator::ReleaseTouch(SDL_FingerID finger) {
-  touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                [&](const auto& touch) { return touch.first == finger; }),
-                 touches_.end());
+  touches_.erase(
+      std::remove_if(touches_.begin(), touches_.end(), [&](const auto& touch) { return touch.first == finger; }),
+      touches_.end());
 }
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace levels {
 // A small command-line reader: flags and options may come in any order, everything else is positional.
 // Problems (unknown flags, missing or malformed values) are collected so the command can print them and its usage.
 class Args {
-public:
+ public:
   Args(std::vector<std::string> args, std::vector<std::string> flags, std::vector<std::string> options);
 
   bool Has(const std::string& flag) const;
@@ -21,7 +21,7 @@ public:
   const std::vector<std::string>& Errors() const { return errors_; }
   void AddError(std::string error) { errors_.push_back(std::move(error)); }
 
-private:
+ private:
   std::vector<std::string> positional_;
   std::vector<std::pair<std::string, std::string>> values_;
   std::vector<std::string> setFlags_;

@@ -10,9 +10,7 @@
 
 namespace levels {
 
-std::vector<std::string> ShapeNames() {
-  return {"rect", "ring", "corners", "plus", "frame", "diamond"};
-}
+std::vector<std::string> ShapeNames() { return {"rect", "ring", "corners", "plus", "frame", "diamond"}; }
 
 bool MakeShape(const std::string& name, int rows, int cols, Board& out, std::string& error) {
   if (rows < 2 || cols < 2 || rows > kMaxSide || cols > kMaxSide) {
@@ -132,7 +130,8 @@ bool ReadMask(const std::string& path, Board& out, std::string& error) {
   out.cells.clear();
   for (size_t r = 0; r < rows.size(); ++r) {
     if (rows[r].size() != static_cast<size_t>(out.cols)) {
-      error = fmt::format("{}: mask row {} has {} characters, the first row has {}", path, r + 1, rows[r].size(), out.cols);
+      error =
+          fmt::format("{}: mask row {} has {} characters, the first row has {}", path, r + 1, rows[r].size(), out.cols);
       return false;
     }
     for (char ch : rows[r]) {

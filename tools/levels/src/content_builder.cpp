@@ -170,7 +170,8 @@ bool WriteFileAtomically(const fs::path& path, const std::string& content, std::
 bool CheckCatalogue(const ordered_json& value, const std::set<std::string>& ids, std::string& error) {
   if (value.is_string()) {
     if (ids.count(value.get<std::string>()) == 0) {
-      error = fmt::format("the catalogue names pack \"{}\", which the recipe does not define", value.get<std::string>());
+      error =
+          fmt::format("the catalogue names pack \"{}\", which the recipe does not define", value.get<std::string>());
       return false;
     }
     return true;
@@ -185,7 +186,8 @@ bool CheckCatalogue(const ordered_json& value, const std::set<std::string>& ids,
   }
   if (value.is_object()) {
     for (const auto& item : value.items()) {
-      if (item.key() != "bundleName" && item.key() != "bundleDescription" && !CheckCatalogue(item.value(), ids, error)) {
+      if (item.key() != "bundleName" && item.key() != "bundleDescription" &&
+          !CheckCatalogue(item.value(), ids, error)) {
         return false;
       }
     }
@@ -221,7 +223,8 @@ bool BuildContent(const BuildOptions& options) {
     std::fprintf(stderr, "error: %s\n", error.c_str());
     return false;
   }
-  const fs::path outDir = options.outDir.empty() ? fs::path(options.recipePath).parent_path() : fs::path(options.outDir);
+  const fs::path outDir =
+      options.outDir.empty() ? fs::path(options.recipePath).parent_path() : fs::path(options.outDir);
 
   std::vector<Job> jobs;
   for (size_t p = 0; p < recipe.packs.size(); ++p) {
@@ -261,8 +264,7 @@ bool BuildContent(const BuildOptions& options) {
     }
     if (job.result.ok) {
       const Level& level = job.result.level;
-      job.difficulty =
-          DifficultyScore(job.result.nodes, level.board.OpenCount(), static_cast<int>(level.lines.size()));
+      job.difficulty = DifficultyScore(job.result.nodes, level.board.OpenCount(), static_cast<int>(level.lines.size()));
     }
   });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -8,12 +8,12 @@
 namespace levels {
 
 struct BuildOptions {
-  std::string recipePath;             // content/recipe.json
-  std::string outDir;                 // where levels/ and packs/ are written; default: the recipe's folder
-  std::optional<uint64_t> seed;       // overrides the recipe's seed
+  std::string recipePath;        // content/recipe.json
+  std::string outDir;            // where levels/ and packs/ are written; default: the recipe's folder
+  std::optional<uint64_t> seed;  // overrides the recipe's seed
   int threads = 1;
-  std::vector<std::string> onlyPacks; // regenerate just these packs (the tables are always rewritten)
-  bool quiet = false;                 // no progress lines, only errors
+  std::vector<std::string> onlyPacks;  // regenerate just these packs (the tables are always rewritten)
+  bool quiet = false;                  // no progress lines, only errors
 };
 
 // Regenerates every pack the recipe lists (content/levels/<packId>.levels) and the pack tables

@@ -5,9 +5,7 @@
 namespace levels {
 
 namespace {
-bool RowMajorLess(const CellPos& a, const CellPos& b) {
-  return a.row != b.row ? a.row < b.row : a.col < b.col;
-}
+bool RowMajorLess(const CellPos& a, const CellPos& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; }
 }  // namespace
 
 int Board::OpenCount() const {

@@ -29,20 +29,19 @@ bool EndsWith(const std::string& s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-std::string JsonType(const json& value) {
-  return value.type_name();
-}
+std::string JsonType(const json& value) { return value.type_name(); }
 
 class Reporter {
-public:
+ public:
   Reporter(const LevelText& source, std::vector<Issue>& issues, const std::string& id)
       : source_(source), issues_(issues), id_(id) {}
   template <typename... Args>
   void At(int lineOffset, fmt::format_string<Args...> format, Args&&... args) {
-    issues_.push_back(Issue{source_.file, source_.line + lineOffset, id_, fmt::format(format, std::forward<Args>(args)...)});
+    issues_.push_back(
+        Issue{source_.file, source_.line + lineOffset, id_, fmt::format(format, std::forward<Args>(args)...)});
   }
 
-private:
+ private:
   const LevelText& source_;
   std::vector<Issue>& issues_;
   const std::string& id_;
@@ -278,7 +277,8 @@ bool ParseLevel(const LevelText& source, Level& out, std::vector<Issue>& issues)
       const long long row = entry[i].get<long long>();
       const long long col = entry[i + 1].get<long long>();
       constexpr long long kFar = 1 << 20;
-      path.push_back(CellPos{static_cast<int>(std::clamp(row, -kFar, kFar)), static_cast<int>(std::clamp(col, -kFar, kFar))});
+      path.push_back(
+          CellPos{static_cast<int>(std::clamp(row, -kFar, kFar)), static_cast<int>(std::clamp(col, -kFar, kFar))});
     }
     if (!numbers) {
       ok = false;
@@ -300,7 +300,8 @@ void CheckSolution(const Level& level, const LevelText& source, std::vector<Issu
     for (size_t i = 0; i < path.size(); ++i) {
       const CellPos& cell = path[i];
       if (!board.Inside(cell.row, cell.col)) {
-        report.At(jsonLine, "line {} goes off the {}x{} board at ({}, {})", p, board.rows, board.cols, cell.row, cell.col);
+        report.At(jsonLine, "line {} goes off the {}x{} board at ({}, {})", p, board.rows, board.cols, cell.row,
+                  cell.col);
         placed = false;
         break;
       }
@@ -314,8 +315,8 @@ void CheckSolution(const Level& level, const LevelText& source, std::vector<Issu
       if (i > 0) {
         const CellPos& prev = path[i - 1];
         if (std::abs(prev.row - cell.row) + std::abs(prev.col - cell.col) != 1) {
-          report.At(jsonLine, "line {} jumps from ({}, {}) to ({}, {}): steps must be orthogonal neighbours", p, prev.row,
-                    prev.col, cell.row, cell.col);
+          report.At(jsonLine, "line {} jumps from ({}, {}) to ({}, {}): steps must be orthogonal neighbours", p,
+                    prev.row, prev.col, cell.row, cell.col);
           placed = false;
           break;
         }

@@ -15,9 +15,12 @@ constexpr int kShortFactor = 200;
 constexpr int kLongFactor = 300;
 
 class CoverBuilder {
-public:
+ public:
   CoverBuilder(const Board& board, const CoverOptions& options, Rng& rng)
-      : board_(board), options_(options), rng_(rng), owner_(board.cells.size(), kNotOpen),
+      : board_(board),
+        options_(options),
+        rng_(rng),
+        owner_(board.cells.size(), kNotOpen),
         scratch_(board.cells.size(), 0) {
     for (size_t i = 0; i < board.cells.size(); ++i) {
       if (board.cells[i] == kOpen) {
@@ -68,7 +71,7 @@ public:
     return true;
   }
 
-private:
+ private:
   int Neighbours(int idx, int* out) const {
     const int r = idx / board_.cols;
     const int c = idx % board_.cols;
@@ -137,7 +140,8 @@ private:
       int candidates[4];
       int count = 0;
       for (int i = 0; i < n; ++i) {
-        if (owner_[static_cast<size_t>(nb[i])] == kFree && (options_.allowTouching || !TouchesOwnPath(nb[i], tail, id))) {
+        if (owner_[static_cast<size_t>(nb[i])] == kFree &&
+            (options_.allowTouching || !TouchesOwnPath(nb[i], tail, id))) {
           candidates[count++] = nb[i];
         }
       }

@@ -11,7 +11,7 @@ struct CoverOptions {
   int minPairs = 1;
   int maxPairs = 64;
   int minLength = 3;           // cells per path, both end points included
-  bool rejectTrivial = true;    // also reshape paths that IsTrivialPath would reject
+  bool rejectTrivial = true;   // also reshape paths that IsTrivialPath would reject
   bool allowTouching = false;  // true lets a path run beside itself (keeps fewer covers out, makes more ambiguity)
 };
 

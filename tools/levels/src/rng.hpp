@@ -20,7 +20,7 @@ inline uint64_t MixSeed(uint64_t seed, uint64_t value) {
 
 // xoshiro256**. Our own generator so the same seed gives the same levels with every standard library.
 class Rng {
-public:
+ public:
   explicit Rng(uint64_t seed) {
     uint64_t sm = seed;
     for (uint64_t& word : s_) {
@@ -60,7 +60,7 @@ public:
   // True with probability percent / 100.
   bool Chance(int percent) { return static_cast<int>(Below(100)) < percent; }
 
-private:
+ private:
   static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   uint64_t s_[4]{};
 };

@@ -17,17 +17,17 @@ constexpr uint8_t kWall = 0xFF;
 
 // Everything a search node owns. Cells live on a grid with a one-cell wall border so neighbour steps never leave it.
 struct State {
-  uint8_t grid[kMaxCells];             // colour of the cell, kEmpty or kWall
-  uint16_t from[kMaxCells];            // previous cell on the path that entered this cell (end points: themselves)
-  uint16_t head[kMaxPairs][2];         // the growing end of each pair, one from each end point
-  uint64_t done;                       // pairs whose two heads have been joined
-  int empty;                           // open cells not yet on a path
+  uint8_t grid[kMaxCells];      // colour of the cell, kEmpty or kWall
+  uint16_t from[kMaxCells];     // previous cell on the path that entered this cell (end points: themselves)
+  uint16_t head[kMaxPairs][2];  // the growing end of each pair, one from each end point
+  uint64_t done;                // pairs whose two heads have been joined
+  int empty;                    // open cells not yet on a path
 };
 
 // Searches a level depth first. Each node branches over every possible next step of one head, so each solution is
 // reached by exactly one branch; propagation only makes moves that every solution of the node must contain.
 class Search {
-public:
+ public:
   Search(const Board& board, const std::vector<EndPoints>& ends, const SolveOptions& options, SolveResult& result)
       : options_(options), result_(result), pairs_(static_cast<int>(ends.size())), w_(board.cols + 2) {
     dir_[0] = -w_;
@@ -80,7 +80,7 @@ public:
     result_.exhausted = !stopped_;
   }
 
-private:
+ private:
   int Index(int row, int col) const { return (row + 1) * w_ + col + 1; }
   static bool Adjacent(int a, int b, int w) {
     const int d = a > b ? a - b : b - a;

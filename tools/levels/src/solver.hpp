@@ -14,12 +14,12 @@ struct SolveOptions {
 };
 
 struct SolveResult {
-  std::string error;                   // set when the board or end points cannot be searched at all
-  int solutions = 0;                   // solutions found, at most maxSolutions
-  bool exhausted = false;              // the whole search tree was visited, so `solutions` is the exact count
-  bool aborted = false;                // stopped by maxNodes before the answer was known
-  uint64_t nodes = 0;                  // search nodes visited (the effort)
-  uint64_t forcedMoves = 0;            // moves made by propagation without branching
+  std::string error;                     // set when the board or end points cannot be searched at all
+  int solutions = 0;                     // solutions found, at most maxSolutions
+  bool exhausted = false;                // the whole search tree was visited, so `solutions` is the exact count
+  bool aborted = false;                  // stopped by maxNodes before the answer was known
+  uint64_t nodes = 0;                    // search nodes visited (the effort)
+  uint64_t forcedMoves = 0;              // moves made by propagation without branching
   std::vector<std::vector<Path>> found;  // the solutions found, each one path per pair from first to second end
 
   bool Unique() const { return error.empty() && !aborted && solutions == 1 && exhausted; }

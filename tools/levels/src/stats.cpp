@@ -25,9 +25,7 @@ Spread SpreadOf(std::vector<long long> values) {
   return spread;
 }
 
-std::string SpreadText(const Spread& s) {
-  return fmt::format("{} / {} / {}", s.min, s.median, s.max);
-}
+std::string SpreadText(const Spread& s) { return fmt::format("{} / {} / {}", s.min, s.median, s.max); }
 
 }  // namespace
 
@@ -85,8 +83,8 @@ std::vector<PackStats> ComputeStats(const std::vector<std::string>& paths, int t
 
 std::string FormatStats(const std::vector<PackStats>& stats, bool markdown) {
   std::vector<std::vector<std::string>> rows;
-  rows.push_back({"pack file", "levels", "sizes", "shaped", "pairs min/med/max", "difficulty min/med/max",
-                  "nodes min/med/max"});
+  rows.push_back(
+      {"pack file", "levels", "sizes", "shaped", "pairs min/med/max", "difficulty min/med/max", "nodes min/med/max"});
   int total = 0;
   int shaped = 0;
   for (const PackStats& pack : stats) {
@@ -99,8 +97,8 @@ std::string FormatStats(const std::vector<PackStats>& stats, bool markdown) {
     total += pack.levels;
     shaped += pack.shaped;
   }
-  rows.push_back({fmt::format("all {} files", stats.size()), std::to_string(total), "", std::to_string(shaped), "", "",
-                  ""});
+  rows.push_back(
+      {fmt::format("all {} files", stats.size()), std::to_string(total), "", std::to_string(shaped), "", "", ""});
   std::string out;
   if (markdown) {
     for (size_t r = 0; r < rows.size(); ++r) {

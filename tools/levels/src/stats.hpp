@@ -18,7 +18,7 @@ struct PackStats {
   std::string file;
   int levels = 0;
   std::vector<std::pair<std::string, int>> sizes;  // "9x5" and its count, in order of first appearance
-  int shaped = 0;                                   // levels with blocks or blank cells
+  int shaped = 0;                                  // levels with blocks or blank cells
   Spread pairs;
   Spread difficulty;
   Spread nodes;

@@ -81,8 +81,8 @@ ValidateSummary Validate(const std::vector<std::string>& paths, const ValidateOp
         while (line < other.size() && other[line] == level.lines[line]) {
           ++line;
         }
-        verdicts[k] = fmt::format("2 or more solutions from the end points (another solution routes line {} differently)",
-                                  line);
+        verdicts[k] =
+            fmt::format("2 or more solutions from the end points (another solution routes line {} differently)", line);
       }
     });
     for (size_t k = 0; k < chosen.size(); ++k) {
@@ -92,9 +92,8 @@ ValidateSummary Validate(const std::vector<std::string>& paths, const ValidateOp
       }
     }
   }
-  std::stable_sort(summary.issues.begin(), summary.issues.end(), [](const Issue& a, const Issue& b) {
-    return a.file != b.file ? a.file < b.file : a.line < b.line;
-  });
+  std::stable_sort(summary.issues.begin(), summary.issues.end(),
+                   [](const Issue& a, const Issue& b) { return a.file != b.file ? a.file < b.file : a.line < b.line; });
   return summary;
 }
 

@@ -12,7 +12,7 @@ struct ValidateOptions {
   bool checkUnique = true;  // also prove, with the solver, that the end points allow exactly one solution
   int uniqueEvery = 1;      // prove uniqueness for every n-th level only (1 = all), counted over all levels in order
   int threads = 1;
-  uint64_t maxNodes = 0;    // per-level search limit for the uniqueness proof; 0 = none
+  uint64_t maxNodes = 0;  // per-level search limit for the uniqueness proof; 0 = none
 };
 
 struct ValidateSummary {
