@@ -30,3 +30,41 @@ function(lumora_glob_sources out_var)
   endforeach()
   set(${out_var} ${result} PARENT_SCOPE)
 endfunction()
+
+# A layer is one library whose headers are reached through an include root of its own: a folder in the
+# build tree holding links to just the source paths the layer exposes. A target sees the roots of the
+# layers it links and nothing else, so an include of a layer above it fails to compile.
+#
+#   lumora_layer(<name> [INTERFACE] PATHS <paths under src/>... [EXCLUDE <regex>] [PUBLIC_DEPS ...]
+#                [PRIVATE_DEPS ...])
+#
+# A path is a folder (its .cpp files are the layer's sources, less those matching EXCLUDE) or a single header.
+function(lumora_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 layer "INTERFACE" "EXCLUDE" "PATHS;PUBLIC_DEPS;PRIVATE_DEPS")
+  set(root "${CMAKE_BINARY_DIR}/include/${name}")
+  set(sources)
+  foreach(path IN LISTS layer_PATHS)
+    get_filename_component(parent "${root}/${path}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    if(NOT EXISTS "${root}/${path}")
+      file(CREATE_LINK "${LUMORA_SOURCE_ROOT}/${path}" "${root}/${path}" SYMBOLIC)
+    endif()
+    if(IS_DIRECTORY "${LUMORA_SOURCE_ROOT}/${path}")
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS "${LUMORA_SOURCE_ROOT}/${path}/*.cpp")
+      list(APPEND sources ${found})
+    endif()
+  endforeach()
+  if(layer_EXCLUDE AND sources)
+    list(FILTER sources EXCLUDE REGEX "${layer_EXCLUDE}")
+  endif()
+  if(layer_INTERFACE OR NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${root}")
+    target_link_libraries(${name} INTERFACE ${layer_PUBLIC_DEPS})
+  else()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${root}")
+    target_link_libraries(${name} PUBLIC ${layer_PUBLIC_DEPS} PRIVATE ${layer_PRIVATE_DEPS})
+    lumora_configure_target(${name})
+  endif()
+endfunction()

@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/ui_builder.hpp"
+#include "game/board_flow_events.hpp"
 #include "game/game_event_manager.hpp"
 #include "game/pack_catalog.hpp"
 
@@ -47,7 +48,9 @@ ui::Button* AddButton(engine::SceneObject& parent, const char* name, const char*
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
-  scene.CreateObject("GameEventManager")->AddComponent<Korb::Pintara::GameEventManager>();
+  engine::SceneObject* bus = scene.CreateObject("GameEventManager");
+  bus->AddComponent<Korb::Pintara::GameEventManager>();
+  bus->AddComponent<Korb::Pintara::BoardFlowEvents>();
 
   const std::string content = ContentDir();
   std::vector<std::string> problems;

@@ -4,8 +4,9 @@
 #include <exception>
 #include <limits>
 
-#include "board/board_calls.hpp"
+#include "board/board_services.hpp"
 #include "board/game_grid.hpp"
+#include "core/feedback_services.hpp"
 #include "engine/log/log.hpp"
 
 namespace Korb::Pintara {
@@ -56,7 +57,7 @@ void GameGrid::HandlePointerDown(int pointerId, platform::Vec2 screenPosition) {
   HandleNewMousePosition(screenPosition);
   if (activeLineIndex != -1) OnGestureStartedOnLine(screenPosition);
   if (PlacedLine* line = ActivePlacedLine(); line != nullptr && line->HasChanged())
-    BoardCalls::PlaySound("tile-placed");
+    Korb::SoundPlayers::Get().Play("tile-placed");
 }
 
 void GameGrid::HandleDrag(int pointerId, platform::Vec2 screenPosition) {
@@ -77,9 +78,9 @@ void GameGrid::HandlePointerUp(int pointerId, platform::Vec2 screenPosition) {
     isPointerActive = false;
     return;
   }
-  BoardCalls::PlaySound("tile-placed");
+  Korb::SoundPlayers::Get().Play("tile-placed");
   ClearLineCuts();
-  BoardCalls::VibrateLight();
+  Korb::HapticsPlayers::Get().Vibrate();
   SetPlay_Particle(screenPosition);
   CountMoveOfActiveLine();
   CheckForLineConnections();

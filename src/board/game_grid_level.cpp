@@ -5,12 +5,14 @@
 
 #include <fmt/format.h>
 
-#include "board/board_calls.hpp"
+#include "board/board_services.hpp"
 #include "board/game_grid.hpp"
+#include "core/feedback_services.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/label.hpp"
+#include "ui/popup_service.hpp"
 
 namespace Korb::Pintara {
 namespace {
@@ -206,7 +208,7 @@ bool GameGrid::CheckLevelComplete() {
   for (std::size_t r = 0; r < cells.size() && r < grid.size(); ++r) {
     for (std::size_t c = 0; c < cells[r].size() && c < grid[r].size(); ++c) {
       if (cells[r][c] == 0 && grid[r][c].lineCell == nullptr) {
-        BoardCalls::ShowPopup("fill_cell");
+        Korb::PopupOpeners::Get().Show("fill_cell");
         return false;
       }
     }
@@ -215,30 +217,30 @@ bool GameGrid::CheckLevelComplete() {
 }
 
 void GameGrid::StartVictorySequence() {
-  BoardCalls::PlaySound("tile-placed");
+  Korb::SoundPlayers::Get().Play("tile-placed");
   StartRoutine(PlayVictoryParticles());
 }
 
 engine::Routine GameGrid::PlayVictoryParticles() {
-  BoardCalls::PlaySound("level-completed");
-  BoardCalls::VibrateSuccess();
+  Korb::SoundPlayers::Get().Play("level-completed");
+  Korb::HapticsPlayers::Get().VibrateSuccess();
   co_await engine::WaitForSeconds{0.1f};
   CheckLevelCompleteModify();
 }
 
 void GameGrid::CheckLevelCompleteModify() {
   SetGroupAlpha(gameScreen, 0.0f);
-  if (BoardCalls::IsMainPackActive() && TutorialStillToPlay()) {
+  if (BoardGameFlows::Get().IsMainPackActive() && TutorialStillToPlay()) {
     MarkTutorialPlayed();
     ResetBoard();
     ClearTutorialText();
   }
-  if (BoardCalls::IsJigsawPackActive()) {
-    BoardCalls::ReportJigsawLevelSolved();
+  if (BoardGameFlows::Get().IsJigsawPackActive()) {
+    BoardGameFlows::Get().OnJigsawLevelSolved();
     ResetBoard();
     return;
   }
-  BoardCalls::SendLevelCompleted(currentLevelSaveData != nullptr ? currentLevelSaveData->numMoves : 0);
+  BoardGameFlows::Get().OnLevelCompleted(currentLevelSaveData != nullptr ? currentLevelSaveData->numMoves : 0);
 }
 
 void GameGrid::UndoLastMove() {
@@ -296,8 +298,8 @@ void GameGrid::ClearAllLineSegments() {
 }
 
 void GameGrid::NativeRateCall() {
-  const int totalLevels = BoardCalls::TotalLevelsPlayed();
-  if (totalLevels == 1 || totalLevels == 26) BoardCalls::RequestNativeRateUs();
+  const int totalLevels = BoardGameFlows::Get().TotalLevelsPlayed();
+  if (totalLevels == 1 || totalLevels == 26) BoardGameFlows::Get().RequestNativeRateUs();
 }
 
 void GameGrid::SetUndoInteractable(bool interactable) {

@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
-#include "board/bundle_info.hpp"
-#include "board/pack_info.hpp"
+#include "game/bundle_info.hpp"
+#include "game/pack_info.hpp"
 
 namespace Korb::Pintara {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "board/bundle_info.hpp"
-#include "board/pack_info.hpp"
+#include "game/bundle_info.hpp"
+#include "game/pack_info.hpp"
 
 namespace Korb::Pintara {
 

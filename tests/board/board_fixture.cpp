@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include "engine/ui/ui_builder.hpp"
-#include "game/game_event_manager.hpp"
 
 namespace board_testing {
 
@@ -28,7 +27,6 @@ std::string LevelText(const std::string& id, const std::vector<std::string>& row
 }
 
 BoardFixture::BoardFixture() {
-  ActiveScene().CreateObject("GameEventManager")->AddComponent<Korb::Pintara::GameEventManager>();
   auto canvas = engine::ui::MakeCanvas("Canvas");
   engine::SceneObject* board = canvas->AddChild(Korb::Pintara::MakeBoard({}));
   ActiveScene().AddRoot(std::move(canvas));

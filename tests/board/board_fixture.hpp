@@ -10,6 +10,7 @@
 #include "board/game_grid.hpp"
 #include "board/level_data.hpp"
 #include "board/level_save_data.hpp"
+#include "board/recording_services.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace board_testing {
@@ -46,6 +47,7 @@ class BoardFixture : public testing_support::EngineFixture {
   /// The occupancy of a cell: the line index drawn there, or -1.
   [[nodiscard]] int OccupantLine(int row, int col) const;
 
+  RecordingServices services;  // first, so it outlives the board
   Korb::Pintara::GameGrid* grid = nullptr;
   std::unique_ptr<Korb::Pintara::LevelData> level;
   std::unique_ptr<Korb::Pintara::LevelSaveData> save;

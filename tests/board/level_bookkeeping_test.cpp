@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "board/board_fixture.hpp"
-#include "game/game_event_manager.hpp"
 #include "support/log_capture.hpp"
 
 namespace {
@@ -11,24 +10,13 @@ namespace {
 using board_testing::BoardFixture;
 using board_testing::LevelText;
 using Korb::Pintara::CellPos;
-using Korb::Pintara::GameEventManager;
 using Korb::Pintara::LevelSaveData;
 
 // Three rows of pairs from column 0 to column 3.
 const std::string kThree =
     LevelText("three", {"0000", "0000", "0000"}, {"0,0 0,1 0,2 0,3", "1,0 1,1 1,2 1,3", "2,0 2,1 2,2 2,3"});
 
-class BookkeepingTest : public BoardFixture {
- protected:
-  void ListenForCompletion() {
-    GameEventManager::Instance()->RegisterEventHandler(
-        GameEventManager::EventId_ActiveLevelCompleted,
-        {this, [this](const std::string&, const Korb::EventPayload& data) {
-           completions.push_back(data.empty() || data[0].Get<int>() == nullptr ? -1 : *data[0].Get<int>());
-         }});
-  }
-  std::vector<int> completions;
-};
+using BookkeepingTest = BoardFixture;
 
 TEST_F(BookkeepingTest, RepeatedEditsOfOneLineCountOnceAndUndoRestoresTheMoveAndTheLastLine) {
   Load(kThree);
@@ -132,8 +120,6 @@ TEST_F(BookkeepingTest, ALevelWithNothingToFillReadsAsFull) {
 }
 
 TEST_F(BookkeepingTest, AllPairsConnectedWithAnEmptyCellAsksToFillItAndDoesNotComplete) {
-  ListenForCompletion();
-  testing_support::LogCapture log;
   // Line 0's solution runs through the middle row; drawn straight across, that row stays empty.
   Load(LevelText("gap", {"000", "000", "000"}, {"0,0 1,0 1,1 1,2 0,2", "2,0 2,1 2,2"}));
   Draw({{0, 0}, {0, 1}});
@@ -141,25 +127,24 @@ TEST_F(BookkeepingTest, AllPairsConnectedWithAnEmptyCellAsksToFillItAndDoesNotCo
   ASSERT_TRUE(Connected(0));
   ASSERT_TRUE(Connected(1));
   RunGameSeconds(0.5);
-  EXPECT_TRUE(log.Contains("popup \"fill_cell\""));
-  EXPECT_TRUE(completions.empty());
+  EXPECT_EQ(services.popups, std::vector<std::string>{"fill_cell"});
+  EXPECT_TRUE(services.completions.empty());
 }
 
 TEST_F(BookkeepingTest, ASolvedLevelReportsItsMovesOnceAfterATenthOfASecond) {
-  ListenForCompletion();
   Load(LevelText("small", {"000", "000"}, {"0,0 0,1 0,2", "1,0 1,1 1,2"}));
   Draw({{0, 0}, {0, 1}});
   Down(1, 0);
   Move(1, 1);
   Up();  // solved: the report follows 0.1 s of game time later
-  EXPECT_TRUE(completions.empty());
+  EXPECT_TRUE(services.completions.empty());
   RunGameSeconds(0.05);
-  EXPECT_TRUE(completions.empty());
+  EXPECT_TRUE(services.completions.empty());
   RunGameSeconds(0.1);
-  EXPECT_EQ(completions, std::vector<int>{2});
+  EXPECT_EQ(services.completions, std::vector<int>{2});
   EXPECT_EQ(grid->gameScreen.Get(), nullptr);  // the fixture has no game screen to fade
   RunGameSeconds(1.0);
-  EXPECT_EQ(completions.size(), 1u);
+  EXPECT_EQ(services.completions.size(), 1u);
 }
 
 TEST_F(BookkeepingTest, ASavedBoardIsRestoredAlsoWhenItsLinesRunFromTheOtherEndPoint) {

@@ -8,7 +8,6 @@
 #include "board/cell_pos.hpp"
 #include "board/level_data.hpp"
 #include "board/level_save_data.hpp"
-#include "board/pack_info.hpp"
 
 namespace {
 
@@ -79,24 +78,6 @@ TEST(LevelDataTest, MissingKeysReadAsEmptyAndNothingIsParsedBeforeFirstUse) {
   EXPECT_FALSE(level.IsIdParsed()) << "the id is parsed on its own";
   EXPECT_TRUE(level.GridCells().empty());
   EXPECT_TRUE(level.LinePositions().empty());
-}
-
-TEST(PackInfoTest, LevelDatasAreMadeOnceInFileOrder) {
-  Korb::Pintara::PackInfo pack;
-  pack.packId = "main";
-  pack.levelFiles = {File("a\n{}"), File("b\n{}")};
-  EXPECT_FALSE(pack.HasLevelDats());
-  const auto& first = pack.LevelDatas();
-  ASSERT_EQ(first.size(), 2u);
-  EXPECT_EQ(first[1]->Id(), "b");
-  EXPECT_EQ(first[1]->LevelIndex, 1);
-  EXPECT_EQ(first[1]->PackId, "main");
-  first[0]->undoNumMoves = 5;
-  const auto& second = pack.LevelDatas();
-  EXPECT_EQ(&first, &second);
-  EXPECT_EQ(second[0].get(), first[0].get());
-  EXPECT_EQ(second[0]->undoNumMoves, 5);
-  EXPECT_TRUE(pack.HasLevelDats());
 }
 
 TEST(LevelSaveDataTest, SaveFlattensLinesInOrderWithExactlyThreeKeys) {

@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include "board/board_builder.hpp"
-#include "board/bundle_info.hpp"
 #include "board/game_grid.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/json/json.hpp"
 #include "engine/ui/ui_builder.hpp"
+#include "game/board_flow_events.hpp"
+#include "game/bundle_info.hpp"
 #include "game/game_event_manager.hpp"
 #include "platform/headless/headless_backend.hpp"
 
@@ -54,6 +55,7 @@ BoardReplay::BoardReplay(platform::Vec2 containerSize)
   using Korb::Pintara::GameEventManager;
   engine::SceneObject* busObject = engine_->GetWorld().ActiveScene().CreateObject("GameEventManager");
   GameEventManager& bus = busObject->AddComponent<GameEventManager>();
+  busObject->AddComponent<Korb::Pintara::BoardFlowEvents>();
   for (std::string_view id : {GameEventManager::EventId_BundleSelected, GameEventManager::EventId_PackSelected,
                               GameEventManager::EventId_ActiveLevelCompleted, GameEventManager::EventId_LevelStarted,
                               GameEventManager::EventId_StarsIncreased}) {

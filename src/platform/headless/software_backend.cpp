@@ -1,7 +1,7 @@
 // HeadlessBackend::WithSoftwareRenderer lives here, beside the software renderer it builds, so the
 // headless backend itself stays free of SDL.
 
-#include "engine/log/log.hpp"
+#include "base/log/log.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/headless/null_renderer.hpp"
 #include "platform/headless/software_renderer.hpp"
@@ -13,7 +13,7 @@ std::unique_ptr<HeadlessBackend> HeadlessBackend::WithSoftwareRenderer(SizeI siz
   std::unique_ptr<SoftwareRenderer> renderer = SoftwareRenderer::Create(size, error);
   if (renderer == nullptr) {
     // Keep running without pictures rather than stopping: the game logic does not need them.
-    engine::Log::Error("headless drawing is off: {}", error);
+    base::Log::Error("headless drawing is off: {}", error);
     return std::make_unique<HeadlessBackend>(std::make_unique<NullRenderer>(size));
   }
   return std::make_unique<HeadlessBackend>(std::move(renderer));

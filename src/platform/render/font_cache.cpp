@@ -1,6 +1,6 @@
 #include "platform/render/font_cache.hpp"
 
-#include "engine/log/log.hpp"
+#include "base/log/log.hpp"
 
 namespace platform {
 
@@ -37,7 +37,7 @@ TTF_Font* FontCache::Get(int pixelSize, bool bold) {
   if (font == nullptr) {
     // A file that exists but does not open is most likely not a font; say so once, not every frame.
     if (!reportedOpenFailure_) {
-      engine::Log::Error("cannot open font {} ({}); text in it will not be drawn", path, TTF_GetError());
+      base::Log::Error("cannot open font {} ({}); text in it will not be drawn", path, TTF_GetError());
       reportedOpenFailure_ = true;
     }
   } else if (embolden) {

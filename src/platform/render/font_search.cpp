@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/log/log.hpp"
+#include "base/log/log.hpp"
 
 namespace platform {
 namespace {
@@ -23,7 +23,7 @@ std::string FirstExisting(const std::string& override, const char* overrideName,
                           const std::vector<std::string>& defaults) {
   if (!override.empty()) {
     if (IsReadableFile(override)) return override;
-    engine::Log::Warning("{}={} is not a font file; looking in the usual places", overrideName, override);
+    base::Log::Warning("{}={} is not a font file; looking in the usual places", overrideName, override);
   }
   for (const std::string& path : defaults) {
     if (IsReadableFile(path)) return path;
@@ -72,11 +72,11 @@ FontFiles FindFontFiles(const FontSearch& search) {
   files.regular = FirstExisting(search.regularOverride, "LUMORA_FONT", search.regularDefaults);
   files.bold = FirstExisting(search.boldOverride, "LUMORA_FONT_BOLD", search.boldDefaults);
   if (files.regular.empty() && !files.bold.empty()) {
-    engine::Log::Warning("no regular font found; using the bold one ({}) for all text", files.bold);
+    base::Log::Warning("no regular font found; using the bold one ({}) for all text", files.bold);
     files.regular = files.bold;
   }
   if (files.regular.empty()) {
-    engine::Log::Error(
+    base::Log::Error(
         "no font found, so no text will be drawn (tried {}). Install fonts-dejavu-core or set LUMORA_FONT "
         "to a .ttf file",
         Tried(search.regularOverride, search.regularDefaults));

@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-#include "engine/log/log.hpp"
+#include "base/log/log.hpp"
 
 namespace platform {
 namespace {
@@ -30,9 +30,9 @@ SdlLibraries::SdlLibraries() {
   const std::lock_guard lock(state.mutex);
   if (state.users++ > 0) return;
   state.text = TTF_Init() == 0;
-  if (!state.text) engine::Log::Error("text is unavailable: SDL_ttf did not start ({})", TTF_GetError());
+  if (!state.text) base::Log::Error("text is unavailable: SDL_ttf did not start ({})", TTF_GetError());
   state.png = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-  if (!state.png) engine::Log::Warning("PNG support is unavailable: SDL_image did not start ({})", IMG_GetError());
+  if (!state.png) base::Log::Warning("PNG support is unavailable: SDL_image did not start ({})", IMG_GetError());
 }
 
 SdlLibraries::~SdlLibraries() {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/log/log.hpp"
+#include "base/log/log.hpp"
 #include "platform/render/alpha_bleed.hpp"
 #include "platform/render/font_cache.hpp"
 #include "platform/render/png_file.hpp"
@@ -82,7 +82,7 @@ void SdlRenderer::BeginFrame(Rgba clearColor) {
   evicted_.clear();
 
   if (!clips_.empty() && !warnedUnbalancedClip_) {
-    engine::Log::Warning("a frame ended with {} clip(s) still pushed; clearing them", clips_.size());
+    base::Log::Warning("a frame ended with {} clip(s) still pushed; clearing them", clips_.size());
     warnedUnbalancedClip_ = true;
   }
   clips_.clear();
@@ -109,19 +109,19 @@ void SdlRenderer::Release(TextureId texture) {
 
 TextureId SdlRenderer::CreateTexture(const PixelImage& image) {
   if (image.Empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
-    engine::Log::Error("cannot make a texture from a {}x{} picture with {} bytes", image.width, image.height,
-                       image.rgba.size());
+    base::Log::Error("cannot make a texture from a {}x{} picture with {} bytes", image.width, image.height,
+                     image.rgba.size());
     return kNoTexture;
   }
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (texture == nullptr) {
-    engine::Log::Error("cannot make a {}x{} texture: {}", image.width, image.height, SDL_GetError());
+    base::Log::Error("cannot make a {}x{} texture: {}", image.width, image.height, SDL_GetError());
     return kNoTexture;
   }
   const PixelImage bled = BleedIntoTransparent(image);
   if (SDL_UpdateTexture(texture, nullptr, bled.rgba.data(), image.width * 4) != 0) {
-    engine::Log::Error("cannot fill a {}x{} texture: {}", image.width, image.height, SDL_GetError());
+    base::Log::Error("cannot fill a {}x{} texture: {}", image.width, image.height, SDL_GetError());
     SDL_DestroyTexture(texture);
     return kNoTexture;
   }
@@ -198,8 +198,8 @@ TextureId SdlRenderer::RenderText(std::string_view utf8, int pixelSize, bool bol
   const SizeI size{surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (texture == nullptr) {
-    engine::Log::Warning("cannot make a {}x{} texture for text of {} bytes: {}", size.width, size.height, text.size(),
-                         SDL_GetError());
+    base::Log::Warning("cannot make a {}x{} texture for text of {} bytes: {}", size.width, size.height, text.size(),
+                       SDL_GetError());
     return kNoTexture;
   }
   UseSmoothBlending(texture);
@@ -213,7 +213,7 @@ void SdlRenderer::PushClip(RectI rect) {
 
 void SdlRenderer::PopClip() {
   if (clips_.empty()) {
-    if (!warnedUnbalancedClip_) engine::Log::Warning("PopClip without a matching PushClip");
+    if (!warnedUnbalancedClip_) base::Log::Warning("PopClip without a matching PushClip");
     warnedUnbalancedClip_ = true;
     return;
   }

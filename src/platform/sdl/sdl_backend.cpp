@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/log/log.hpp"
+#include "base/log/log.hpp"
 #include "platform/render/sdl_renderer.hpp"
 #include "platform/sdl/sdl_event_translator.hpp"
 
@@ -27,7 +27,7 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, std::string& error) {
   const std::string accelerated = SDL_GetError();
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer != nullptr) {
-    engine::Log::Info("no accelerated renderer ({}); drawing in software", accelerated);
+    base::Log::Info("no accelerated renderer ({}); drawing in software", accelerated);
     return renderer;
   }
   error = fmt::format("cannot create a renderer (accelerated: {}; software: {})", accelerated, SDL_GetError());
@@ -78,8 +78,8 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string n
   SizeI windowSize;
   SDL_GetWindowSize(window_, &windowSize.width, &windowSize.height);
   const SizeI output = renderer_->OutputSize();
-  engine::Log::Info("window {}x{} ({}x{} pixels) drawn by {}", windowSize.width, windowSize.height, output.width,
-                    output.height, name_);
+  base::Log::Info("window {}x{} ({}x{} pixels) drawn by {}", windowSize.width, windowSize.height, output.width,
+                  output.height, name_);
 }
 
 SdlBackend::~SdlBackend() {

@@ -1,4 +1,4 @@
-#include "board/pack_info.hpp"
+#include "game/pack_info.hpp"
 
 namespace Korb::Pintara {
 

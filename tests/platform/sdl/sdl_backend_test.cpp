@@ -15,7 +15,7 @@
 
 #include <fmt/format.h>
 
-#include "drawing_helpers.hpp"
+#include "platform/drawing_helpers.hpp"
 
 namespace platform_test {
 namespace {

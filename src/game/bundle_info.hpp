@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "board/pack_info.hpp"
 #include "engine/core/template.hpp"
+#include "game/pack_info.hpp"
 
 namespace Korb::Pintara {
 

@@ -1,4 +1,4 @@
-#include "engine/log/log.hpp"
+#include "base/log/log.hpp"
 
 #include <cstdio>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-namespace engine {
+namespace base {
 namespace {
 
 struct LogState {
@@ -106,4 +106,4 @@ void Log::SetStderrEnabled(bool enabled) {
   state.stderrEnabled = enabled;
 }
 
-}  // namespace engine
+}  // namespace base

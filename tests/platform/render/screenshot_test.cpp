@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "drawing_helpers.hpp"
+#include "platform/drawing_helpers.hpp"
 #include "platform/render/png_file.hpp"
 
 namespace platform_test {

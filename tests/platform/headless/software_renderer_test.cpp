@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing_helpers.hpp"
+#include "platform/drawing_helpers.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "support/log_capture.hpp"
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "board/bundle_info.hpp"
-#include "board/pack_info.hpp"
+#include "game/bundle_info.hpp"
 #include "game/game_event_manager.hpp"
+#include "game/pack_info.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/log_capture.hpp"
 

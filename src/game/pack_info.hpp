@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/level_data.hpp"
-#include "board/pack_unlock_type.hpp"
+#include "game/pack_unlock_type.hpp"
 
 namespace Korb::Pintara {
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "drawing_helpers.hpp"
+#include "platform/drawing_helpers.hpp"
 #include "platform/render/font_search.hpp"
 #include "support/log_capture.hpp"
 

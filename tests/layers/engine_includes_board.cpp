@@ -1,0 +1,2 @@
+// Must not compile: the engine may not see the game's board.
+#include "board/game_grid.hpp"

@@ -1,0 +1,2 @@
+// Must not compile: the platform layer sits under the engine.
+#include "engine/core/engine.hpp"
