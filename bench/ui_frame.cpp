@@ -35,7 +35,9 @@ struct Board {
     for (int c = 0; c < kCells; ++c) {
       engine::SceneObject* cell = grid->AddChild(engine::ui::MakeRect("Cell"));
       engine::ui::LayoutRect& rect = engine::ui::RectOf(*cell);
-      engine::ui::Pin(rect, {0, 0}, {70, 70}, {static_cast<float>(c % 14) * 71, static_cast<float>(c / 14) * 71});
+      const int row = c / 14;
+      const int col = c % 14;
+      engine::ui::Pin(rect, {0, 0}, {70, 70}, {static_cast<float>(col) * 71, static_cast<float>(row) * 71});
       cells.push_back(&rect);
       for (int i = 0; i < kImagesPerCell; ++i) {
         engine::SceneObject* piece = cell->AddChild(engine::ui::MakeImage("Piece"));

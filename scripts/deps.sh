@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  clang-format clang-tidy python3
 )
 if [[ "${1:-}" == "--with-play" ]]; then
   packages+=(xvfb xauth xdotool)

@@ -70,8 +70,7 @@ void CanvasTree::Sync(const SceneObject& object, Node& node) {
     for (std::size_t k = 0; k < old.size(); ++k) {
       Node& candidate = old[(hint + k) % old.size()];
       if (candidate.object == child) {
-        slot = std::move(candidate);
-        candidate.object = nullptr;
+        slot = std::exchange(candidate, Node{});  // the old list's entry is left empty
         hint = (hint + k + 1) % old.size();
         break;
       }

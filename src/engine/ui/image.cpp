@@ -153,7 +153,10 @@ void Image::DrawFilled(platform::Renderer& renderer, const Affine2& screen, cons
   Vec2 points[6];
   int count = 0;
   points[count++] = SquareEdge(start);
-  for (float t = 0.25f * kPi; t < sweep; t += 0.5f * kPi) points[count++] = SquareEdge(start + direction * t);
+  // The square's corners the sweep passes, at 45, 135, 225 and 315 degrees from the start.
+  for (int corner = 0; corner < 4 && (0.25f + 0.5f * static_cast<float>(corner)) * kPi < sweep; ++corner) {
+    points[count++] = SquareEdge(start + direction * (0.25f + 0.5f * static_cast<float>(corner)) * kPi);
+  }
   points[count++] = SquareEdge(start + direction * sweep);
 
   const Vec2 centre = r.Center();

@@ -15,8 +15,9 @@ SizeI NullRenderer::TextureSize(TextureId texture) const {
 
 TextMetrics NullRenderer::MeasureText(std::string_view utf8, int pixelSize, bool /*bold*/) {
   // Roughly a proportional font: 0.55 em per character, 1.2 em per line.
-  return TextMetrics{static_cast<int>(static_cast<float>(utf8.size()) * pixelSize * 0.55f),
-                     static_cast<int>(pixelSize * 1.2f), pixelSize};
+  const auto em = static_cast<float>(pixelSize);
+  return TextMetrics{static_cast<int>(static_cast<float>(utf8.size()) * em * 0.55f), static_cast<int>(em * 1.2f),
+                     pixelSize};
 }
 
 void NullRenderer::BeginFrame(Rgba) {

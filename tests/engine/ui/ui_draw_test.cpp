@@ -244,7 +244,7 @@ TEST_F(UiDrawTest, TextIsRasterisedAtThePixelSizeItLandsOnScreen) {
     EXPECT_EQ(recorder_->texts[0].pixelSize, c.pixels);
     // One texel per pixel, centred in the rectangle (middle-centre alignment).
     const platform::Quad& quad = recorder_->quads.at(0);
-    EXPECT_NEAR(quad.corners[1].x - quad.corners[0].x, 8 * c.pixels / 2, 1e-3f);
+    EXPECT_NEAR(quad.corners[1].x - quad.corners[0].x, 8.0f * static_cast<float>(c.pixels) / 2.0f, 1e-3f);
     const Vec2 centre = Center(object);
     EXPECT_NEAR((quad.corners[0].x + quad.corners[1].x) * 0.5f, centre.x, 1.0f);
     EXPECT_NEAR((quad.corners[0].y + quad.corners[3].y) * 0.5f, centre.y, 1.0f);

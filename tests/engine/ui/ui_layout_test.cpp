@@ -149,7 +149,7 @@ TEST_F(UiLayoutTest, TheCanvasFitsTheReferenceResolutionIntoEveryWindow) {
     // Something pinned to the top-right corner stays in the window's top-right corner.
     const auto screen = RectOf(*corner).GetScreenCorners();
     ExpectNear(screen[2], {static_cast<float>(w.size.width), 0.0f}, "pinned corner");
-    ExpectNear(screen[0], {w.size.width - 100 * w.scale, 100 * w.scale}, "pinned size");
+    ExpectNear(screen[0], {static_cast<float>(w.size.width) - 100 * w.scale, 100 * w.scale}, "pinned size");
   }
 }
 
