@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# What the game costs while it sits still (and while a path is drawn), against a bare SDL window drawing
+# 200 rectangles at the same 60 Hz cap (bench/idle_reference.cpp). Each program runs in a window (Xvfb when
+# there is no display) for SECONDS after a short settling time; the script prints the CPU share of one core,
+# the peak resident memory and the game-to-reference ratios.
+#
+#   scripts/idle-cost.sh [SECONDS]        (default 10)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-10}
+settle=2
+
+scripts/deps.sh --with-play
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target lumora idle_reference >/dev/null
+game=build/release/src/lumora
+reference=build/release/bench/idle_reference
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [[ -z "${DISPLAY:-}" ]]; then
+  display=":$((90 + RANDOM % 9))"
+  Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=$display
+  for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+fi
+unset SDL_VIDEODRIVER SDL_AUDIODRIVER
+
+ticks=$(getconf CLK_TCK)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
+
+# A drag back and forth across the middle of the window, as a finger drawing a path would.
+drag() {
+  local window_id=$1 until=$2
+  xdotool mousemove --window "$window_id" 90 480 mousedown 1
+  while (($(date +%s%N) < until)); do
+    for x in 90 180 270 360 450 360 270 180; do xdotool mousemove --window "$window_id" "$x" 480; sleep 0.03; done
+  done
+  xdotool mouseup 1
+}
+
+# measure NAME MODE COMMAND...: prints "cpu_percent peak_kb"
+measure() {
+  local mode=$1
+  shift
+  "$@" >/dev/null 2>&1 &
+  local pid=$!
+  sleep "$settle"
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "idle-cost: $1 did not stay up" >&2
+    exit 1
+  fi
+  local start
+  start=$(cpu_ticks "$pid")
+  if [[ "$mode" == drag ]]; then
+    local window_id
+    window_id=$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)
+    drag "$window_id" $(($(date +%s%N) + seconds * 1000000000))
+  else
+    sleep "$seconds"
+  fi
+  local end peak
+  end=$(cpu_ticks "$pid")
+  peak=$(peak_kb "$pid")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk -v d=$((end - start)) -v t="$ticks" -v s="$seconds" -v p="$peak" 'BEGIN {printf "%.1f %d\n", 100 * d / t / s, p}'
+}
+
+read -r ref_cpu ref_mem < <(measure idle "$reference" --size 540x960)
+read -r game_cpu game_mem < <(measure idle "$game" --size 540x960 --data-dir "$work/idle")
+read -r ref_drag_cpu _ < <(measure drag "$reference" --size 540x960)
+read -r game_drag_cpu game_drag_mem < <(measure drag "$game" --size 540x960 --data-dir "$work/drag")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
+printf '%-26s %10s %12s\n' "" "CPU (%core)" "peak (MB)"
+printf '%-26s %10s %12.1f\n' "bare SDL window, still" "$ref_cpu" "$(awk -v k="$ref_mem" 'BEGIN {print k / 1024}')"
+printf '%-26s %10s %12.1f\n' "game, still" "$game_cpu" "$(awk -v k="$game_mem" 'BEGIN {print k / 1024}')"
+printf '%-26s %10s\n' "bare SDL window, dragging" "$ref_drag_cpu"
+printf '%-26s %10s %12.1f\n' "game, drawing a path" "$game_drag_cpu" "$(awk -v k="$game_drag_mem" 'BEGIN {print k / 1024}')"
+echo "still: game / bare = $(ratio "$game_cpu" "$ref_cpu") (bar: <= 5 % of a core and <= 0.25)"
+echo "drawing: game / bare = $(ratio "$game_drag_cpu" "$ref_drag_cpu") (bar: <= 1.5)"
+echo "peak memory: game - bare = $(awk -v a="$game_mem" -v b="$ref_mem" 'BEGIN {printf "%.1f", (a - b) / 1024}') MB (bar: <= 20 MB)"
