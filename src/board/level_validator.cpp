@@ -208,9 +208,10 @@ LevelCheck ValidateLevelText(std::string_view text) {
     if (std::sscanf(parseError.c_str(), "line %d, column %d", &line, &column) == 2 && line >= 1) {
       const std::size_t colon = parseError.find(": ");
       return LevelCheck{false, bodyLine + line - 1,
-                        colon == std::string::npos ? parseError : parseError.substr(colon + 2)};
+                        fmt::format("the JSON does not parse: column {}: {}", column,
+                                    colon == std::string::npos ? parseError : parseError.substr(colon + 2))};
     }
-    return LevelCheck{false, bodyLine, parseError};
+    return LevelCheck{false, bodyLine, "the JSON does not parse: " + parseError};
   }
   return BodyCheck(root, bodyLine).Run();
 }
