@@ -65,7 +65,6 @@ class BodyCheck {
   struct Pos {
     int row;
     int col;
-    friend bool operator==(const Pos&, const Pos&) = default;
   };
 
   LevelCheck Fail(std::string reason) const { return LevelCheck{false, line_, std::move(reason)}; }
@@ -156,22 +155,29 @@ class BodyCheck {
         owner = static_cast<int>(p);
       }
     }
-    std::vector<std::size_t> visitedBy(cells_.size(), lines_.size());
+    // Solutions never share a cell: the board draws hints one after another and would put two lines on it.
+    const std::size_t none = lines_.size();
+    std::vector<std::size_t> visitedBy(cells_.size(), none);
     for (std::size_t p = 0; p < lines_.size(); ++p) {
       const std::vector<Pos>& path = lines_[p];
       for (std::size_t i = 0; i < path.size(); ++i) {
         const Pos cell = path[i];
-        if (visitedBy[Index(cell)] == p) return fmt::format("line {} visits ({}, {}) twice", p, cell.row, cell.col);
-        visitedBy[Index(cell)] = p;
-        if (i == 0 || i + 1 == path.size()) continue;
-        if (Code(cell) != kOpen) {
-          return fmt::format("line {} runs through a {} at ({}, {})", p, Code(cell) == 1 ? "block" : "blank cell",
-                             cell.row, cell.col);
+        std::size_t& visitor = visitedBy[Index(cell)];
+        if (visitor == p) return fmt::format("line {} visits ({}, {}) twice", p, cell.row, cell.col);
+        if (i > 0 && i + 1 < path.size()) {
+          if (Code(cell) != kOpen) {
+            return fmt::format("line {} runs through a {} at ({}, {})", p, Code(cell) == 1 ? "block" : "blank cell",
+                               cell.row, cell.col);
+          }
+          if (endOf[Index(cell)] >= 0) {
+            return fmt::format("line {} runs through an end point of line {} at ({}, {})", p, endOf[Index(cell)],
+                               cell.row, cell.col);
+          }
         }
-        if (endOf[Index(cell)] >= 0) {
-          return fmt::format("line {} runs through an end point of line {} at ({}, {})", p, endOf[Index(cell)],
-                             cell.row, cell.col);
+        if (visitor != none) {
+          return fmt::format("lines {} and {} both run through ({}, {})", visitor, p, cell.row, cell.col);
         }
+        visitor = p;
       }
     }
     return std::nullopt;

@@ -28,7 +28,7 @@ struct LevelCheck {
 /// whose "cells" is exactly rows arrays of cols codes 0, 1 or 2, and whose "line_coords" entries are
 /// each a path of row, column pairs: at least two positions, on the board, each step to an
 /// orthogonal neighbour, no cell twice, end points on open cells and never two on one cell, middle
-/// cells open and not on any end point. Other members are ignored.
+/// cells open and not on any end point, and no cell on two solutions. Other members are ignored.
 [[nodiscard]] LevelCheck ValidateLevelText(std::string_view text);
 
 /// Why `id` cannot name a level, or empty when it can. The id keys the level's saved board and is

@@ -101,6 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"EndPointOnABlock", Level("[1,1,1,2]", "1"), 2, "line 0 has an end point on a block at (1, 2)"},
         LevelCase{"ThroughABlock", "id\n{\"rows\":1,\"cols\":3,\"cells\":[[0,1,0]],\"line_coords\":[[0,0,0,1,0,2]]}", 2,
                   "line 0 runs through a block at (0, 1)"},
+        // Hints are drawn one after another; crossing solutions would leave two lines on one cell.
+        LevelCase{"SolutionsCross",
+                  "id\n{\"rows\":3,\"cols\":3,\"cells\":[[0,0,0],[0,0,0],[0,0,0]],\"line_coords\":[[1,0,1,1,1,2],[0,"
+                  "1,1,1,2,1]]}",
+                  2, "lines 0 and 1 both run through (1, 1)"},
         LevelCase{"ThroughAnotherEndPoint", Level("[0,0,0,1,0,2],[0,1,1,1]"), 2,
                   "line 0 runs through an end point of line 1 at (0, 1)"}),
     [](const auto& tested) { return std::string(tested.param.name); });

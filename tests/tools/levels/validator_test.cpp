@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
             SecondLevel(
                 "b",
                 R"({"rows":3,"cols":3,"cells":[[0,0,0],[0,0,0],[0,0,0]],"line_coords":[[1,0,1,1,1,2],[0,1,1,1,2,1]]})"),
-            "both use (1, 1)", 4},
+            "lines 0 and 1 both run through (1, 1)", 4},
         BrokenCase{"ThroughAnEndPoint",
                    SecondLevel("b", "{" + kCells23 + R"(,"line_coords":[[0,0,0,1,1,1],[1,0,1,1,1,2]]})"),
                    "line 1 runs through an end point of line 0 at (1, 1)", 4},
