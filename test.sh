@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: release, then ASan+UBSan.
+# Installs what is missing, then builds and runs every test twice: release, then ASan+UBSan. Last, the
+# fuzz build (clang, everything instrumented) is built and each fuzz target runs over its corpus once;
+# scripts/fuzz.sh does the long runs, which CI does not.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
@@ -12,4 +14,9 @@ for preset in release asan; do
   echo "== $preset: test"
   ctest --preset "$preset" -j "$jobs"
 done
-echo "== all tests passed (release and asan)"
+echo "== fuzz: configure and build"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+echo "== fuzz: each target over its corpus"
+ctest --preset fuzz -j "$jobs"
+echo "== all tests passed (release and asan); the fuzz build builds and replays its corpora"
