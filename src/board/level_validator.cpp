@@ -33,7 +33,7 @@ std::string Described(const Node& parent, std::string_view key) {
   return parent.Has(key) ? Described(parent[key]) : "missing";
 }
 
-// What is wrong with one member that must be an integer in [low, high], or nothing.
+// What is wrong with "rows" or "cols", or nothing.
 std::optional<std::string> CheckSide(const Node& root, std::string_view key) {
   const Node node = root[key];
   if (!node.IsInteger()) return fmt::format("\"{}\" is {}, expected an integer", key, Described(root, key));
