@@ -1,8 +1,8 @@
 #include "board/level_validator.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,7 +23,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 
 // "a string", "an array", "null" ... for messages.
 std::string Described(const Node& node) {
-  const std::string name = node.Raw().type_name();
+  std::string name = node.Raw().type_name();
   if (name == "null") return name;
   return (name[0] == 'a' || name[0] == 'o' ? "an " : "a ") + name;
 }
@@ -70,7 +70,9 @@ class BodyCheck {
   LevelCheck Fail(std::string reason) const { return LevelCheck{false, line_, std::move(reason)}; }
 
   [[nodiscard]] bool OnBoard(Pos p) const { return p.row >= 0 && p.col >= 0 && p.row < rows_ && p.col < cols_; }
-  [[nodiscard]] std::size_t Index(Pos p) const { return static_cast<std::size_t>(p.row * cols_ + p.col); }
+  [[nodiscard]] std::size_t Index(Pos p) const {
+    return static_cast<std::size_t>(p.row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(p.col);
+  }
   [[nodiscard]] int Code(Pos p) const { return cells_[Index(p)]; }
 
   std::optional<std::string> ReadCells() {
@@ -79,7 +81,7 @@ class BodyCheck {
     if (cells.Count() != static_cast<std::size_t>(rows_)) {
       return fmt::format("\"cells\" has {} rows, expected {} (\"rows\")", cells.Count(), rows_);
     }
-    cells_.reserve(static_cast<std::size_t>(rows_ * cols_));
+    cells_.reserve(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_));
     for (int r = 0; r < rows_; ++r) {
       const Node row = cells[static_cast<std::size_t>(r)];
       if (!row.IsArray() || row.Count() != static_cast<std::size_t>(cols_)) {
@@ -208,14 +210,18 @@ LevelCheck ValidateLevelText(std::string_view text) {
   std::string parseError;
   const Node root = Node::Parse(body, &parseError);
   if (!parseError.empty()) {
-    // "line L, column C: message", counted from the start of the body.
+    // "line L, column C: message", the line counted from the start of the body.
+    constexpr std::string_view kLine = "line ";
+    constexpr std::string_view kSeparator = ", ";
+    const std::string_view said = parseError;
     int line = 0;
-    int column = 0;
-    if (std::sscanf(parseError.c_str(), "line %d, column %d", &line, &column) == 2 && line >= 1) {
-      const std::size_t colon = parseError.find(": ");
-      return LevelCheck{false, bodyLine + line - 1,
-                        fmt::format("the JSON does not parse: column {}: {}", column,
-                                    colon == std::string::npos ? parseError : parseError.substr(colon + 2))};
+    if (said.substr(0, kLine.size()) == kLine) {
+      const auto [end, fault] = std::from_chars(said.data() + kLine.size(), said.data() + said.size(), line);
+      const std::string_view rest = said.substr(static_cast<std::size_t>(end - said.data()));
+      if (fault == std::errc() && line >= 1 && rest.substr(0, kSeparator.size()) == kSeparator) {
+        return LevelCheck{false, bodyLine + line - 1,
+                          fmt::format("the JSON does not parse: {}", rest.substr(kSeparator.size()))};
+      }
     }
     return LevelCheck{false, bodyLine, "the JSON does not parse: " + parseError};
   }
