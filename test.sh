@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 
-jobs=$(nproc)
+jobs=${LUMORA_JOBS:-$(nproc)}  # LUMORA_JOBS=6 on a shared machine
 for preset in release asan; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
