@@ -12,6 +12,17 @@ if(LUMORA_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(lumora_options INTERFACE -fsanitize=address,undefined)
 endif()
+# The fuzz build: every project target carries libFuzzer's coverage instrumentation, so the fuzzers see the
+# edges of the code they drive, not only those of their own harness; the fuzz executables add libFuzzer's
+# main (fuzz/CMakeLists.txt).
+option(LUMORA_FUZZ "Instrument every target for libFuzzer and link the fuzz targets with it (clang only)" OFF)
+if(LUMORA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "LUMORA_FUZZ needs clang (cmake --preset fuzz)")
+  endif()
+  target_compile_options(lumora_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(lumora_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # clang 14 ships coroutines in <coroutine> but warns about the experimental header elsewhere.
   target_compile_options(lumora_options INTERFACE -Wno-unknown-warning-option)

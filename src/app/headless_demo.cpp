@@ -2,11 +2,17 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "app/content_dir.hpp"
 #include "board/game_grid.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/ui/layout_rect.hpp"
+#include "game/pack_catalog.hpp"
 #include "platform/headless/headless_backend.hpp"
 
 namespace app {
@@ -15,16 +21,42 @@ namespace {
 using Korb::Pintara::CellPos;
 using Korb::Pintara::GameGrid;
 
+// The reason the game will not start the main pack's first level, or empty when it will.
+std::string FirstLevelProblem() {
+  std::vector<std::string> problems;  // the game scene logs these itself
+  const Korb::Pintara::PackCatalog catalog = Korb::Pintara::PackCatalog::Load(ContentDir(), problems);
+  if (!catalog.packInfosMain || catalog.packInfosMain->LevelDatas().empty()) return "the main pack has no levels";
+  Korb::Pintara::LevelData& first = *catalog.packInfosMain->LevelDatas().front();
+  const Korb::Pintara::LevelCheck check = Korb::Pintara::CheckPlayableLevel(first);
+  if (check.ok) return {};
+  return fmt::format("the first level, {}, cannot be played: line {} of the level: {}", first.Id().value_or("?"),
+                     check.line, check.reason);
+}
+
 // Draws the level on the board along its stored solution, one pointer event per frame, the way a
 // player's finger would, and says after every line what the counters show.
 class DemoPlayer {
  public:
-  DemoPlayer(engine::Engine& engine, platform::HeadlessBackend& backend) : engine_(engine), backend_(backend) {}
+  DemoPlayer(engine::Engine& engine, platform::HeadlessBackend& backend, std::shared_ptr<HeadlessDemoResult> result)
+      : engine_(engine), backend_(backend), result_(std::move(result)) {}
 
   void Frame() {
     if (done_ || engine_.GetTime().frameCount < kFirstFrame) return;
+    if (!checked_) {
+      checked_ = true;
+      if (const std::string problem = FirstLevelProblem(); !problem.empty()) return Fail(problem);
+    }
     GameGrid* grid = engine::FindObjectOfType<GameGrid>();
     if (grid == nullptr || grid->currentLevelData == nullptr) return;
+    if (!boardChecked_) {
+      // The demo reads the solution paths itself, so it trusts them only once they pass the check.
+      boardChecked_ = true;
+      const Korb::Pintara::LevelCheck check = Korb::Pintara::CheckPlayableLevel(*grid->currentLevelData);
+      if (!check.ok) {
+        return Fail(fmt::format("the level on the board, {}, cannot be played: line {} of the level: {}",
+                                grid->currentLevelData->Id().value_or("?"), check.line, check.reason));
+      }
+    }
     const auto& solution = grid->currentLevelData->LinePositions();
     if (line_ >= solution.size()) {
       std::printf("frame %llu: every line drawn; the board reads %s moves, %s lines, %s filled\n", Frame64(),
@@ -55,8 +87,18 @@ class DemoPlayer {
     backend_.InjectPointer(type, screen.x, screen.y);
   }
 
+  void Fail(const std::string& problem) {
+    std::fprintf(stderr, "lumora: the demo stops: %s\n", problem.c_str());
+    result_->failed = true;
+    done_ = true;
+    engine_.RequestQuit();
+  }
+
   engine::Engine& engine_;
   platform::HeadlessBackend& backend_;
+  std::shared_ptr<HeadlessDemoResult> result_;
+  bool checked_ = false;
+  bool boardChecked_ = false;
   std::size_t line_ = 0;
   std::size_t step_ = 0;
   bool done_ = false;
@@ -64,9 +106,12 @@ class DemoPlayer {
 
 }  // namespace
 
-void InstallHeadlessDemo(engine::Engine& engine, platform::HeadlessBackend& backend) {
-  auto player = std::make_shared<DemoPlayer>(engine, backend);
+std::shared_ptr<const HeadlessDemoResult> InstallHeadlessDemo(engine::Engine& engine,
+                                                              platform::HeadlessBackend& backend) {
+  auto result = std::make_shared<HeadlessDemoResult>();
+  auto player = std::make_shared<DemoPlayer>(engine, backend, result);
   engine.AddFrameDrawnListener([player](platform::Renderer&) { player->Frame(); });
+  return result;
 }
 
 }  // namespace app

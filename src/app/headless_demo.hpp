@@ -1,6 +1,10 @@
 #pragma once
-// The headless demo: plays the first level on the board along its solution, one pointer event per
-// frame, and prints what it did, so a machine without a display still shows the game working.
+// The headless demo: plays the first level of the main pack on the board along its solution, one
+// pointer event per frame, and prints what it did, so a machine without a display still shows the
+// game working. A first level the game refuses to start (see CheckPlayableLevel) is a failure the
+// demo reports rather than plays around: it says why on standard error and ends the run.
+
+#include <memory>
 
 namespace engine {
 class Engine;
@@ -11,6 +15,11 @@ class HeadlessBackend;
 
 namespace app {
 
-void InstallHeadlessDemo(engine::Engine& engine, platform::HeadlessBackend& backend);
+struct HeadlessDemoResult {
+  bool failed = false;  // the demo could not play the first level; the program exits non-zero
+};
+
+[[nodiscard]] std::shared_ptr<const HeadlessDemoResult> InstallHeadlessDemo(engine::Engine& engine,
+                                                                            platform::HeadlessBackend& backend);
 
 }  // namespace app

@@ -96,13 +96,14 @@ int RunProgram(const std::vector<std::string>& args) {
   }
 
   bool screenshotWritten = false;
+  std::shared_ptr<const HeadlessDemoResult> demo;
   {
     engine::Engine engine(*backend);
     engine.SetClearColor(kClearColor);
     RegisterScenes(engine.Scenes());
     engine.Scenes().LoadScene(0);
     if (options.screenshot) TakeScreenshotAt(engine, *options.frames, *options.screenshot, screenshotWritten);
-    if (headless != nullptr && options.demo) InstallHeadlessDemo(engine, *headless);
+    if (headless != nullptr && options.demo) demo = InstallHeadlessDemo(engine, *headless);
     engine.Run(options.frames.value_or(0));
     if (headless != nullptr) {
       std::printf("lumora: ran %llu frames (%.1f s of game time) on the %s backend\n",
@@ -113,6 +114,7 @@ int RunProgram(const std::vector<std::string>& args) {
   engine::Preferences::Close();
   engine::Log::CloseFile();
   if (options.screenshot && !screenshotWritten) return 1;
+  if (demo && demo->failed) return 1;
   return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/data/text_file.hpp"
 #include "engine/json/json.hpp"
+#include "engine/log/log.hpp"
 
 namespace Korb::Pintara {
 namespace {
@@ -101,10 +102,23 @@ std::shared_ptr<PackInfo> PackCatalog::Pack(std::string_view packId) const {
   return found != packsById.end() ? found->second : nullptr;
 }
 
+LevelCheck CheckPlayableLevel(LevelData& level) {
+  const std::optional<std::string>& id = level.Id();
+  // A text without a line feed (the empty board) has no id either, so it stops here.
+  std::string idProblem = id ? LevelIdProblem(*id) : "the level has no id line";
+  if (!idProblem.empty()) return LevelCheck{false, 1, std::move(idProblem)};
+  return ValidateLevelText(level.LevelFileText());
+}
+
 std::shared_ptr<LevelData> PackCatalog::FindLevel(std::string_view levelId) const {
   for (const auto& [id, pack] : packsById) {
     for (const auto& level : pack->LevelDatas()) {
-      if (level->Id() == std::optional<std::string>(levelId)) return level;
+      if (level->Id() != std::optional<std::string>(levelId)) continue;
+      const LevelCheck check = CheckPlayableLevel(*level);
+      if (check.ok) return level;
+      engine::Log::Warning("[PackCatalog] Level {} (pack {}, level {}) is not played: line {} of the level: {}",
+                           levelId, pack->packId, level->LevelIndex + 1, check.line, check.reason);
+      return nullptr;
     }
   }
   return nullptr;

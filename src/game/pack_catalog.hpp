@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/level_validator.hpp"
 #include "game/bundle_info.hpp"
 #include "game/pack_info.hpp"
 
@@ -31,9 +32,16 @@ struct PackCatalog {
   static PackCatalog Load(const std::string& contentDir, std::vector<std::string>& problems);
 
   [[nodiscard]] std::shared_ptr<PackInfo> Pack(std::string_view packId) const;
-  /// The level with this id in any pack, with its pack; null when there is none.
+  /// The level with this id in any pack; null when there is none, or when it is not playable (see
+  /// CheckPlayableLevel; the refusal is logged with its reason).
   [[nodiscard]] std::shared_ptr<LevelData> FindLevel(std::string_view levelId) const;
 };
+
+/// Whether a level may go on the board: the board can play its text (ValidateLevelText) and its id
+/// can key its saved board (LevelIdProblem). Whatever puts a catalogue level on the board asks this
+/// first and does not start a level it refuses; the check reads the level's text, not the lenient
+/// parse, so it can run before or after the level was parsed.
+[[nodiscard]] LevelCheck CheckPlayableLevel(LevelData& level);
 
 /// Splits a pack file into level texts (id line, line feed, JSON), reporting odd lines in `problems`.
 std::vector<LevelFile> SplitLevelFile(const std::string& text, const std::string& fileName,

@@ -4,8 +4,8 @@
 
 #include "board/board_builder.hpp"
 #include "board/game_grid.hpp"
+#include "board/level_validator.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/json/json.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/board_flow_events.hpp"
 #include "game/bundle_info.hpp"
@@ -81,25 +81,10 @@ bool BoardReplay::LoadLevel(const std::string& levelText, std::string& error) {
 
 bool BoardReplay::LoadLevel(const std::string& levelText, const Korb::Pintara::LevelSaveData& saved,
                             std::string& error) {
-  const std::size_t lineFeed = levelText.find('\n');
-  if (lineFeed != std::string::npos) {
-    std::string parseError;
-    const engine::json::Node body = engine::json::Node::Parse(levelText.substr(lineFeed + 1), &parseError);
-    if (!parseError.empty()) {
-      // The body starts on the file's second line.
-      int line = 0;
-      int column = 0;
-      if (std::sscanf(parseError.c_str(), "line %d, column %d", &line, &column) == 2) {
-        error = fmt::format("{}: {}", line + 1, parseError.substr(parseError.find(':') + 2));
-      } else {
-        error = fmt::format("2: {}", parseError);
-      }
-      return false;
-    }
-    if (!body.IsObject()) {
-      error = "2: the level's body is not a JSON object";
-      return false;
-    }
+  const Korb::Pintara::LevelCheck check = Korb::Pintara::ValidateLevelText(levelText);
+  if (!check.ok) {
+    error = fmt::format("{}: {}", check.line, check.reason);
+    return false;
   }
   level_ = std::make_unique<Korb::Pintara::LevelData>(std::make_shared<const std::string>(levelText), "replay", 0);
   save_ = saved;

@@ -33,8 +33,8 @@ class BoardReplay {
   BoardReplay(const BoardReplay&) = delete;
   BoardReplay& operator=(const BoardReplay&) = delete;
 
-  /// Puts the level on the board. The text must have a JSON body the game can read, unless it has
-  /// no line feed at all (that is the empty board). `error` gives the line of the fault.
+  /// Puts the level on the board when it passes the board's level check (a text without a line feed
+  /// is the empty board); otherwise `error` is "LINE: reason" and the board is left as it was.
   bool LoadLevel(const std::string& levelText, std::string& error);
   /// The same, starting from a saved board (the object LevelSaveData::Save() writes).
   bool LoadLevel(const std::string& levelText, const Korb::Pintara::LevelSaveData& saved, std::string& error);
@@ -48,13 +48,15 @@ class BoardReplay {
  private:
   void Pointer(const ReplayCommand& command);
 
+  // Declared before the engine so they outlive it: tearing the scene down releases a pointer that is
+  // still down, and the board counts that last move into the level and its saved board.
   std::unique_ptr<platform::HeadlessBackend> backend_;
-  std::unique_ptr<engine::Engine> engine_;
-  Korb::Pintara::GameGrid* grid_ = nullptr;
   std::unique_ptr<Korb::Pintara::LevelData> level_;
   Korb::Pintara::LevelSaveData save_;
-  platform::Vec2 lastScreen_[8] = {};
   nlohmann::ordered_json events_ = nlohmann::ordered_json::array();  // since the last command
+  platform::Vec2 lastScreen_[8] = {};
+  std::unique_ptr<engine::Engine> engine_;
+  Korb::Pintara::GameGrid* grid_ = nullptr;
 };
 
 }  // namespace board_tool

@@ -2,8 +2,12 @@
 // Replays a script of pointer commands (from SCRIPT_FILE, or standard input) on one level and
 // prints the board after every command as one JSON line. See the README for the format.
 
+#include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +26,31 @@ constexpr const char* kUsage =
     "  (default 1000x1400 units). --save starts from a saved board (the JSON object of one level's\n"
     "  saved board) and ends with a line {\"saved\": ...} holding the board as it would be saved.\n";
 
+// Container sides the board lays out sensibly: below a unit a cell is smaller than the float steps
+// of the positions around it, and far above the reference resolution nothing is gained.
+constexpr double kMinSide = 1;
+constexpr double kMaxSide = 100000;
+
+// One side of WIDTHxHEIGHT: a finite decimal number in range, nothing before or after it.
+std::optional<float> ParseSide(const std::string& text) {
+  if (text.empty() || (std::isdigit(static_cast<unsigned char>(text[0])) == 0 && text[0] != '.')) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(value) || value < kMinSide || value > kMaxSide) {
+    return std::nullopt;
+  }
+  return static_cast<float>(value);
+}
+
+std::optional<platform::Vec2> ParseSize(const std::string& text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const std::optional<float> width = ParseSide(text.substr(0, x));
+  const std::optional<float> height = ParseSide(text.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return platform::Vec2{*width, *height};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,13 +64,16 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--size") {
-      float w = 0;
-      float h = 0;
-      if (i + 1 >= argc || std::sscanf(argv[i + 1], "%fx%f", &w, &h) != 2 || w <= 0 || h <= 0) {
-        std::fputs("lumora-board: --size needs WIDTHxHEIGHT in container units, such as 1000x1400\n", stderr);
+      const std::optional<platform::Vec2> parsed = i + 1 < argc ? ParseSize(argv[i + 1]) : std::nullopt;
+      if (!parsed) {
+        const std::string given = i + 1 < argc ? std::string(" '") + argv[i + 1] + "'" : "";
+        std::fprintf(stderr,
+                     "lumora-board: --size%s: needs WIDTHxHEIGHT in container units, each %g to %g, such as "
+                     "1000x1400\n",
+                     given.c_str(), kMinSide, kMaxSide);
         return 2;
       }
-      size = {w, h};
+      size = *parsed;
       ++i;
     } else if (arg == "--save") {
       if (i + 1 >= argc) {

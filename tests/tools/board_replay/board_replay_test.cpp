@@ -3,55 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "support/temp_folder.hpp"
+#include "tools/board_replay/board_tool_fixture.hpp"
 
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::vector<std::string> lines;  // standard output
-  std::string errors;
-};
-
-class BoardReplayToolTest : public ::testing::Test {
- protected:
-  std::string Write(const std::string& name, const std::string& text) { return folder_.Write(name, text); }
-
-  ToolRun Run(const std::string& arguments) {
-    ToolRun run;
-    const std::string errors = (folder_.Path() / "stderr.txt").string();
-    const std::string command = std::string(LUMORA_BOARD_TOOL) + " " + arguments + " 2>" + errors;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-    std::ifstream err(errors);
-    std::ostringstream errText;
-    errText << err.rdbuf();
-    run.errors = errText.str();
-    return run;
-  }
-
- private:
-  testing_support::TempFolder folder_{"lumora-board-test"};
-};
+using board_tool_test::ToolRun;
+using BoardReplayToolTest = board_tool_test::BoardToolTest;
 
 // Two pairs along two rows of three.
 constexpr const char* kLevel =
@@ -78,19 +40,19 @@ TEST_F(BoardReplayToolTest, PrintsTheBoardAfterEveryCommandWithTheKeysInOrder) {
                                             "texts", "undo", "events"}));
   EXPECT_EQ(first["cmd"], "down 0 0");
   EXPECT_EQ(first["state"], "Active");
-  EXPECT_EQ(first["lines"], nlohmann::json::parse("[[0,0,0,2],[1,0,1,2]]"));
+  EXPECT_EQ(first["lines"], nlohmann::ordered_json::parse("[[0,0,0,2],[1,0,1,2]]"));
 
   const auto solved = nlohmann::ordered_json::parse(run.lines[5]);
   EXPECT_EQ(solved["cmd"], "up 1");
-  EXPECT_EQ(solved["ends"], nlohmann::json::parse("[[true,true],[true,true]]"));
+  EXPECT_EQ(solved["ends"], nlohmann::ordered_json::parse("[[true,true],[true,true]]"));
   EXPECT_EQ(solved["texts"], nlohmann::ordered_json::parse(R"({"moves":"2","lines":"2/2","fill":"100%"})"));
   EXPECT_EQ(solved["events"], nlohmann::ordered_json::parse(R"([{"id":"ActiveLevelCompleted","data":[2]}])"));
 
   const auto undone = nlohmann::ordered_json::parse(run.lines[6]);
-  EXPECT_EQ(undone["lines"], nlohmann::json::parse("[[0,0,0,1,0,2],[1,0,1,2]]"));
+  EXPECT_EQ(undone["lines"], nlohmann::ordered_json::parse("[[0,0,0,1,0,2],[1,0,1,2]]"));
   EXPECT_EQ(undone["moves"], 1);
   EXPECT_EQ(undone["undo"], false);
-  EXPECT_EQ(undone["events"], nlohmann::json::array());
+  EXPECT_EQ(undone["events"], nlohmann::ordered_json::array());
 }
 
 TEST_F(BoardReplayToolTest, StartsFromASavedBoardAndEndsWithTheBoardAsSaved) {
@@ -109,8 +71,8 @@ TEST_F(BoardReplayToolTest, ALevelWithoutALineFeedIsTheEmptyBoard) {
   const ToolRun run = Run(Write("level.txt", "just an id") + " " + Write("script.txt", "down 0 0\nup\n"));
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto line = nlohmann::ordered_json::parse(run.lines[0]);
-  EXPECT_EQ(line["lines"], nlohmann::json::array());
-  EXPECT_EQ(line["occupancy"], nlohmann::json::array());
+  EXPECT_EQ(line["lines"], nlohmann::ordered_json::array());
+  EXPECT_EQ(line["occupancy"], nlohmann::ordered_json::array());
 }
 
 struct BadInput {

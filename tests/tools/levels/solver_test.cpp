@@ -146,6 +146,46 @@ TEST(SolverRandomBoards, MatchesBruteForce) {
   EXPECT_GT(withSolutions, 30);  // the sample must exercise solvable boards, not only dead ones
 }
 
+struct CapCase {
+  const char* name;
+  std::vector<std::string> rows;
+  int cap;       // maxSolutions
+  int expected;  // solutions reported
+  bool capped;   // the search stopped at the cap, so it is not exhausted
+};
+
+class SolverSolutionCap : public ::testing::TestWithParam<CapCase> {};
+
+// Asked for at most N solutions, the solver stops at N and says the count is a floor, not the answer; only a search
+// that ends below the cap has visited everything.
+TEST_P(SolverSolutionCap, StopsAtTheCapAndDoesNotClaimTheCountIsExact) {
+  const auto picture = FromRows(GetParam().rows);
+  levels::SolveOptions options;
+  options.maxSolutions = GetParam().cap;
+  const levels::SolveResult result = levels::Solve(picture.board, picture.ends, options);
+  ASSERT_TRUE(result.error.empty()) << result.error;
+  EXPECT_EQ(result.solutions, GetParam().expected);
+  EXPECT_EQ(result.found.size(), static_cast<size_t>(GetParam().expected));
+  EXPECT_EQ(result.capped, GetParam().capped);
+  EXPECT_EQ(result.exhausted, !GetParam().capped);
+  EXPECT_FALSE(result.aborted);
+  EXPECT_EQ(result.Unique(), !GetParam().capped && GetParam().expected == 1);
+}
+
+const std::vector<std::string> kFourWays = {"A..B", "....", "A..B"};
+const std::vector<std::string> kUnique = {"A.A", "B.B"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Caps, SolverSolutionCap,
+    ::testing::Values(CapCase{"FourWaysCapOne", kFourWays, 1, 1, true},
+                      CapCase{"FourWaysCapThree", kFourWays, 3, 3, true},
+                      // Exactly as many as there are: the search stopped on the last one without looking further.
+                      CapCase{"FourWaysCapFour", kFourWays, 4, 4, true},
+                      CapCase{"FourWaysCapFive", kFourWays, 5, 4, false},
+                      // One solution found is not a proof of uniqueness until the search has ended.
+                      CapCase{"UniqueCapOne", kUnique, 1, 1, true}, CapCase{"UniqueCapTwo", kUnique, 2, 1, false}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
 TEST(SolverLimits, StopsAtTheNodeLimitAndRejectsBadInput) {
   // One pair on an empty 6x6 has a great many solutions and a large tree.
   const auto open = FromRows({"A.....", "......", "......", "......", "......", "....A."});

@@ -99,6 +99,11 @@ int Generate(const std::vector<std::string>& argv) {
     return 2;
   }
   const std::string prefix = args.Value("--id-prefix").value_or("level_");
+  // Checked before any work, so nothing is written that validate (or the game) would refuse.
+  if (const std::string problem = IdProblem(prefix + "001"); !problem.empty()) {
+    std::fprintf(stderr, "error: --id-prefix cannot start a level id: %s\n", problem.c_str());
+    return 2;
+  }
 
   std::vector<Made> made(static_cast<size_t>(count));
   ParallelFor(made.size(), threads, [&](size_t i) {

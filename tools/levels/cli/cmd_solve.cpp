@@ -80,10 +80,12 @@ int Solve(const std::vector<std::string>& argv) {
         verdict = fmt::format("gave up after {} nodes with {} solution(s) found", options.maxNodes, result.solutions);
       } else if (result.solutions == 0) {
         verdict = "0 solutions";
+      } else if (!result.capped) {
+        verdict = result.solutions == 1 ? "1 solution (unique)" : fmt::format("{} solutions", result.solutions);
       } else if (options.maxSolutions == 1) {
         verdict = "solved (1 found; --count proves uniqueness)";
       } else {
-        verdict = result.solutions == 1 ? "1 solution (unique)" : "2 or more solutions";
+        verdict = fmt::format("{} or more solutions", result.solutions);
       }
       std::printf("%s: %dx%d, %zu pairs: %s; %llu nodes, %llu forced moves, %.2f ms\n", level.id.c_str(),
                   level.board.rows, level.board.cols, level.lines.size(), verdict.c_str(),

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "board/level_validator.hpp"
 #include "solver.hpp"
 
 namespace levels {
@@ -149,6 +150,12 @@ std::vector<std::string> CollectLevelFiles(const std::vector<std::string>& paths
   return files;
 }
 
+std::string IdProblem(std::string_view id) {
+  std::string problem = Korb::Pintara::LevelIdProblem(id);
+  if (problem.empty() && id.find(' ') != std::string_view::npos) problem = "the id contains white space";
+  return problem;
+}
+
 bool ParseLevel(const LevelText& source, Level& out, std::vector<Issue>& issues) {
   out = Level{};
   const size_t feed = source.text.find('\n');
@@ -163,8 +170,8 @@ bool ParseLevel(const LevelText& source, Level& out, std::vector<Issue>& issues)
     report.At(0, "the id line is empty");
     return false;
   }
-  if (std::any_of(idPart.begin(), idPart.end(), [](char ch) { return ch == ' ' || ch == '\t' || ch < 0x21; })) {
-    report.At(0, "the id \"{}\" contains white space or control characters", out.id);
+  if (const std::string problem = IdProblem(idPart); !problem.empty()) {
+    report.At(0, "{}", problem);
     return false;
   }
   const std::string_view rest = std::string_view(source.text).substr(feed + 1);

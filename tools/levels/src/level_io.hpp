@@ -42,6 +42,10 @@ bool ParseLevel(const LevelText& source, Level& out, std::vector<Issue>& issues)
 // points, no cell used twice, every open cell covered. Each broken rule adds one issue.
 void CheckSolution(const Level& level, const LevelText& source, std::vector<Issue>& issues);
 
+// Why `id` cannot be a shipped level's id, or empty when it can: the game's rule (non-empty printable ASCII without
+// '"' or '\\', since the save file writes ids as they are) and no white space.
+std::string IdProblem(std::string_view id);
+
 // Board sides a level file may use.
 inline constexpr int kMinFileSide = 2;
 

@@ -408,6 +408,7 @@ class Search {
     }
     result_.found.push_back(std::move(paths));
     if (++result_.solutions >= options_.maxSolutions) {
+      result_.capped = true;
       stopped_ = true;
     }
   }

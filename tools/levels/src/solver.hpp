@@ -17,6 +17,7 @@ struct SolveResult {
   std::string error;                     // set when the board or end points cannot be searched at all
   int solutions = 0;                     // solutions found, at most maxSolutions
   bool exhausted = false;                // the whole search tree was visited, so `solutions` is the exact count
+  bool capped = false;                   // stopped on finding maxSolutions: there may be more
   bool aborted = false;                  // stopped by maxNodes before the answer was known
   uint64_t nodes = 0;                    // search nodes visited (the effort)
   uint64_t forcedMoves = 0;              // moves made by propagation without branching

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "board/level_validator.hpp"
 #include "parallel.hpp"
 #include "solver.hpp"
 
@@ -37,7 +38,16 @@ ValidateSummary Validate(const std::vector<std::string>& paths, const ValidateOp
   std::unordered_map<std::string, size_t> firstById;
   for (size_t i = 0; i < texts.size(); ++i) {
     const size_t before = summary.issues.size();
-    const bool ok = ParseLevel(texts[i], parsed[i], summary.issues);
+    // First what the game itself refuses to put on the board; the content rules below only for what passes.
+    const Korb::Pintara::LevelCheck playable = Korb::Pintara::ValidateLevelText(texts[i].text);
+    bool ok = false;
+    if (playable.ok) {
+      ok = ParseLevel(texts[i], parsed[i], summary.issues);
+    } else {
+      std::vector<Issue> ignored;  // the board's reason is the one to give; the id still counts for duplicates
+      ParseLevel(texts[i], parsed[i], ignored);
+      summary.issues.push_back(Issue{texts[i].file, texts[i].line + playable.line - 1, parsed[i].id, playable.reason});
+    }
     if (!parsed[i].id.empty()) {
       const auto [it, inserted] = firstById.emplace(parsed[i].id, i);
       if (!inserted) {
