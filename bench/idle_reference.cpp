@@ -18,11 +18,21 @@ double Now() {
 
 void WaitUntil(double due) {
   constexpr double kSpin = 0.0015;
-  for (double left = due - Now(); left > kSpin; left = due - Now()) {
-    SDL_Delay(static_cast<Uint32>((left - kSpin) * 1000.0));
-  }
+  while (due - Now() > kSpin) SDL_Delay(static_cast<Uint32>((due - Now() - kSpin) * 1000.0));
   while (Now() < due) {
   }
+}
+
+bool ParseSize(const char* text, int& width, int& height) {
+  char* end = nullptr;
+  const long w = std::strtol(text, &end, 10);
+  if (end == text || *end != 'x') return false;
+  const char* rest = end + 1;
+  const long h = std::strtol(rest, &end, 10);
+  if (end == rest || *end != '\0' || w <= 0 || h <= 0 || w > 10000 || h > 10000) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 }  // namespace
@@ -32,7 +42,7 @@ int main(int argc, char** argv) {
   int height = 960;
   double seconds = 0.0;  // 0: until the window is closed
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--size") == 0 && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2) continue;
+    if (std::strcmp(argv[i], "--size") == 0 && ParseSize(argv[i + 1], width, height)) continue;
     if (std::strcmp(argv[i], "--seconds") == 0) {
       seconds = std::strtod(argv[i + 1], nullptr);
       continue;
@@ -45,8 +55,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "idle_reference: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("idle reference", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                        height, SDL_WINDOW_RESIZABLE);
+  SDL_Window* window = SDL_CreateWindow("idle reference", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_RESIZABLE);
   SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (renderer == nullptr && window != nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) {

@@ -40,7 +40,10 @@ std::vector<LevelFile> SplitLevelFile(const std::string& text, const std::string
       break;
     }
     ++lineNumber;
-    levels.push_back(std::make_shared<const std::string>(idLine + "\n" + body));
+    std::string levelText = idLine;
+    levelText += '\n';
+    levelText += body;
+    levels.push_back(std::make_shared<const std::string>(std::move(levelText)));
   }
   return levels;
 }

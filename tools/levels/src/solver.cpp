@@ -282,6 +282,7 @@ class Search {
     uint64_t surplusBlack = 0;
     for (int c = 0; c < pairs_; ++c) {
       if (!Done(s, c)) {
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse): sign_ holds the chequerboard colour, +1 or -1, not text
         const int a = sign_[s.head[c][0]];
         if (a == sign_[s.head[c][1]]) {
           (a > 0 ? surplusWhite : surplusBlack) |= 1ULL << c;
