@@ -51,8 +51,8 @@ class BoardReplay {
   std::unique_ptr<platform::HeadlessBackend> backend_;
   std::unique_ptr<engine::Engine> engine_;
   Korb::Pintara::GameGrid* grid_ = nullptr;
-  std::unique_ptr<Korb::Pintara::LevelData> level_;
-  Korb::Pintara::LevelSaveData save_;
+  std::shared_ptr<Korb::Pintara::LevelData> level_;
+  std::shared_ptr<Korb::Pintara::LevelSaveData> save_ = std::make_shared<Korb::Pintara::LevelSaveData>();
   platform::Vec2 lastScreen_[8] = {};
   nlohmann::ordered_json events_ = nlohmann::ordered_json::array();  // since the last command
 };
