@@ -75,6 +75,12 @@ INSTANTIATE_TEST_SUITE_P(Boards, CellSizeTest,
                                            SizeCase{"FourteenByThirteen", 14, 13, 1000.0f / 13.0f}),
                          [](const ::testing::TestParamInfo<SizeCase>& size) { return std::string(size.param.name); });
 
+TEST_F(BoardViewTest, AShortContainerBoundsTheCellSizeToo) {
+  grid->gridContainer->SetSizeDelta({1000.0f, 500.0f});
+  Load(LevelText("square", std::vector<std::string>(5, "00000"), {"0,0 0,1"}));
+  EXPECT_FLOAT_EQ(grid->currentCellSize, 100.0f);
+}
+
 TEST_F(BoardViewTest, TheOutlineRunsAroundTheOpenCellsOfAShapedBoard) {
   Load(LevelText("ring", {"22222", "20002", "20102", "20002", "22222"}, {"1,1 1,2", "3,1 3,2"}));
   const GridCell& corner = View(1, 1);

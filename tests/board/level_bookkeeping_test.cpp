@@ -250,6 +250,13 @@ TEST_F(BookkeepingTest, MovesStopAtTheCounterLimitInsteadOfOverflowing) {
   Draw({{1, 0}, {1, 1}});
   EXPECT_EQ(save->numMoves, LevelSaveData::kMaxMoves);
   EXPECT_EQ(grid->MovesText(), "999999");
+  save->numMoves = 2147483647;  // the record is shared: whatever another part wrote into it
+  Draw({{2, 0}, {2, 1}});
+  EXPECT_EQ(save->numMoves, LevelSaveData::kMaxMoves);
+  grid->SetNumMoves(2147483647);
+  EXPECT_EQ(grid->MovesText(), "999999");
+  grid->SetNumMoves(-1);
+  EXPECT_EQ(grid->MovesText(), "0");
 }
 
 TEST_F(BookkeepingTest, TheBoardKeepsItsRecordsWhenTheGameManagerLetsGoOfThem) {

@@ -231,20 +231,20 @@ TEST_F(LineDrawingTest, OnlyTheFirstPointerDrawsAndAnotherPointersReleaseDropsWh
 }
 
 TEST_F(LineDrawingTest, AnotherPointersReleaseGivesBackALineThePressErasedWithItsConnections) {
-  // Line 1's end points touch: it is connected without any middle cell.
-  Load(LevelText("pair", {"000", "000"}, {"0,0 0,1 0,2", "1,0 1,1"}));
+  // Line 1's end points touch: it is connected without any middle cell. Line 2 stays undrawn.
+  Load(LevelText("pair", {"000", "002", "000"}, {"0,0 0,1 0,2", "1,0 1,1", "2,0 2,1 2,2"}));
   Draw({{0, 0}, {0, 1}});
   Draw({{1, 0}, {1, 1}});
-  ASSERT_EQ(grid->LinesText(), "2/2");
+  ASSERT_EQ(grid->LinesText(), "2/3");
   Down(0, 2);  // erases line 0 and starts it again from its second end point
-  EXPECT_EQ(grid->LinesText(), "1/2");
+  EXPECT_EQ(grid->LinesText(), "1/3");
   Down(1, 1, 1);
   Up(1);
   EXPECT_EQ(Path(0), "0_0 0_1 0_2");
   EXPECT_TRUE(Connected(0));
   EXPECT_TRUE(Connected(1));
-  EXPECT_EQ(grid->LinesText(), "2/2");
-  EXPECT_EQ(grid->FillText(), "100%");
+  EXPECT_EQ(grid->LinesText(), "2/3");
+  EXPECT_EQ(grid->FillText(), "50%");
 }
 
 TEST_F(LineDrawingTest, PositionsOffTheBoardOnlyRedrawAndAGestureThereCanStartLater) {
