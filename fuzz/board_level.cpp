@@ -5,10 +5,12 @@
 // bookkeeping must hold, above all that no cell is on two lines; any crash, sanitizer report or
 // broken invariant aborts, so the fuzzer reports it.
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "board/board_builder.hpp"
@@ -77,7 +79,11 @@ void CheckInvariants(const GameGrid& grid) {
     }
   }
   const std::string& fill = grid.FillText();
-  Check(!fill.empty() && fill.back() == '%' && std::atoi(fill.c_str()) >= 0 && std::atoi(fill.c_str()) <= 100);
+  int percent = -1;
+  const auto [end, error] = std::from_chars(fill.data(), fill.data() + fill.size(), percent);
+  Check(error == std::errc() &&
+        std::string_view(end, static_cast<std::size_t>(fill.data() + fill.size() - end)) == "%");
+  Check(percent >= 0 && percent <= 100);
   const Korb::Pintara::LevelSaveData& save = *grid.currentLevelSaveData;
   Check(save.numMoves >= 0 && save.numMoves <= Korb::Pintara::LevelSaveData::kMaxMoves);
   // Between gestures the saved board is the board (each line read either way), so saving it now
