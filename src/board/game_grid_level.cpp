@@ -36,7 +36,8 @@ void GameGrid::SetupLevel(std::shared_ptr<LevelData> levelData, std::shared_ptr<
   NativeRateCall();
   ReturnCellViewsToPool();
   lastChangedLineIndex = -1;
-  activeLineIndex = -1;
+  EndGesture();  // a finger still down belongs to the last level: it draws nothing on this one
+  gestureStart.clear();
   isSolved = false;
   currentLevelData = std::move(levelData);
   currentLevelSaveData = std::move(levelSaveData);
@@ -102,7 +103,7 @@ bool GameGrid::PathFitsLine(std::size_t lineIndex, const std::vector<CellPos>& p
     reason = fmt::format("line {} does not run between its end points", lineIndex);
     return false;
   }
-  // From the first end point to the tip the path is unbroken; an unfinished tip need not touch the partner.
+  // Unbroken from the first end point to the tip; a saved, unfinished tip need not touch the partner.
   const std::size_t steps = mustReachPartner ? path.size() : path.size() - 1;
   std::set<std::pair<int, int>> visited;
   for (std::size_t k = 1; k < steps; ++k) {

@@ -247,6 +247,21 @@ TEST_F(LineDrawingTest, AnotherPointersReleaseGivesBackALineThePressErasedWithIt
   EXPECT_EQ(grid->FillText(), "50%");
 }
 
+TEST_F(LineDrawingTest, AGestureStillInProgressWhenTheNextLevelIsSetUpDrawsNothingOnIt) {
+  Load(kCross);
+  DownAt({0, 680});  // beside the board: the gesture waits for a cell
+  Load(kRows);
+  EXPECT_FALSE(grid->isPointerActive);
+  Move(0, 0);  // the same finger, now over an end point of the new level
+  Move(0, 1);
+  Down(1, 0, 1);
+  Up(1);
+  Up();
+  EXPECT_EQ(Path(0), "0_0 0_4");
+  EXPECT_EQ(Path(1), "1_0 1_4");
+  EXPECT_EQ(save->numMoves, 0);
+}
+
 TEST_F(LineDrawingTest, PositionsOffTheBoardOnlyRedrawAndAGestureThereCanStartLater) {
   Load(kRows);
   DownAt({0, 680});  // inside the container, above the 5 x 5 board
