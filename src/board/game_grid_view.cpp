@@ -45,8 +45,8 @@ void GameGrid::SetupGrid_MainLevels(LevelData& levelData) {
   const float h = container.y;
   const auto fr = static_cast<float>(rows);
   const auto fc = static_cast<float>(cols);
-  // Tall boards use the width more generously (h * (w / h) is the width), but never so much that
-  // the board runs out of the container: a 14 x 12 board at 1.2 widths / 14 would be 1,029 wide.
+  // Tall boards get bigger cells (1.2 or 1.3 widths shared among the rows), but never so big that
+  // the board leaves the container: at 1.2 widths a 14 x 12 board would be 1,029 of 1,000 wide.
   const float byRule = rows > cols ? w * (rows - cols > 2 ? 1.3f : 1.2f) / fr : w / fc;
   currentCellSize = std::max(0.0f, std::min({byRule, w / fc, h / fr}));
   const float s = currentCellSize;
