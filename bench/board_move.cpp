@@ -34,8 +34,8 @@ struct BoardScene {
   std::unique_ptr<platform::HeadlessBackend> backend = platform::HeadlessBackend::WithNullRenderer({1080, 1920});
   std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>(*backend);
   Korb::Pintara::GameGrid* grid = nullptr;
-  std::unique_ptr<Korb::Pintara::LevelData> level;
-  Korb::Pintara::LevelSaveData save;
+  std::shared_ptr<Korb::Pintara::LevelData> level;
+  std::shared_ptr<Korb::Pintara::LevelSaveData> save = std::make_shared<Korb::Pintara::LevelSaveData>();
   std::vector<CellPos> path;  // the drawn line's solution
 
   BoardScene() {
@@ -45,12 +45,12 @@ struct BoardScene {
     engine->GetWorld().ActiveScene().AddRoot(std::move(canvas));
     grid = Korb::Pintara::BoardGrid(*board);
     grid->Initialize();
-    level = std::make_unique<Korb::Pintara::LevelData>(std::make_shared<const std::string>(ReadLevel()), "bench", 0);
+    level = std::make_shared<Korb::Pintara::LevelData>(std::make_shared<const std::string>(ReadLevel()), "bench", 0);
     std::vector<std::vector<CellPos>> lines = level->LinePositions();
     path = lines[kDrawnLine];
     lines[kDrawnLine] = {path.front(), path.back()};
-    save.placedLineSegments = lines;
-    grid->SetupLevel(*level, save);
+    save->placedLineSegments = lines;
+    grid->SetupLevel(level, save);
     engine->RunFrame();
   }
 

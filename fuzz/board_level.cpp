@@ -1,12 +1,17 @@
 // Fuzzes the board with hostile level files, saved boards and pointer gestures: the input is a level
 // file, a zero byte, a saved board (JSON), a zero byte, then gestures three bytes each (kind, row,
-// column; rows and columns may fall off the board). After every step the board's own bookkeeping
-// must hold; any crash, sanitizer report or broken invariant is a finding.
+// column; rows and columns may fall off the board). Two pointers take part, so a second finger
+// presses, drags and lifts in the middle of a gesture. After every step the board's own
+// bookkeeping must hold, above all that no cell is on two lines; any crash, sanitizer report or
+// broken invariant aborts, so the fuzzer reports it.
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "board/board_builder.hpp"
 #include "board/game_grid.hpp"
@@ -42,16 +47,53 @@ void Check(bool condition) {
 }
 
 void CheckInvariants(const GameGrid& grid) {
+  const auto lineCount = static_cast<int>(grid.placedLines.size());
+  // Which line holds each cell. Only a cut cell (still held by a crossed line until the release)
+  // may share its cell with the line being drawn; two end points on one cell are the level's own
+  // doing and are left to the level validator.
+  struct Holder {
+    int line;
+    bool isEnd;
+  };
+  std::unordered_map<CellPos, Holder> holders;
   for (const auto& line : grid.placedLines) {
     Check(line.Count() >= 2);
     Check(line.EndCell1().isEnd && line.EndCell2().isEnd);
-    Check(line.lineSegmentMapping.size() <= static_cast<std::size_t>(line.Count() - 2));
+    // Every middle cell is in the map under its own position: no line visits a cell twice.
+    Check(line.lineSegmentMapping.size() == static_cast<std::size_t>(line.Count() - 2));
+    for (std::size_t i = 0; i < line.lineSegments.size(); ++i) {
+      const Korb::Pintara::LineCell& cell = *line.lineSegments[i];
+      const bool isEnd = i == 0 || i + 1 == line.lineSegments.size();
+      Check(cell.isEnd == isEnd);
+      if (cell.isCut) {
+        Check(grid.isPointerActive);  // cut marks live only while a gesture lasts
+        continue;
+      }
+      const auto [found, inserted] = holders.try_emplace(cell.cellPos, Holder{line.lineIndex, isEnd});
+      if (!inserted) Check(found->second.line == line.lineIndex || (found->second.isEnd && isEnd));
+    }
   }
   for (const auto& row : grid.grid) {
     for (const auto& cell : row) {
-      if (cell.lineCell)
-        Check(cell.lineCell->lineIndex >= 0 && cell.lineCell->lineIndex < static_cast<int>(grid.placedLines.size()));
+      if (cell.lineCell) Check(cell.lineCell->lineIndex >= 0 && cell.lineCell->lineIndex < lineCount);
     }
+  }
+  const std::string& fill = grid.FillText();
+  int percent = -1;
+  const auto [end, error] = std::from_chars(fill.data(), fill.data() + fill.size(), percent);
+  Check(error == std::errc() &&
+        std::string_view(end, static_cast<std::size_t>(fill.data() + fill.size() - end)) == "%");
+  Check(percent >= 0 && percent <= 100);
+  const Korb::Pintara::LevelSaveData& save = *grid.currentLevelSaveData;
+  Check(save.numMoves >= 0 && save.numMoves <= Korb::Pintara::LevelSaveData::kMaxMoves);
+  // Between gestures the saved board is the board (each line read either way), so saving it now
+  // and starting the level again would give the same board.
+  if (!grid.isPointerActive) {
+    Check(save.placedLineSegments.has_value());
+    const auto board = grid.GetPlacedLineSegmentCellPositions();
+    Check(save.placedLineSegments->size() == board.size());
+    for (std::size_t i = 0; i < board.size(); ++i)
+      Check(!GameGrid::CheckLineChanged((*save.placedLineSegments)[i], board[i]));
   }
 }
 
@@ -71,10 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (secondZero != std::string::npos) gestures = input.substr(secondZero + 1);
   }
 
-  Korb::Pintara::LevelData level(std::make_shared<const std::string>(levelText), "fuzz", 0);
-  Korb::Pintara::LevelSaveData save = saveText.empty()
-                                          ? Korb::Pintara::LevelSaveData{}
-                                          : Korb::Pintara::LevelSaveData::Load(engine::json::Node::Parse(saveText));
+  auto level = std::make_shared<Korb::Pintara::LevelData>(std::make_shared<const std::string>(levelText), "fuzz", 0);
+  auto save = std::make_shared<Korb::Pintara::LevelSaveData>(
+      saveText.empty() ? Korb::Pintara::LevelSaveData{}
+                       : Korb::Pintara::LevelSaveData::Load(engine::json::Node::Parse(saveText)));
   GameGrid& grid = *board.grid;
   grid.SetupLevel(level, save);
   CheckInvariants(grid);
@@ -83,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int row = static_cast<signed char>(gestures[i + 1]) % 20;
     const int col = static_cast<signed char>(gestures[i + 2]) % 20;
     const platform::Vec2 at = grid.CellCenterScreen(CellPos(row, col));
-    switch (static_cast<unsigned char>(gestures[i]) % 6) {
+    switch (static_cast<unsigned char>(gestures[i]) % 8) {
       case 0:
         grid.HandlePointerDown(0, at);
         break;
@@ -97,16 +139,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         grid.HandlePointerDown(1, at);
         break;
       case 4:
-        grid.UndoLastMove();
+        grid.HandleDrag(1, at);
         break;
       case 5:
+        grid.HandlePointerUp(1, at);
+        break;
+      case 6:
+        grid.UndoLastMove();
+        break;
+      case 7:
         grid.ResetBoard();
         break;
     }
     CheckInvariants(grid);
   }
   grid.HandlePointerUp(0, {0, 0});
-  // The board must not keep pointers into this input's records once the next level replaces them.
+  grid.HandlePointerUp(1, {0, 0});
+  CheckInvariants(grid);
+  // The board keeps this input's records until the next level replaces them; the frame runs the
+  // victory routine of a solved board, which reads them.
   board.engine->RunFrame();
   return 0;
 }

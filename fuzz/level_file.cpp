@@ -98,20 +98,19 @@ void CheckBoard(const GameGrid& grid) {
   }
 }
 
-void Play(Board& board, LevelData& level) {
+void Play(Board& board, const std::shared_ptr<LevelData>& level) {
   GameGrid& grid = *board.grid;
-  const auto& solution = level.LinePositions();
+  const auto& solution = level->LinePositions();
   // Every line hinted, then reset: the reset draws the hinted solutions.
-  Korb::Pintara::LevelSaveData hinted;
-  hinted.hintLineIndices.resize(solution.size());
-  std::iota(hinted.hintLineIndices.begin(), hinted.hintLineIndices.end(), 0);
+  auto hinted = std::make_shared<Korb::Pintara::LevelSaveData>();
+  hinted->hintLineIndices.resize(solution.size());
+  std::iota(hinted->hintLineIndices.begin(), hinted->hintLineIndices.end(), 0);
   grid.SetupLevel(level, hinted);
   grid.ResetBoard();
   CheckBoard(grid);
 
   // A fresh board played along the solution, one finger, as the demo does.
-  Korb::Pintara::LevelSaveData fresh;
-  grid.SetupLevel(level, fresh);
+  grid.SetupLevel(level, std::make_shared<Korb::Pintara::LevelSaveData>());
   for (const auto& path : solution) {
     grid.HandlePointerDown(0, grid.CellCenterScreen(path.front()));
     for (std::size_t i = 1; i < path.size(); ++i) grid.HandleDrag(0, grid.CellCenterScreen(path[i]));
@@ -133,10 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Korb::Pintara::LevelCheck check = Korb::Pintara::ValidateLevelText(text);
   Check(check.ok == check.reason.empty());
   Check(check.ok ? check.line == 0 : check.line >= 1);
-  LevelData level(std::make_shared<const std::string>(text), "fuzz", 0);
+  auto level = std::make_shared<LevelData>(std::make_shared<const std::string>(text), "fuzz", 0);
   if (check.ok) {
     const bool hasBody = text.find('\n') != std::string::npos;
-    CheckParsedLevel(level, hasBody);
+    CheckParsedLevel(*level, hasBody);
     if (hasBody) Play(board, level);
   }
 

@@ -11,7 +11,8 @@ namespace app {
 using Korb::Pintara::GameEventManager;
 
 void SampleLevels::Start() {
-  saves_.resize(levels.size());
+  saves_.clear();
+  for (std::size_t i = 0; i < levels.size(); ++i) saves_.push_back(std::make_shared<Korb::Pintara::LevelSaveData>());
   solved_.assign(levels.size(), false);
   if (Korb::Pintara::GameGrid* board = grid.Get(); board != nullptr && !board->gridCellPool) board->Initialize();
   if (GameEventManager* bus = GameEventManager::Instance()) {
@@ -34,11 +35,11 @@ void SampleLevels::Show(std::size_t index) {
   current_ = index;
   // A solved sample starts again from an empty board.
   if (solved_[index]) {
-    saves_[index] = {};
+    saves_[index] = std::make_shared<Korb::Pintara::LevelSaveData>();
     solved_[index] = false;
   }
   Korb::Pintara::LevelData& level = *levels[index];
-  board->SetupLevel(level, saves_[index]);
+  board->SetupLevel(levels[index], saves_[index]);
   if (engine::ui::Label* label = title.Get()) {
     label->SetText(
         fmt::format("SAMPLE {}  <color=#8A93AD>{} x {}</color>", index + 1, level.GridRows(), level.GridCols()));

@@ -39,7 +39,7 @@ class SampleLevels : public engine::Component {
  private:
   void OnLevelCompleted(const std::string& eventId, const Korb::EventPayload& data);
 
-  std::vector<Korb::Pintara::LevelSaveData> saves_;
+  std::vector<std::shared_ptr<Korb::Pintara::LevelSaveData>> saves_;
   std::vector<bool> solved_;
   std::size_t current_ = 0;
   bool registered_ = false;

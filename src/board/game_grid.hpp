@@ -8,6 +8,8 @@
 // rules), game_grid_view.cpp (layout and redraw), game_grid_effects.cpp (cursor, pair highlight,
 // glow, the engine's pointer events), game_grid_level.cpp (set-up, moves, undo, reset, completion).
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,7 +98,10 @@ class GameGrid : public engine::Component,
   [[nodiscard]] PlacedLine* ActivePlacedLine();
 
   // Level set-up and bookkeeping.
-  void SetupLevel(LevelData& levelData, LevelSaveData& levelSaveData);
+  /// The board shares both records with the game manager and keeps them until the next level, so
+  /// neither can go away under it. A saved board that does not fit the level (or whose numbers are
+  /// out of range) is replaced by a fresh record, with one warning.
+  void SetupLevel(std::shared_ptr<LevelData> levelData, std::shared_ptr<LevelSaveData> levelSaveData);
   void SetupLines(LevelData& levelData);
   void CreateLineCells(const std::vector<std::vector<CellPos>>& lineSegmentPositions);
   [[nodiscard]] std::vector<std::vector<CellPos>> GetPlacedLineSegmentCellPositions() const;
@@ -120,9 +125,13 @@ class GameGrid : public engine::Component,
   [[nodiscard]] const std::string& FillText() const { return fillText; }
   [[nodiscard]] bool IsUndoInteractable() const { return undoInteractable; }
 
+  /// From the release that solves the level until the next set-up or reset: presses are ignored,
+  /// so the board reported as solved is the board the player sees.
+  [[nodiscard]] bool IsSolved() const { return isSolved; }
+
   // Model (read by the board's views, tools and tests).
-  LevelData* currentLevelData = nullptr;
-  LevelSaveData* currentLevelSaveData = nullptr;
+  std::shared_ptr<LevelData> currentLevelData;
+  std::shared_ptr<LevelSaveData> currentLevelSaveData;
   float currentCellSize = 0.0f;
   std::vector<std::vector<Cell>> grid;
   std::vector<PlacedLine> placedLines;
@@ -165,7 +174,14 @@ class GameGrid : public engine::Component,
   [[nodiscard]] LineCell* Occupancy(const CellPos& pos) const;
   [[nodiscard]] bool IsOnBoard(const CellPos& pos) const;
   [[nodiscard]] int CellCode(const CellPos& pos) const;
-  [[nodiscard]] bool SavedBoardFits(const std::vector<std::vector<CellPos>>& saved, std::string& reason);
+  [[nodiscard]] bool SavedBoardFits(const LevelSaveData& saved, std::string& reason);
+  [[nodiscard]] bool PathFitsLine(std::size_t lineIndex, const std::vector<CellPos>& path, bool mustReachPartner,
+                                  std::string& reason) const;
+  [[nodiscard]] bool IsEndPoint(const CellPos& pos) const;
+  [[nodiscard]] int CoveredMiddleCells();
+  void RememberGestureStart();
+  void DropUncommittedDrawing();
+  void EndGesture();
   void CountMoveOfActiveLine();
   void SetUndoInteractable(bool interactable);
   void StartVictorySequence();
@@ -185,10 +201,22 @@ class GameGrid : public engine::Component,
   void MarkTutorialPlayed();
   void ClearTutorialText();
 
+  // One placed line as it was when the gesture started: what another pointer's release goes back to.
+  struct LineAtGestureStart {
+    std::vector<CellPos> cells;
+    bool firstConnected = false;
+    bool secondConnected = false;
+  };
+
   std::string movesText;
   std::string linesText;
   std::string fillText;
   bool undoInteractable = false;
+  bool isSolved = false;
+  /// For placed line i, the index of its solution in the level (lines without two cells are left out).
+  std::vector<std::size_t> solutionOfLine;
+  std::vector<LineAtGestureStart> gestureStart;
+  std::vector<std::uint8_t> coveredScratch;  // one flag per board cell, reused by the fill count
 };
 
 }  // namespace Korb::Pintara

@@ -52,12 +52,17 @@ int GameGrid::CellCode(const CellPos& pos) const {
 
 void GameGrid::HandlePointerDown(int pointerId, platform::Vec2 screenPosition) {
   if (isPointerActive) return;  // one pointer draws at a time
+  if (isSolved) return;         // the solved board stays as reported until it is set up or reset
   isPointerActive = true;
   activePointerId = pointerId;
+  RememberGestureStart();
   HandleNewMousePosition(screenPosition);
   if (activeLineIndex != -1) OnGestureStartedOnLine(screenPosition);
   if (PlacedLine* line = ActivePlacedLine(); line != nullptr && line->HasChanged())
     Korb::SoundPlayers::Get().Play("tile-placed");
+  // A press can erase or cut a line already: the counters show it at once, not at the first drag.
+  UpdateLinesText();
+  UpdateFillText();
 }
 
 void GameGrid::HandleDrag(int pointerId, platform::Vec2 screenPosition) {
@@ -71,11 +76,13 @@ void GameGrid::HandleDrag(int pointerId, platform::Vec2 screenPosition) {
 void GameGrid::HandlePointerUp(int pointerId, platform::Vec2 screenPosition) {
   ScaleDownPair();
   HideCursor();
-  if (!isPointerActive || pointerId != activePointerId || ActivePlacedLine() == nullptr) {
-    lastCellPos.reset();
-    activeLineIndex = -1;
-    drawState = DrawState::None;
-    isPointerActive = false;
+  if (!isPointerActive || ActivePlacedLine() == nullptr) {
+    EndGesture();
+    return;
+  }
+  if (pointerId != activePointerId) {
+    // Another finger lifted: the gesture ends uncommitted, and what it drew goes with it.
+    DropUncommittedDrawing();
     return;
   }
   Korb::SoundPlayers::Get().Play("tile-placed");
@@ -84,13 +91,52 @@ void GameGrid::HandlePointerUp(int pointerId, platform::Vec2 screenPosition) {
   SetPlay_Particle(screenPosition);
   CountMoveOfActiveLine();
   CheckForLineConnections();
+  EndGesture();
+  DrawLines();
+  CheckTutorialGuidance();
+  if (CheckLevelComplete()) {
+    isSolved = true;
+    StartVictorySequence();
+  }
+  UpdateLinesText();
+  UpdateFillText();
+}
+
+void GameGrid::EndGesture() {
   lastCellPos.reset();
   drawState = DrawState::None;
   isPointerActive = false;
   activeLineIndex = -1;
+}
+
+void GameGrid::RememberGestureStart() {
+  gestureStart.resize(placedLines.size());
+  for (std::size_t i = 0; i < placedLines.size(); ++i) {
+    const PlacedLine& line = placedLines[i];
+    LineAtGestureStart& start = gestureStart[i];
+    start.cells.clear();
+    for (const auto& cell : line.lineSegments) start.cells.push_back(cell->cellPos);
+    start.firstConnected = line.EndCell1().isEndConnected;
+    start.secondConnected = line.EndCell2().isEndConnected;
+  }
+}
+
+void GameGrid::DropUncommittedDrawing() {
+  EndGesture();
+  // The board as it was at the press, which is the last commit: the same cells (CreateLineCells
+  // would give the same paths), no cut marks, and each line's connection as it was, so a pair
+  // whose end points touch stays connected.
+  if (gestureStart.size() == placedLines.size()) {
+    std::vector<std::vector<CellPos>> cells;
+    cells.reserve(gestureStart.size());
+    for (const LineAtGestureStart& start : gestureStart) cells.push_back(start.cells);
+    CreateLineCells(cells);
+    for (std::size_t i = 0; i < placedLines.size(); ++i) {
+      placedLines[i].EndCell1().isEndConnected = gestureStart[i].firstConnected;
+      placedLines[i].EndCell2().isEndConnected = gestureStart[i].secondConnected;
+    }
+  }
   DrawLines();
-  CheckTutorialGuidance();
-  if (CheckLevelComplete()) StartVictorySequence();
   UpdateLinesText();
   UpdateFillText();
 }

@@ -1,6 +1,6 @@
 // Putting a level on the board, the saved board, moves, undo, reset, the counters and completion.
 
-#include <cmath>
+#include <algorithm>
 #include <set>
 
 #include <fmt/format.h>
@@ -27,47 +27,58 @@ void SetGroupAlpha(const engine::Handle<engine::ui::CanvasGroup>& group, float a
 
 }  // namespace
 
-void GameGrid::SetupLevel(LevelData& levelData, LevelSaveData& levelSaveData) {
+void GameGrid::SetupLevel(std::shared_ptr<LevelData> levelData, std::shared_ptr<LevelSaveData> levelSaveData) {
+  if (!levelData || !levelSaveData) {
+    engine::Log::Error("[GameGrid] SetupLevel needs a level and its saved board");
+    return;
+  }
   SetGroupAlpha(gameScreen, 1.0f);
   NativeRateCall();
   ReturnCellViewsToPool();
   lastChangedLineIndex = -1;
-  activeLineIndex = -1;
-  currentLevelData = &levelData;
-  currentLevelSaveData = &levelSaveData;
-  SetupGrid_MainLevels(levelData);
-  SetupLines(levelData);
-  if (levelSaveData.placedLineSegments) {
-    std::string reason;
-    if (SavedBoardFits(*levelSaveData.placedLineSegments, reason)) {
-      CreateLineCells(*levelSaveData.placedLineSegments);
-    } else {
-      // A saved board that does not fit this level would corrupt the board: start the level afresh.
-      engine::Log::Warning("[GameGrid] The saved board of level {} does not fit the level ({}); starting it afresh",
-                           levelData.Id().value_or("?"), reason);
-      levelSaveData.placedLineSegments = GetPlacedLineSegmentCellPositions();
-      levelSaveData.numMoves = 0;
-    }
+  EndGesture();  // a finger still down belongs to the last level: it draws nothing on this one
+  gestureStart.clear();
+  isSolved = false;
+  currentLevelData = std::move(levelData);
+  currentLevelSaveData = std::move(levelSaveData);
+  LevelData& level = *currentLevelData;
+  LevelSaveData& save = *currentLevelSaveData;
+  SetupGrid_MainLevels(level);
+  SetupLines(level);
+  std::string reason;
+  if (!SavedBoardFits(save, reason)) {
+    // A record that does not fit this level would corrupt the board: the level starts afresh, and
+    // a fresh record keeps neither hints nor moves.
+    engine::Log::Warning("[GameGrid] The saved board of level {} does not fit the level ({}); starting it afresh",
+                         level.Id().value_or("?"), reason);
+    save = LevelSaveData{};
+    save.placedLineSegments = GetPlacedLineSegmentCellPositions();
+  } else if (save.placedLineSegments) {
+    CreateLineCells(*save.placedLineSegments);
   } else {
-    levelSaveData.placedLineSegments = GetPlacedLineSegmentCellPositions();
+    // Not filled yet: the fresh board, with the lines its hints revealed, as a reset lays them.
+    for (int hinted : save.hintLineIndices) ShowLineForHint(hinted);
+    save.placedLineSegments = GetPlacedLineSegmentCellPositions();
   }
   DrawLines();
-  SetUndoInteractable(levelData.undoPlacedLineSegments.has_value());
-  SetNumMoves(levelSaveData.numMoves);
+  SetUndoInteractable(level.undoPlacedLineSegments.has_value());
+  SetNumMoves(save.numMoves);
   UpdateFillText();
   UpdateLinesText();
 }
 
 void GameGrid::SetupLines(LevelData& levelData) {
   placedLines.clear();
+  solutionOfLine.clear();
   totalBlankCells = 0;
   const auto& solutions = levelData.LinePositions();
   placedLines.reserve(solutions.size());
   for (std::size_t i = 0; i < solutions.size(); ++i) {
     const std::vector<CellPos>& path = solutions[i];
-    if (path.empty()) continue;  // a line without positions has no end points to draw
+    if (path.size() < 2) continue;  // not a pair: nothing to draw between
     const int index = static_cast<int>(placedLines.size());
     PlacedLine& line = placedLines.emplace_back(index);
+    solutionOfLine.push_back(i);
     auto first = std::make_shared<LineCell>(path.front().row(), path.front().col(), index);
     auto last = std::make_shared<LineCell>(path.back().row(), path.back().col(), index);
     first->isEnd = true;
@@ -77,32 +88,67 @@ void GameGrid::SetupLines(LevelData& levelData) {
   }
 }
 
-bool GameGrid::SavedBoardFits(const std::vector<std::vector<CellPos>>& saved, std::string& reason) {
-  if (saved.size() != placedLines.size()) {
-    reason = fmt::format("{} saved lines for {} lines", saved.size(), placedLines.size());
+bool GameGrid::IsEndPoint(const CellPos& pos) const {
+  for (const PlacedLine& line : placedLines) {
+    if (line.EndCell1().cellPos == pos || line.EndCell2().cellPos == pos) return true;
+  }
+  return false;
+}
+
+bool GameGrid::PathFitsLine(std::size_t lineIndex, const std::vector<CellPos>& path, bool mustReachPartner,
+                            std::string& reason) const {
+  const CellPos a = placedLines[lineIndex].EndCell1().cellPos;
+  const CellPos b = placedLines[lineIndex].EndCell2().cellPos;
+  if (path.size() < 2 || !((path.front() == a && path.back() == b) || (path.front() == b && path.back() == a))) {
+    reason = fmt::format("line {} does not run between its end points", lineIndex);
+    return false;
+  }
+  // Unbroken from the first end point to the tip; a saved, unfinished tip need not touch the partner.
+  const std::size_t steps = mustReachPartner ? path.size() : path.size() - 1;
+  std::set<std::pair<int, int>> visited;
+  for (std::size_t k = 1; k < steps; ++k) {
+    if (!AreCellsAdjacent(path[k - 1], path[k])) {
+      reason = fmt::format("line {} jumps from {} to {}", lineIndex, path[k - 1].ToString(), path[k].ToString());
+      return false;
+    }
+    if (k + 1 == path.size()) break;  // the partner end point
+    const CellPos& middle = path[k];
+    if (!IsOnBoard(middle) || CellCode(middle) != 0 || IsEndPoint(middle) ||
+        !visited.insert({middle.row(), middle.col()}).second) {
+      reason = fmt::format("line {} passes through {}, which is not a free open cell", lineIndex, middle.ToString());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool GameGrid::SavedBoardFits(const LevelSaveData& saved, std::string& reason) {
+  if (saved.numMoves < 0 || saved.numMoves > LevelSaveData::kMaxMoves) {
+    reason = fmt::format("{} moves", saved.numMoves);
+    return false;
+  }
+  if (saved.hintLineIndices.size() > static_cast<std::size_t>(LevelSaveData::kMaxMoves)) {
+    reason = fmt::format("{} hints", saved.hintLineIndices.size());
+    return false;
+  }
+  for (int hinted : saved.hintLineIndices) {
+    if (hinted < 0 || hinted >= static_cast<int>(placedLines.size())) {
+      reason = fmt::format("a hint for line {} of {}", hinted, placedLines.size());
+      return false;
+    }
+  }
+  if (!saved.placedLineSegments) return true;
+  const std::vector<std::vector<CellPos>>& lines = *saved.placedLineSegments;
+  if (lines.size() != placedLines.size()) {
+    reason = fmt::format("{} saved lines for {} lines", lines.size(), placedLines.size());
     return false;
   }
   std::set<std::pair<int, int>> used;
-  for (const PlacedLine& line : placedLines) {
-    for (const auto& end : line.lineSegments) used.insert({end->cellPos.row(), end->cellPos.col()});
-  }
-  for (std::size_t i = 0; i < saved.size(); ++i) {
-    const std::vector<CellPos>& path = saved[i];
-    const CellPos a = placedLines[i].EndCell1().cellPos;
-    const CellPos b = placedLines[i].EndCell2().cellPos;
-    if (path.size() < 2 || !((path.front() == a && path.back() == b) || (path.front() == b && path.back() == a))) {
-      reason = fmt::format("line {} does not run between its end points", i);
-      return false;
-    }
-    // From the first end point to the tip the path is unbroken; an unfinished tip need not touch the partner.
-    for (std::size_t k = 1; k + 1 < path.size(); ++k) {
-      if (!AreCellsAdjacent(path[k - 1], path[k])) {
-        reason = fmt::format("line {} jumps from {} to {}", i, path[k - 1].ToString(), path[k].ToString());
-        return false;
-      }
-      const CellPos& middle = path[k];
-      if (!IsOnBoard(middle) || CellCode(middle) != 0 || !used.insert({middle.row(), middle.col()}).second) {
-        reason = fmt::format("line {} passes through {}, which is not a free open cell", i, middle.ToString());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!PathFitsLine(i, lines[i], false, reason)) return false;
+    for (std::size_t k = 1; k + 1 < lines[i].size(); ++k) {
+      if (!used.insert({lines[i][k].row(), lines[i][k].col()}).second) {
+        reason = fmt::format("line {} passes through {}, which is not a free open cell", i, lines[i][k].ToString());
         return false;
       }
     }
@@ -166,11 +212,15 @@ void GameGrid::CountMoveOfActiveLine() {
   currentLevelData->undoNumMoves = currentLevelSaveData->numMoves;
   currentLevelData->undoLastChangedLineIndex = lastChangedLineIndex;
   SetUndoInteractable(true);
-  if (lastChangedLineIndex != activeLineIndex) SetNumMoves(currentLevelSaveData->numMoves + 1);
+  if (lastChangedLineIndex != activeLineIndex) {
+    const int moves = currentLevelSaveData->numMoves;
+    SetNumMoves(moves < LevelSaveData::kMaxMoves ? moves + 1 : LevelSaveData::kMaxMoves);
+  }
   lastChangedLineIndex = activeLineIndex;
 }
 
 void GameGrid::SetNumMoves(int amount) {
+  amount = std::clamp(amount, 0, LevelSaveData::kMaxMoves);
   if (currentLevelSaveData != nullptr) currentLevelSaveData->numMoves = amount;
   movesText = std::to_string(amount);
   SetLabel(moveAmountText, movesText);
@@ -185,16 +235,38 @@ void GameGrid::UpdateLinesText() {
   SetLabel(lineAmountText, linesText);
 }
 
+int GameGrid::CoveredMiddleCells() {
+  // A cell counts once however many lines hold it: while a drag overlaps another line, the cut
+  // cells are on both until the release removes them from the line that was crossed.
+  const int rows = static_cast<int>(grid.size());
+  const int cols = rows > 0 ? static_cast<int>(grid[0].size()) : 0;
+  coveredScratch.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0);
+  int covered = 0;
+  for (const PlacedLine& line : placedLines) {
+    for (int j = 1; j + 1 < line.Count(); ++j) {
+      const CellPos& pos = line.lineSegments[static_cast<std::size_t>(j)]->cellPos;
+      if (!IsOnBoard(pos) || pos.col() >= cols || CellCode(pos) != 0) continue;
+      std::uint8_t& seen = coveredScratch[static_cast<std::size_t>(pos.row()) * static_cast<std::size_t>(cols) +
+                                          static_cast<std::size_t>(pos.col())];
+      if (seen == 0) {
+        seen = 1;
+        ++covered;
+      }
+    }
+  }
+  return covered;
+}
+
 void GameGrid::UpdateFillText() {
-  int placed = 0;
-  for (const PlacedLine& line : placedLines) placed += line.Count() - 2;
+  // Exact integer arithmetic: the ceiling, so any progress shows, except above 99 % where the
+  // floor keeps 100 % for a full board. A level whose pairs all touch has nothing to fill and
+  // reads as full rather than as 0 / 0.
   int shown = 100;
   if (totalBlankCells > 0) {
-    // Single precision on purpose: the shown percentage at the boundaries depends on it.
-    const float percent = static_cast<float>(placed) / static_cast<float>(totalBlankCells) * 100.0f;
-    shown = static_cast<int>(percent > 99.0f ? std::floor(percent) : std::ceil(percent));
+    const long long total = totalBlankCells;
+    const long long covered = std::min<long long>(CoveredMiddleCells(), total);
+    shown = static_cast<int>(100 * covered > 99 * total ? 100 * covered / total : (100 * covered + total - 1) / total);
   }
-  // A level whose pairs all touch has nothing to fill: it reads as full rather than as 0 / 0.
   fillText = fmt::format("{}%", shown);
   SetLabel(fillAmountText, fillText);
 }
@@ -260,6 +332,7 @@ void GameGrid::UndoLastMove() {
 
 void GameGrid::ResetBoard() {
   if (isPointerActive || currentLevelData == nullptr || currentLevelSaveData == nullptr) return;
+  isSolved = false;
   ClearAllLineSegments();
   ResetGridCells();
   for (int hinted : currentLevelSaveData->hintLineIndices) ShowLineForHint(hinted);
@@ -270,27 +343,39 @@ void GameGrid::ResetBoard() {
   DrawLines();
   UpdateLinesText();
   UpdateFillText();
-  SetNumMoves(static_cast<int>(currentLevelSaveData->hintLineIndices.size()));
+  SetNumMoves(static_cast<int>(std::min<std::size_t>(currentLevelSaveData->hintLineIndices.size(),
+                                                     static_cast<std::size_t>(LevelSaveData::kMaxMoves))));
 }
 
 void GameGrid::ShowLineForHint(int lineIndex) {
   if (currentLevelData == nullptr || lineIndex < 0 || lineIndex >= static_cast<int>(placedLines.size())) return;
+  const auto line = static_cast<std::size_t>(lineIndex);
   const auto& solutions = currentLevelData->LinePositions();
-  if (static_cast<std::size_t>(lineIndex) >= solutions.size()) return;
-  const std::vector<CellPos>& solution = solutions[static_cast<std::size_t>(lineIndex)];
-  PlacedLine& line = placedLines[static_cast<std::size_t>(lineIndex)];
-  line.Clear();
-  if (line.EndCell1().cellPos != solution.front()) std::swap(line.lineSegments.front(), line.lineSegments.back());
-  for (std::size_t k = 1; k + 1 < solution.size(); ++k) {
-    // A line lying across the solution is cut there as if the player had drawn the hinted line.
-    if (LineCell* occupant = Occupancy(solution[k]); occupant != nullptr && occupant->lineIndex != lineIndex) {
-      ClearUnconnectedOrShortestPath(*occupant, true);
-    }
-    line.InsertLineSegment(static_cast<int>(k),
-                           std::make_shared<LineCell>(solution[k].row(), solution[k].col(), lineIndex));
+  if (line >= solutionOfLine.size() || solutionOfLine[line] >= solutions.size()) return;
+  const std::vector<CellPos>& solution = solutions[solutionOfLine[line]];
+  std::string reason;
+  if (!PathFitsLine(line, solution, true, reason)) {
+    // Laying it would put the line where no line may go.
+    engine::Log::Warning("[GameGrid] The solution of line {} cannot be shown ({})", lineIndex, reason);
+    return;
   }
-  line.EndCell1().isEndConnected = true;
-  line.EndCell2().isEndConnected = true;
+  PlacedLine& hinted = placedLines[line];
+  hinted.Clear();
+  if (hinted.EndCell1().cellPos != solution.front()) std::swap(hinted.lineSegments.front(), hinted.lineSegments.back());
+  for (std::size_t k = 1; k + 1 < solution.size(); ++k) {
+    // A line lying across the solution is cut there as if the player had drawn the hinted line. The
+    // lines themselves say where they lie: the occupancy is only as fresh as the last redraw.
+    for (PlacedLine& other : placedLines) {
+      if (&other == &hinted) continue;
+      if (auto found = other.lineSegmentMapping.find(solution[k]); found != other.lineSegmentMapping.end()) {
+        ClearUnconnectedOrShortestPath(*found->second, true);
+      }
+    }
+    hinted.InsertLineSegment(static_cast<int>(k),
+                             std::make_shared<LineCell>(solution[k].row(), solution[k].col(), lineIndex));
+  }
+  hinted.EndCell1().isEndConnected = true;
+  hinted.EndCell2().isEndConnected = true;
 }
 
 void GameGrid::ClearAllLineSegments() {

@@ -27,6 +27,7 @@ void GameGrid::ReturnCellViewsToPool() {
 
 void GameGrid::SetupGrid_MainLevels(LevelData& levelData) {
   grid.clear();
+  currentCellSize = 0.0f;  // no board is laid out: no position maps to a cell
   const int rows = levelData.GridRows();
   const int cols = levelData.GridCols();
   if (rows <= 0 || cols <= 0) return;
@@ -44,13 +45,10 @@ void GameGrid::SetupGrid_MainLevels(LevelData& levelData) {
   const float h = container.y;
   const auto fr = static_cast<float>(rows);
   const auto fc = static_cast<float>(cols);
-  // Tall boards use the width more generously and may run past the container's height.
-  if (rows > cols) {
-    const float k = rows - cols > 2 ? 1.3f : 1.2f;
-    currentCellSize = h * (w / h) * k / fr;
-  } else {
-    currentCellSize = w / fc;
-  }
+  // Tall boards get bigger cells (1.2 or 1.3 widths shared among the rows), but never so big that
+  // the board leaves the container: at 1.2 widths a 14 x 12 board would be 1,029 of 1,000 wide.
+  const float byRule = rows > cols ? w * (rows - cols > 2 ? 1.3f : 1.2f) / fr : w / fc;
+  currentCellSize = std::max(0.0f, std::min({byRule, w / fc, h / fr}));
   const float s = currentCellSize;
   auto code = [&](int r, int c) { return CellCode(CellPos(r, c)); };
   grid.resize(static_cast<std::size_t>(rows));

@@ -11,6 +11,13 @@ using Metrics = BoardArtMetrics;
 
 constexpr float kCellUnits = 100.0f;
 
+// The 15 path images in AllLineSegements() order; bit i of a path state is image i.
+constexpr GridCell::ImageRef GridCell::*kPathImages[15] = {
+    &GridCell::endUnConnected,    &GridCell::endTop,           &GridCell::endBottom,          &GridCell::endLeft,
+    &GridCell::endRight,          &GridCell::straightVertical, &GridCell::straightHorizontal, &GridCell::unconnectedTop,
+    &GridCell::unconnectedBottom, &GridCell::unconnectedLeft,  &GridCell::unconnectedRight,   &GridCell::cornerTopLeft,
+    &GridCell::cornerTopRight,    &GridCell::cornerBottomLeft, &GridCell::cornerBottomRight};
+
 void Show(const GridCell::ImageRef& image, bool shown) {
   if (ui::Image* target = image.Get()) target->SetEnabled(shown);
 }
@@ -102,10 +109,9 @@ engine::Template GridCell::MakeTemplate() {
 engine::ui::LayoutRect& GridCell::RectT() const { return ui::RectOf(Object()); }
 
 std::array<engine::ui::Image*, 15> GridCell::PathImages() const {
-  return {endUnConnected.Get(),    endTop.Get(),           endBottom.Get(),          endLeft.Get(),
-          endRight.Get(),          straightVertical.Get(), straightHorizontal.Get(), unconnectedTop.Get(),
-          unconnectedBottom.Get(), unconnectedLeft.Get(),  unconnectedRight.Get(),   cornerTopLeft.Get(),
-          cornerTopRight.Get(),    cornerBottomLeft.Get(), cornerBottomRight.Get()};
+  std::array<engine::ui::Image*, 15> images{};
+  for (std::size_t i = 0; i < images.size(); ++i) images[i] = (this->*kPathImages[i]).Get();
+  return images;
 }
 
 std::vector<engine::ui::Image*> GridCell::AllLineSegements() const {
@@ -133,15 +139,14 @@ void GridCell::Setup(bool isBlank, bool isBlock, bool topBlank, bool bottomBlank
 }
 
 void GridCell::Awake() {
-  pathImages_ = PathImages();
-  placedImage_ = placed.Get();
   shown_.pathShown = 0;
-  for (std::size_t i = 0; i < pathImages_.size(); ++i) {
-    if (pathImages_[i] != nullptr && pathImages_[i]->Enabled()) shown_.pathShown |= static_cast<std::uint16_t>(1u << i);
+  const auto images = PathImages();
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    if (images[i] != nullptr && images[i]->Enabled()) shown_.pathShown |= static_cast<std::uint16_t>(1u << i);
   }
-  if (placedImage_ != nullptr) {
-    shown_.placedShown = placedImage_->Enabled();
-    shown_.placedColor = placedImage_->Color();
+  if (const ui::Image* tint = placed.Get()) {
+    shown_.placedShown = tint->Enabled();
+    shown_.placedColor = tint->Color();
   }
   wanted_ = shown_;
 }
@@ -199,15 +204,22 @@ void GridCell::EndBatch() {
 void GridCell::Apply() {
   const std::uint16_t changed = wanted_.pathShown ^ shown_.pathShown;
   const bool recolor = !(wanted_.pathColor == shown_.pathColor);
-  for (std::size_t i = 0; i < pathImages_.size(); ++i) {
-    ui::Image* image = pathImages_[i];
-    if (image == nullptr) continue;
-    if (changed & (1u << i)) image->SetEnabled((wanted_.pathShown & (1u << i)) != 0);
-    if (recolor) image->SetColor(wanted_.pathColor);
+  if (changed != 0 || recolor) {
+    for (std::size_t i = 0; i < std::size(kPathImages); ++i) {
+      const bool flips = (changed & (1u << i)) != 0;
+      if (!flips && !recolor) continue;
+      ui::Image* image = (this->*kPathImages[i]).Get();
+      if (image == nullptr) continue;
+      if (flips) image->SetEnabled((wanted_.pathShown & (1u << i)) != 0);
+      if (recolor) image->SetColor(wanted_.pathColor);
+    }
   }
-  if (placedImage_ != nullptr) {
-    if (!(wanted_.placedColor == shown_.placedColor)) placedImage_->SetColor(wanted_.placedColor);
-    if (wanted_.placedShown != shown_.placedShown) placedImage_->SetEnabled(wanted_.placedShown);
+  const bool retint = !(wanted_.placedColor == shown_.placedColor);
+  if (retint || wanted_.placedShown != shown_.placedShown) {
+    if (ui::Image* tint = placed.Get()) {
+      if (retint) tint->SetColor(wanted_.placedColor);
+      if (wanted_.placedShown != shown_.placedShown) tint->SetEnabled(wanted_.placedShown);
+    }
   }
   shown_ = wanted_;
 }

@@ -78,10 +78,7 @@ class GridCell : public engine::Component {
   [[nodiscard]] std::array<engine::ui::Image*, 15> PathImages() const;
   void Apply();
 
-  // The images are this cell's own children and live exactly as long as the cell, so plain
-  // pointers to them stay valid; they are cached at creation for the redraw's sake.
-  std::array<engine::ui::Image*, 15> pathImages_{};
-  engine::ui::Image* placedImage_ = nullptr;
+  // Only the images whose state changes are looked up, through their handles, when a batch ends.
   PathState wanted_;
   PathState shown_;
   bool batching_ = false;

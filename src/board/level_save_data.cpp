@@ -3,8 +3,9 @@
 namespace Korb::Pintara {
 
 Korb::SaveData LevelSaveData::Save() const {
-  Korb::SaveData lines = Korb::SaveData::array();
+  Korb::SaveData lines = nullptr;
   if (placedLineSegments) {
+    lines = Korb::SaveData::array();
     for (const std::vector<CellPos>& line : *placedLineSegments) {
       Korb::SaveData flat = Korb::SaveData::array();
       for (const CellPos& pos : line) {
@@ -26,9 +27,9 @@ Korb::SaveData LevelSaveData::Save() const {
 
 LevelSaveData LevelSaveData::Load(const engine::json::Node& node) {
   LevelSaveData save;
-  if (node.Has("placed_line_segments")) {
+  if (const engine::json::Node board = node["placed_line_segments"]; !board.IsNull()) {
     std::vector<std::vector<CellPos>> lines;
-    for (const engine::json::Node& flat : node["placed_line_segments"]) {
+    for (const engine::json::Node& flat : board) {
       std::vector<CellPos>& line = lines.emplace_back();
       for (std::size_t i = 0; i + 1 < flat.Count(); i += 2) line.emplace_back(flat[i].AsInt(), flat[i + 1].AsInt());
     }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/ui_builder.hpp"
 
 namespace board_testing {
@@ -28,9 +29,13 @@ std::string LevelText(const std::string& id, const std::vector<std::string>& row
 
 BoardFixture::BoardFixture() {
   auto canvas = engine::ui::MakeCanvas("Canvas");
-  engine::SceneObject* board = canvas->AddChild(Korb::Pintara::MakeBoard({}));
+  engine::SceneObject* screen = canvas->AddChild(engine::ui::MakeRect("GameScreen"));
+  engine::ui::Stretch(engine::ui::RectOf(*screen));
+  gameScreen = &screen->AddComponent<engine::ui::CanvasGroup>();
+  engine::SceneObject* board = screen->AddChild(Korb::Pintara::MakeBoard({}));
   ActiveScene().AddRoot(std::move(canvas));
   grid = Korb::Pintara::BoardGrid(*board);
+  grid->gameScreen = gameScreen;
   grid->Initialize();
   RunFrames(1);
 }
@@ -38,9 +43,9 @@ BoardFixture::BoardFixture() {
 void BoardFixture::Load(const std::string& levelText) { Load(levelText, Korb::Pintara::LevelSaveData{}); }
 
 void BoardFixture::Load(const std::string& levelText, const Korb::Pintara::LevelSaveData& saved) {
-  level = std::make_unique<Korb::Pintara::LevelData>(std::make_shared<const std::string>(levelText), "test", 0);
-  save = std::make_unique<Korb::Pintara::LevelSaveData>(saved);
-  grid->SetupLevel(*level, *save);
+  level = std::make_shared<Korb::Pintara::LevelData>(std::make_shared<const std::string>(levelText), "test", 0);
+  save = std::make_shared<Korb::Pintara::LevelSaveData>(saved);
+  grid->SetupLevel(level, save);
   RunFrames(1);
 }
 

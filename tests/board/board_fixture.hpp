@@ -49,8 +49,10 @@ class BoardFixture : public testing_support::EngineFixture {
 
   RecordingServices services;  // first, so it outlives the board
   Korb::Pintara::GameGrid* grid = nullptr;
-  std::unique_ptr<Korb::Pintara::LevelData> level;
-  std::unique_ptr<Korb::Pintara::LevelSaveData> save;
+  std::shared_ptr<Korb::Pintara::LevelData> level;
+  std::shared_ptr<Korb::Pintara::LevelSaveData> save;
+  /// The game screen the board fades out when a level is solved.
+  engine::ui::CanvasGroup* gameScreen = nullptr;
 
  private:
   std::vector<platform::Vec2> lastPosition_ = std::vector<platform::Vec2>(8);

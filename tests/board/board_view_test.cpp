@@ -9,6 +9,7 @@ namespace {
 
 using board_testing::BoardFixture;
 using board_testing::LevelText;
+using Korb::Pintara::CellPos;
 using Korb::Pintara::GridCell;
 
 class BoardViewTest : public BoardFixture {
@@ -21,24 +22,63 @@ class BoardViewTest : public BoardFixture {
   std::string Pieces(int row, int col) {
     std::string names;
     for (engine::ui::Image* image : View(row, col).AllLineSegements()) {
-      if (image->Enabled()) names += (names.empty() ? "" : " ") + image->Object().Name();
+      if (image != nullptr && image->Enabled()) names += (names.empty() ? "" : " ") + image->Object().Name();
     }
     return names;
   }
 };
 
-TEST_F(BoardViewTest, CellSizeFollowsTheWidthAndTallBoardsUseMoreOfIt) {
+TEST_F(BoardViewTest, CellsAreLaidOutFromTheCentreAndDrawnTwentyUnitsAboveWhereTouchesMap) {
   Load(LevelText("square", std::vector<std::string>(5, "00000"), {"0,0 0,1"}));
   EXPECT_FLOAT_EQ(grid->currentCellSize, 200.0f);  // a 1000 x 1400 container
   const engine::ui::Vec2 topLeft = View(0, 0).RectT().AnchoredPosition();
   EXPECT_FLOAT_EQ(topLeft.x, -400.0f);
-  EXPECT_FLOAT_EQ(topLeft.y, 420.0f);  // drawn 20 units above the centre
+  EXPECT_FLOAT_EQ(topLeft.y, 420.0f);
   EXPECT_FLOAT_EQ(View(0, 0).RectT().LocalScale().x, 2.0f);
+  // Touches map to the board's geometric cells: the top 20 units of the drawn row 0 are above it.
+  std::optional<CellPos> cell;
+  EXPECT_TRUE(grid->GetCellPos(ToScreen({-400.0f, 490.0f}), cell));
+  EXPECT_EQ(cell, CellPos(0, 0));
+  EXPECT_FALSE(grid->GetCellPos(ToScreen({-400.0f, 510.0f}), cell));
+}
 
-  Load(LevelText("tall", std::vector<std::string>(9, "00000"), {"0,0 0,1"}));
-  EXPECT_FLOAT_EQ(grid->currentCellSize, 1000.0f * 1.3f / 9.0f);
-  Load(LevelText("slightly tall", std::vector<std::string>(6, "00000"), {"0,0 0,1"}));
-  EXPECT_FLOAT_EQ(grid->currentCellSize, 1000.0f * 1.2f / 6.0f);
+struct SizeCase {
+  const char* name;
+  int rows;
+  int cols;
+  float cellSize;
+};
+
+class CellSizeTest : public BoardViewTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(CellSizeTest, FollowsTheWidthTallBoardsUseMoreOfItAndNoBoardOutgrowsTheContainer) {
+  const SizeCase& c = GetParam();
+  Load(LevelText("sized", std::vector<std::string>(static_cast<std::size_t>(c.rows), std::string(c.cols, '0')),
+                 {"0,0 0,1"}));
+  EXPECT_FLOAT_EQ(grid->currentCellSize, c.cellSize);
+  // The outermost cells, as drawn, stay inside the 1000 x 1400 container (less the 20-unit lift).
+  const float half = grid->currentCellSize * 0.5f;
+  EXPECT_GE(View(0, 0).RectT().AnchoredPosition().x - half, -500.0f - 0.01f);
+  EXPECT_LE(View(0, c.cols - 1).RectT().AnchoredPosition().x + half, 500.0f + 0.01f);
+  EXPECT_LE(View(0, 0).RectT().AnchoredPosition().y + half, 700.0f + 20.0f + 0.01f);
+  EXPECT_GE(View(c.rows - 1, 0).RectT().AnchoredPosition().y - half, -700.0f + 20.0f - 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, CellSizeTest,
+                         ::testing::Values(SizeCase{"Square", 5, 5, 200.0f}, SizeCase{"Wide", 5, 14, 1000.0f / 14.0f},
+                                           SizeCase{"SlightlyTall", 6, 5, 1000.0f * 1.2f / 6.0f},
+                                           SizeCase{"Tall", 9, 5, 1000.0f * 1.3f / 9.0f},
+                                           // 1.2 widths over the rows would make these wider than the container.
+                                           SizeCase{"FourteenByTwelve", 14, 12, 1000.0f / 12.0f},
+                                           SizeCase{"ThirteenByTwelve", 13, 12, 1000.0f / 12.0f},
+                                           SizeCase{"NineByEight", 9, 8, 1000.0f / 8.0f},
+                                           SizeCase{"FourteenByThirteen", 14, 13, 1000.0f / 13.0f}),
+                         [](const ::testing::TestParamInfo<SizeCase>& size) { return std::string(size.param.name); });
+
+TEST_F(BoardViewTest, AShortContainerBoundsTheCellSizeToo) {
+  grid->gridContainer->SetSizeDelta({1000.0f, 500.0f});
+  Load(LevelText("square", std::vector<std::string>(5, "00000"), {"0,0 0,1"}));
+  EXPECT_FLOAT_EQ(grid->currentCellSize, 100.0f);
 }
 
 TEST_F(BoardViewTest, TheOutlineRunsAroundTheOpenCellsOfAShapedBoard) {
@@ -111,6 +151,21 @@ TEST_F(BoardViewTest, LineColoursRepeatThroughThePalette) {
   Load(LevelText("five", {"00000", "00000", "00000", "00000", "00000"},
                  {"0,0 0,1", "1,0 1,1", "2,0 2,1", "3,0 3,1", "4,0 4,1"}));
   EXPECT_EQ(View(4, 0).activeColor, (platform::Rgba{0, 1, 0, 1}));
+}
+
+TEST_F(BoardViewTest, ACellWhosePathImageWasDestroyedStillRedraws) {
+  Load(LevelText("bend", {"000", "000", "000"}, {"0,0 0,1 1,1 2,1 2,2", "0,2 1,2", "1,0 2,0"}));
+  engine::Destroy(&View(0, 1).straightHorizontal->Object());
+  RunFrames(1);  // gone at the end of the frame
+  ASSERT_EQ(View(0, 1).straightHorizontal.Get(), nullptr);
+  Down(0, 0);
+  Move(0, 1);
+  Move(1, 1);
+  EXPECT_EQ(Pieces(0, 1), "cornerBottomLeft");
+  Up();
+  Load(LevelText("row", {"000"}, {"0,0 0,1 0,2"}));
+  Draw({{0, 0}, {0, 1}});
+  EXPECT_TRUE(Connected(0));
 }
 
 TEST_F(BoardViewTest, CellViewsComeFromThePoolAndAreReusedByTheNextLevel) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/cell_pos.hpp"
 #include "board/level_data.hpp"
 #include "board/level_save_data.hpp"
+#include "engine/json/json.hpp"
 
 namespace {
 
@@ -82,11 +84,50 @@ TEST(LevelDataTest, MissingKeysReadAsEmptyAndNothingIsParsedBeforeFirstUse) {
 
 TEST(LevelSaveDataTest, SaveFlattensLinesInOrderWithExactlyThreeKeys) {
   Korb::Pintara::LevelSaveData save;
-  EXPECT_EQ(save.Save().dump(), R"({"placed_line_segments":[],"num_moves":0,"hints":[]})");
   save.placedLineSegments = std::vector<std::vector<CellPos>>{{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}, {1, 2}}};
   save.numMoves = 3;
   save.hintLineIndices = {1};
   EXPECT_EQ(save.Save().dump(), R"({"placed_line_segments":[[0,0,0,1],[1,0,1,1,1,2]],"num_moves":3,"hints":[1]})");
 }
+
+struct LoadCase {
+  const char* name;
+  const char* json;
+  std::optional<std::vector<std::vector<CellPos>>> board;
+  int numMoves;
+  std::vector<int> hints;
+};
+
+class LevelSaveDataLoadTest : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LevelSaveDataLoadTest, ReadsWhatSaveWroteAndToleratesWhatItDidNot) {
+  const LoadCase& c = GetParam();
+  const auto loaded = Korb::Pintara::LevelSaveData::Load(engine::json::Node::Parse(c.json));
+  EXPECT_EQ(loaded.placedLineSegments, c.board);
+  EXPECT_EQ(loaded.numMoves, c.numMoves);
+  EXPECT_EQ(loaded.hintLineIndices, c.hints);
+}
+
+// What a record the board has not filled yet writes.
+const std::string kFreshSaved = Korb::Pintara::LevelSaveData{}.Save().dump();
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, LevelSaveDataLoadTest,
+    ::testing::Values(
+        LoadCase{"AFreshRecordStaysUnfilled", kFreshSaved.c_str(), std::nullopt, 0, {}},
+        LoadCase{"WithoutABoard", R"({"num_moves":4,"hints":[2]})", std::nullopt, 4, {2}},
+        LoadCase{"ABoardWithNoLines",
+                 R"({"placed_line_segments":[],"num_moves":1})",
+                 std::vector<std::vector<CellPos>>{},
+                 1,
+                 {}},
+        LoadCase{"AnUnpairedLastValueIsDropped",
+                 R"({"placed_line_segments":[[0,0,0,1,7],[5]]})",
+                 std::vector<std::vector<CellPos>>{{{0, 0}, {0, 1}}, {}},
+                 0,
+                 {}},
+        // The reader clamps to int; the board then refuses the count as out of range.
+        LoadCase{"AHugeMoveCount", R"({"placed_line_segments":null,"num_moves":1e308})", std::nullopt, 2147483647, {}}),
+    [](const ::testing::TestParamInfo<LoadCase>& load) { return std::string(load.param.name); });
 
 }  // namespace

@@ -72,22 +72,48 @@ TEST_F(LineDrawingTest, NeighbouringEndPointsConnectWithNoMiddleCells) {
   EXPECT_TRUE(Connected(4));
 }
 
-TEST_F(LineDrawingTest, TouchingAMiddleCellOfACompleteLineKeepsItsLongerSide) {
-  const std::string six = LevelText("six", {"000000", "000000"}, {"0,0 0,1 0,2 0,3 0,4 0,5", "1,0 1,5"});
-  Load(six);
-  Draw({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}});
-  ASSERT_TRUE(Connected(0));
-  Down(0, 2);  // b, nearer the first end point: that side goes and the line grows from the far end
-  EXPECT_EQ(Path(0), "0_5 0_4 0_3 0_2 0_0");
-  Up();
+struct TouchCase {
+  const char* name;
+  int length;  // cells of the complete line along row 0, end points included
+  int touchedCol;
+  const char* path;  // line 0 after the press
+};
 
-  Load(six);
-  Draw({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}});
-  Down(0, 3);  // c, nearer the second end point
-  EXPECT_EQ(Path(0), "0_0 0_1 0_2 0_3 0_5");
+class TouchCompleteLineTest : public BoardFixture, public ::testing::WithParamInterface<TouchCase> {};
+
+// A complete line keeps its longer side and grows on from the touched cell; the side towards the
+// nearer end point goes. A cell exactly in the middle keeps the side towards the first end point.
+TEST_P(TouchCompleteLineTest, KeepsTheLongerSide) {
+  const TouchCase& c = GetParam();
+  std::string solution;
+  std::vector<std::pair<int, int>> drawn;
+  for (int col = 0; col < c.length; ++col) {
+    solution += "0," + std::to_string(col) + " ";
+    if (col + 1 < c.length) drawn.emplace_back(0, col);
+  }
+  Load(LevelText(
+      "complete",
+      {std::string(static_cast<std::size_t>(c.length), '0'), std::string(static_cast<std::size_t>(c.length), '0')},
+      {solution, "1,0 1," + std::to_string(c.length - 1)}));
+  Draw(drawn);
+  ASSERT_TRUE(Connected(0));
+  Down(0, c.touchedCol);
+  EXPECT_EQ(Path(0), c.path);
+  EXPECT_TRUE(grid->placedLines[0].EndCell1().isEndConnected);
   EXPECT_FALSE(grid->placedLines[0].EndCell2().isEndConnected);
+  EXPECT_EQ(grid->LinesText(), "0/2") << "the press shows the broken line at once";
   Up();
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, TouchCompleteLineTest,
+                         ::testing::Values(  // E1 a b c d E2: b is nearer E1, so E1 and a go and the line grows from E2
+                             TouchCase{"NearerTheFirstEnd", 6, 2, "0_5 0_4 0_3 0_2 0_0"},
+                             TouchCase{"NearerTheSecondEnd", 6, 3, "0_0 0_1 0_2 0_3 0_5"},
+                             // E1 a b c d e E2: c is three cells from either end
+                             TouchCase{"ExactlyInTheMiddle", 7, 3, "0_0 0_1 0_2 0_3 0_6"}),
+                         [](const ::testing::TestParamInfo<TouchCase>& touch) {
+                           return std::string(touch.param.name);
+                         });
 
 TEST_F(LineDrawingTest, MovingBackOverTheOwnPathRetractsIt) {
   Load(kRows);
@@ -176,9 +202,10 @@ TEST_F(LineDrawingTest, CuttingACompleteLineNearItsFirstEndReversesIt) {
   EXPECT_FALSE(Connected(1));
 }
 
-TEST_F(LineDrawingTest, OnlyTheFirstPointerDrawsAndAnotherPointersReleaseEndsTheGestureUncommitted) {
+TEST_F(LineDrawingTest, OnlyTheFirstPointerDrawsAndAnotherPointersReleaseDropsWhatTheGestureDrew) {
   Load(kCross);
   Draw({{2, 0}, {2, 1}, {2, 2}, {2, 3}});
+  const std::string fillBefore = grid->FillText();
   Down(0, 2, 0);
   Down(2, 0, 1);  // ignored while the gesture lasts
   Move(1, 2, 0);
@@ -188,12 +215,51 @@ TEST_F(LineDrawingTest, OnlyTheFirstPointerDrawsAndAnotherPointersReleaseEndsThe
   EXPECT_EQ(Path(1), "2_0 2_1 2_2* 2_3* 2_6");
   Up(1);
   EXPECT_FALSE(grid->isPointerActive);
+  EXPECT_EQ(grid->drawState, DrawState::None);
   EXPECT_EQ(grid->activeLineIndex, -1);
-  // Nothing was committed: the cut marks stay as they were and the cells are still on line 1.
-  EXPECT_EQ(Path(1), "2_0 2_1 2_2* 2_3* 2_6");
-  EXPECT_EQ(Path(0), "0_2 1_2 2_2 4_2");
-  Up(0);
-  EXPECT_EQ(Path(1), "2_0 2_1 2_2* 2_3* 2_6");
+  // Nothing was committed and nothing of it stays: the board is the last commit again.
+  EXPECT_EQ(Path(0), "0_2 4_2");
+  EXPECT_EQ(Path(1), "2_0 2_1 2_2 2_3 2_6");
+  EXPECT_EQ(OccupantLine(2, 2), 1);
+  EXPECT_EQ(OccupantLine(1, 2), -1);
+  EXPECT_EQ(grid->FillText(), fillBefore);
+  EXPECT_EQ(save->placedLineSegments, grid->GetPlacedLineSegmentCellPositions());
+  Up(0);  // the first finger's release now ends nothing and connects nothing
+  EXPECT_EQ(Path(0), "0_2 4_2");
+  EXPECT_FALSE(Connected(0));
+  EXPECT_EQ(save->numMoves, 1);
+}
+
+TEST_F(LineDrawingTest, AnotherPointersReleaseGivesBackALineThePressErasedWithItsConnections) {
+  // Line 1's end points touch: it is connected without any middle cell. Line 2 stays undrawn.
+  Load(LevelText("pair", {"000", "002", "000"}, {"0,0 0,1 0,2", "1,0 1,1", "2,0 2,1 2,2"}));
+  Draw({{0, 0}, {0, 1}});
+  Draw({{1, 0}, {1, 1}});
+  ASSERT_EQ(grid->LinesText(), "2/3");
+  Down(0, 2);  // erases line 0 and starts it again from its second end point
+  EXPECT_EQ(grid->LinesText(), "1/3");
+  Down(1, 1, 1);
+  Up(1);
+  EXPECT_EQ(Path(0), "0_0 0_1 0_2");
+  EXPECT_TRUE(Connected(0));
+  EXPECT_TRUE(Connected(1));
+  EXPECT_EQ(grid->LinesText(), "2/3");
+  EXPECT_EQ(grid->FillText(), "50%");
+}
+
+TEST_F(LineDrawingTest, AGestureStillInProgressWhenTheNextLevelIsSetUpDrawsNothingOnIt) {
+  Load(kCross);
+  DownAt({0, 680});  // beside the board: the gesture waits for a cell
+  Load(kRows);
+  EXPECT_FALSE(grid->isPointerActive);
+  Move(0, 0);  // the same finger, now over an end point of the new level
+  Move(0, 1);
+  Down(1, 0, 1);
+  Up(1);
+  Up();
+  EXPECT_EQ(Path(0), "0_0 0_4");
+  EXPECT_EQ(Path(1), "1_0 1_4");
+  EXPECT_EQ(save->numMoves, 0);
 }
 
 TEST_F(LineDrawingTest, PositionsOffTheBoardOnlyRedrawAndAGestureThereCanStartLater) {

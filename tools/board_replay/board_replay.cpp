@@ -86,9 +86,9 @@ bool BoardReplay::LoadLevel(const std::string& levelText, const Korb::Pintara::L
     error = fmt::format("{}: {}", check.line, check.reason);
     return false;
   }
-  level_ = std::make_unique<Korb::Pintara::LevelData>(std::make_shared<const std::string>(levelText), "replay", 0);
-  save_ = saved;
-  grid_->SetupLevel(*level_, save_);
+  level_ = std::make_shared<Korb::Pintara::LevelData>(std::make_shared<const std::string>(levelText), "replay", 0);
+  save_ = std::make_shared<Korb::Pintara::LevelSaveData>(saved);
+  grid_->SetupLevel(level_, save_);
   engine_->RunFrame();
   events_ = nlohmann::ordered_json::array();
   return true;
@@ -96,7 +96,7 @@ bool BoardReplay::LoadLevel(const std::string& levelText, const Korb::Pintara::L
 
 nlohmann::ordered_json BoardReplay::Saved() const {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  out["saved"] = save_.Save();
+  out["saved"] = save_->Save();
   return out;
 }
 
@@ -169,7 +169,7 @@ nlohmann::ordered_json BoardReplay::Describe(const std::string& commandText) con
     occupancy.push_back(std::move(cells));
   }
   out["occupancy"] = std::move(occupancy);
-  out["moves"] = save_.numMoves;
+  out["moves"] = save_->numMoves;
   out["texts"] = {{"moves", grid_->MovesText()}, {"lines", grid_->LinesText()}, {"fill", grid_->FillText()}};
   out["undo"] = grid_->IsUndoInteractable();
   out["events"] = events_;

@@ -51,8 +51,8 @@ class BoardReplay {
   // Declared before the engine so they outlive it: tearing the scene down releases a pointer that is
   // still down, and the board counts that last move into the level and its saved board.
   std::unique_ptr<platform::HeadlessBackend> backend_;
-  std::unique_ptr<Korb::Pintara::LevelData> level_;
-  Korb::Pintara::LevelSaveData save_;
+  std::shared_ptr<Korb::Pintara::LevelData> level_;
+  std::shared_ptr<Korb::Pintara::LevelSaveData> save_ = std::make_shared<Korb::Pintara::LevelSaveData>();
   nlohmann::ordered_json events_ = nlohmann::ordered_json::array();  // since the last command
   platform::Vec2 lastScreen_[8] = {};
   std::unique_ptr<engine::Engine> engine_;
