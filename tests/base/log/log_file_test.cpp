@@ -61,6 +61,7 @@ TEST_P(LogStartTest, OpensANewLogAndKeepsThePreviousOne) {
   EXPECT_TRUE(Contains(now, "[info] Log started at")) << now;
   EXPECT_TRUE(Contains(now, "[info] this run\n")) << now;
   EXPECT_FALSE(Contains(now, "old run")) << now;
+  ASSERT_FALSE(fs::is_fifo(previous_)) << "a pipe rotated into place (reading it would block)";
   EXPECT_EQ(ReadFileBytes(previous_), GetParam().previousAfter);
   EXPECT_EQ(log.Count(base::LogLevel::Warning), GetParam().warning != nullptr ? 1u : 0u);
   if (GetParam().warning != nullptr) {

@@ -90,6 +90,12 @@ TEST_P(LevelsFullDiskTest, BuildContentKeepsEveryOldFileAndLeavesNoTemporaryFile
         if (!Contains(run.output, ": disk full") || !Contains(run.output, "keep their old contents")) {
           problems += "no disk-full line\n";
         }
+        // One line: the build stops at the first file that does not fit instead of failing on each.
+        std::size_t errors = 0;
+        for (std::size_t at = run.output.find("error:"); at != std::string::npos; at = run.output.find("error:", at + 1)) {
+          ++errors;
+        }
+        if (errors != 1) problems += std::to_string(errors) + " error lines\n";
         if (Snapshot(folder) != before) problems += "the folder changed:\n" + Snapshot(folder);
         return problems.empty() ? problems : problems + "output:\n" + run.output;
       });
