@@ -55,7 +55,7 @@ std::string EnterPrivateMounts() {
 }
 
 std::string MountTmpfs(const fs::path& at) {
-  if (const std::string error = EnterPrivateMounts(); !error.empty()) return error;
+  if (std::string error = EnterPrivateMounts(); !error.empty()) return error;
   if (::mount("tmpfs", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m,mode=0755") != 0) {
     return Errno("cannot mount a tmpfs");
   }
@@ -71,7 +71,7 @@ std::string Fill(const fs::path& filler, std::size_t room) {
   std::size_t left = free > room ? (free - room) / block * block : 0;
   const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return Errno("cannot create the filler");
-  const std::vector<char> chunk(64 * 1024, 'f');
+  const std::vector<char> chunk(std::size_t{64} * 1024, 'f');
   while (left > 0) {
     const ssize_t written = ::write(fd, chunk.data(), std::min(left, chunk.size()));
     if (written <= 0) break;

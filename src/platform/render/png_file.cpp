@@ -107,7 +107,7 @@ bool EncodePng(const PixelImage& image, std::string& bytes, std::string& error) 
   const bool ok = memory != nullptr && IMG_SavePNG_RW(surface, memory, 1) == 0;
   SDL_FreeSurface(surface);
   if (!ok) {
-    error = fmt::format("cannot encode the PNG: {}", memory == nullptr ? SDL_GetError() : IMG_GetError());
+    error = fmt::format("cannot encode the PNG: {}", SDL_GetError());
     return false;
   }
   bytes = std::move(encoded);

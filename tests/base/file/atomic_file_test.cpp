@@ -140,7 +140,7 @@ class AtomicFileFullDiskTest : public ::testing::TestWithParam<FullDiskKind> {};
 TEST_P(AtomicFileFullDiskTest, OldFileSurvivesAndTheErrorSaysDiskFull) {
   const std::string old(3000, 'o');
   LUMORA_EXPECT_ON_FULL_DISK(
-      GetParam(), 16 * 1024, [&](const fs::path& folder) { std::ofstream(folder / "save.json") << old; },
+      GetParam(), std::size_t{16} * 1024, [&](const fs::path& folder) { std::ofstream(folder / "save.json") << old; },
       [&](const fs::path& folder) {
         std::string problems;
         const fs::path file = folder / "save.json";

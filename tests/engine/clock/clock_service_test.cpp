@@ -171,6 +171,7 @@ TEST_F(ClockTest, ReadersOnOtherThreadsSeeConsistentTime) {
   std::atomic<bool> done{false};
   std::atomic<int> failures{0};
   std::vector<std::thread> readers;
+  readers.reserve(3);
   for (int i = 0; i < 3; ++i) {
     readers.emplace_back([&] {
       DateTime last = start;

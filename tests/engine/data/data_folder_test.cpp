@@ -96,6 +96,7 @@ TEST(DataFolderTest, WithoutHomeUsesTheTempDirAndWarnsOnce) {
   }
   env.emplace_back("LUMORA_DATA_FOLDER_HELPER=1");
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (std::string& entry : env) envp.push_back(entry.data());
   envp.push_back(nullptr);
   char exe[] = "/proc/self/exe";

@@ -87,6 +87,7 @@ int RunHelper(const std::string& job, const fs::path& file, const std::string& k
   env.push_back("LUMORA_PREFS_KEY=" + key);
   env.push_back("LUMORA_PREFS_VALUE=" + std::to_string(value));
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (auto& entry : env) envp.push_back(entry.data());
   envp.push_back(nullptr);
   char exe[] = "/proc/self/exe";

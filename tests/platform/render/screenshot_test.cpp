@@ -84,7 +84,7 @@ TEST_P(PngFullDiskTest, OldPictureSurvivesAndTheErrorSaysDiskFull) {
   std::string error;
   ASSERT_TRUE(platform::EncodePng(platform::PixelImage(8, 8), oldPng, error)) << error;
   LUMORA_EXPECT_ON_FULL_DISK(
-      GetParam(), 16 * 1024,
+      GetParam(), std::size_t{16} * 1024,
       [&](const std::filesystem::path& folder) { std::ofstream(folder / "shot.png", std::ios::binary) << oldPng; },
       [&](const std::filesystem::path& folder) {
         std::string problems;

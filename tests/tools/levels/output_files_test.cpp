@@ -92,7 +92,8 @@ TEST_P(LevelsFullDiskTest, BuildContentKeepsEveryOldFileAndLeavesNoTemporaryFile
         }
         // One line: the build stops at the first file that does not fit instead of failing on each.
         std::size_t errors = 0;
-        for (std::size_t at = run.output.find("error:"); at != std::string::npos; at = run.output.find("error:", at + 1)) {
+        for (std::size_t at = run.output.find("error:"); at != std::string::npos;
+             at = run.output.find("error:", at + 1)) {
           ++errors;
         }
         if (errors != 1) problems += std::to_string(errors) + " error lines\n";
