@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 #include <charconv>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "engine/prefs/preferences.hpp"
 
 namespace app {
 namespace {
@@ -24,7 +29,33 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+// The same file whether named through a symlink, a relative path or, once both exist, a hard link.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  const std::filesystem::path realA = std::filesystem::weakly_canonical(std::filesystem::absolute(a, ec), ec);
+  const std::filesystem::path realB = std::filesystem::weakly_canonical(std::filesystem::absolute(b, ec), ec);
+  if (!realA.empty() && realA == realB) return true;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
 }  // namespace
+
+std::optional<std::string> OwnDataFileAt(const std::filesystem::path& file, const std::filesystem::path& dataFolder) {
+  const std::string prefs(engine::Preferences::kFileName);
+  const std::string log(kLogFileName);
+  const std::pair<std::string, const char*> own[] = {
+      {prefs, "the preferences database"},
+      {prefs + "-wal", "the preferences database's log"},
+      {prefs + "-shm", "the preferences database's shared memory"},
+      {"save.json", "the save file"},
+      {log, "the log"},
+      {log + ".previous", "the previous run's log"},
+  };
+  for (const auto& [name, what] : own) {
+    if (SameFile(file, dataFolder / name)) return what;
+  }
+  return std::nullopt;
+}
 
 std::string UsageText() {
   return "Usage: lumora [options]\n"

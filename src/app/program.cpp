@@ -30,7 +30,7 @@ void TakeScreenshotAt(engine::Engine& engine, std::uint64_t frame, const std::st
     if (written) {
       engine::Log::Info("[lumora] Screenshot of frame {} written to {}", frame, path);
     } else {
-      engine::Log::Error("[lumora] Could not write the screenshot {}: {}", path, error);
+      engine::Log::Error("[lumora] No screenshot: {}", error);
     }
   });
 }
@@ -58,12 +58,24 @@ int RunProgram(const std::vector<std::string>& args) {
     }
   }
 
+  // First, before anything that may block (a data file that is a named pipe, a window that does not
+  // come up): from here on the first SIGINT or SIGTERM ends the program within a second.
+  platform::InstallQuitSignalHandlers();
+
+  if (options.dataDir) engine::DataFolder::SetPath(*options.dataDir);
+  if (options.screenshot) {
+    if (const auto own = OwnDataFileAt(*options.screenshot, engine::DataFolder::Path())) {
+      std::fprintf(stderr, "lumora: --screenshot %s is %s; choose another file\n", options.screenshot->c_str(),
+                   own->c_str());
+      return 2;
+    }
+  }
+
   // The terminal gets warnings and errors; the log file in the data folder gets every line.
   engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-  if (options.dataDir) engine::DataFolder::SetPath(*options.dataDir);
   std::string folderError;
   if (engine::DataFolder::Ensure(&folderError)) {
-    engine::Log::OpenFile(engine::DataFolder::File("lumora.log"));
+    engine::Log::OpenFile(engine::DataFolder::File(kLogFileName));
   } else {
     // The game still runs; what it would store lives only as long as this run.
     engine::Log::Warning("[lumora] {}", folderError);
@@ -76,7 +88,6 @@ int RunProgram(const std::vector<std::string>& args) {
   std::unique_ptr<platform::Backend> backend;
   platform::HeadlessBackend* headless = nullptr;
   if (options.headless) {
-    platform::InstallQuitSignalHandlers();
     auto software = platform::HeadlessBackend::WithSoftwareRenderer({options.width, options.height});
     headless = software.get();
     backend = std::move(software);

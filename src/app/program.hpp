@@ -6,7 +6,8 @@
 
 namespace app {
 
-/// Returns the process exit status: 0 done, 1 could not start, 2 bad arguments.
+/// Returns the process exit status: 0 done, 1 could not start or could not write the screenshot, 2 bad
+/// arguments (a screenshot aimed at one of the game's own data files included).
 int RunProgram(const std::vector<std::string>& args);
 
 }  // namespace app

@@ -41,10 +41,15 @@ class Log {
   static int Subscribe(Subscriber subscriber);
   static void Unsubscribe(int id);
 
-  /// Starts writing to `path` (the previous run's file is kept beside it as `<name>.previous`).
-  /// Returns false when the file cannot be opened; logging to stderr goes on.
+  /// Starts writing to `path`. The previous run's file becomes `<name>.previous`, but only once the
+  /// new file has taken its first line: a log that cannot be written never costs the old one. A
+  /// `path` (or `.previous`) that is not a regular file is moved aside. Returns false, after one
+  /// warning, when there is no file to write to; logging to stderr and subscribers goes on.
   static bool OpenFile(const std::filesystem::path& path);
   static void CloseFile();
+  /// The file being written to; empty when there is none (never opened, closed, or given up after a
+  /// failed write, which is warned about once).
+  [[nodiscard]] static std::filesystem::path FilePath();
 
   /// Lines below this level are not echoed to stderr (they still reach the file and subscribers).
   static void SetStderrLevel(LogLevel minimum);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/file/atomic_file.hpp"
+
 namespace engine {
 
 class DataFolder {
@@ -26,10 +28,8 @@ class DataFolder {
   [[nodiscard]] static std::filesystem::path File(std::string_view name);
 };
 
-/// Replaces `path` with `bytes` so that a crash or power cut leaves either the old or the new file:
-/// writes a temp file in the same folder, syncs it, renames it over the target and syncs the folder.
-/// On failure returns false with the reason in `error` (when given); the old file is left as it was
-/// and the temp file is removed.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+/// Every file holding player data is written with the base layer's one writer (see atomic_file.hpp):
+/// the old file or the new one, never a mix, and one line saying what failed.
+using base::WriteFileAtomically;
 
 }  // namespace engine

@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <limits>
 #include <system_error>
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
+
+#include "base/file/set_aside.hpp"
 
 namespace engine {
 namespace {
@@ -156,10 +156,19 @@ void PreferencesDatabase::Checkpoint() {
 }
 
 void PreferencesDatabase::Open() {
+  // SQLite would block for ever reading a named pipe, and cannot use a folder or a device.
+  if (const auto kind = base::NotARegularFile(file_)) {
+    ReopenAfterCorruption(fmt::format("it is {}", *kind), "is not a regular file", "not-a-file");
+    return;
+  }
+  if (!SetAsideUnusableCompanions()) {
+    OpenMemory(nullptr, false);
+    return;
+  }
   std::string reason;
   OpenResult result = OpenFile(reason);
   if (result == OpenResult::Corrupt) {
-    ReopenAfterCorruption(reason, "is unreadable");
+    ReopenAfterCorruption(reason, "is unreadable", "corrupt");
     return;
   }
   if (result == OpenResult::Ok) return;
@@ -269,14 +278,51 @@ void PreferencesDatabase::OpenMemory(sqlite3* source, bool importFile) {
   }
 }
 
-void PreferencesDatabase::ReopenAfterCorruption(const std::string& reason, const char* how) {
+// The database's log and shared-memory file, when something other than a file stands in their place:
+// moving just them aside keeps the database itself. False when one cannot be moved.
+bool PreferencesDatabase::SetAsideUnusableCompanions() {
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::filesystem::path entry = WithSuffix(file_, suffix);
+    const auto kind = base::NotARegularFile(entry);
+    if (!kind) continue;
+    std::string error;
+    if (const auto aside = base::SetAside(entry, "not-a-file", error)) {
+      warnings_.push_back(fmt::format("{} was {}, not a file; moved it aside as {}", entry.string(), *kind,
+                                      aside->filename().string()));
+      continue;
+    }
+    warnings_.push_back(fmt::format(
+        "cannot use the preferences file {} ({}); preferences are kept in memory for this run", file_.string(), error));
+    return false;
+  }
+  return true;
+}
+
+// Any of the three entries that is not a regular file (symlinks followed), described.
+std::optional<std::string> PreferencesDatabase::UnusableEntry() const {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::filesystem::path entry = WithSuffix(file_, suffix);
+    if (const auto kind = base::NotARegularFile(entry)) {
+      return fmt::format("{} is {}", entry.filename().string(), *kind);
+    }
+  }
+  return std::nullopt;
+}
+
+void PreferencesDatabase::ReopenAfterCorruption(const std::string& reason, const char* how, std::string_view label) {
   Close();
-  const std::filesystem::path aside = MoveAside();
+  const auto aside = MoveAside(label);
   warnings_.push_back(
-      fmt::format("the preferences file {} {} ({}); moved it aside as {} and started with empty preferences",
-                  file_.string(), how, reason, aside.filename().string()));
+      aside ? fmt::format("the preferences file {} {} ({}); moved it aside as {} and started with empty preferences",
+                          file_.string(), how, reason, aside->filename().string())
+            : fmt::format("the preferences file {} {} ({}); it could not be moved aside", file_.string(), how, reason));
   std::string again;
-  if (OpenFile(again) == OpenResult::Ok) return;
+  // What could not be moved aside would block or fail the open again.
+  if (const auto unusable = UnusableEntry()) {
+    again = *unusable + " and could not be moved aside";
+  } else if (OpenFile(again) == OpenResult::Ok) {
+    return;
+  }
   Close();
   warnings_.push_back(fmt::format(
       "cannot use the preferences file {} ({}); preferences are kept in memory for this run", file_.string(), again));
@@ -287,7 +333,7 @@ void PreferencesDatabase::ReopenAfterCorruption(const std::string& reason, const
 bool PreferencesDatabase::Recover(int rc, const char* what) {
   const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
   if (IsCorruption(rc) && !inMemory_) {
-    ReopenAfterCorruption(message, "became unreadable");
+    ReopenAfterCorruption(message, "became unreadable", "corrupt");
     return true;
   }
   if (Primary(rc) == SQLITE_BUSY || Primary(rc) == SQLITE_LOCKED) {
@@ -308,22 +354,21 @@ bool PreferencesDatabase::Recover(int rc, const char* what) {
   return true;
 }
 
-// "<file>.corrupt-<UTC time>", with its -wal and -shm beside it: a stale log left next to a new
+// "<file>.<label>-<UTC time>[-n]", with its -wal and -shm beside it: a stale log left next to a new
 // database would be replayed into it.
-std::filesystem::path PreferencesDatabase::MoveAside() {
-  const std::string stamp = fmt::format("{:%Y%m%dT%H%M%SZ}", fmt::gmtime(std::time(nullptr)));
-  std::filesystem::path aside = WithSuffix(file_, ".corrupt-" + stamp);
+std::optional<std::filesystem::path> PreferencesDatabase::MoveAside(std::string_view label) {
+  const std::filesystem::path aside = base::FreeAsideName(file_, label);
+  bool moved = false;
   std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
-    aside = WithSuffix(file_, fmt::format(".corrupt-{}-{}", stamp, n));
-  }
   for (const char* suffix : {"", "-wal", "-shm"}) {
     const std::filesystem::path from = WithSuffix(file_, suffix);
-    if (!std::filesystem::exists(from, ec)) continue;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec))) continue;
     std::filesystem::rename(from, WithSuffix(aside, suffix), ec);
+    if (!ec && *suffix == '\0') moved = true;
     if (ec) std::filesystem::remove(from, ec);
   }
-  return aside;
+  if (moved) return aside;
+  return std::nullopt;
 }
 
 // An empty view may have a null data pointer, which SQLite would bind as NULL.

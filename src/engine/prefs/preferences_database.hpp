@@ -1,5 +1,6 @@
 #pragma once
-// The SQLite file behind the preferences store: opening it, moving a corrupt one aside, falling back
+// The SQLite file behind the preferences store: opening it, moving a corrupt one (or an entry that is
+// not a file at all, such as a named pipe) aside, falling back
 // to memory when the file cannot be used, and the four statements the store runs. Not locked: the
 // store serialises calls. Warnings are collected, not logged, so the store can log them after it
 // lets go of its lock.
@@ -50,8 +51,10 @@ class PreferencesDatabase {
   int PrepareSchema();
   void OpenMemory(sqlite3* source, bool importFile);
   bool Recover(int rc, const char* what);
-  void ReopenAfterCorruption(const std::string& reason, const char* how);
-  std::filesystem::path MoveAside();
+  bool SetAsideUnusableCompanions();
+  [[nodiscard]] std::optional<std::string> UnusableEntry() const;
+  void ReopenAfterCorruption(const std::string& reason, const char* how, std::string_view label);
+  std::optional<std::filesystem::path> MoveAside(std::string_view label);
 
   template <typename Bind>
   bool Execute(StatementSlot slot, const char* what, Bind&& bind, std::optional<PreferenceValue>* row = nullptr);

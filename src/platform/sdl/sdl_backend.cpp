@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/log/log.hpp"
+#include "platform/headless/quit_signals.hpp"
 #include "platform/render/sdl_renderer.hpp"
 #include "platform/sdl/sdl_event_translator.hpp"
 
@@ -43,6 +44,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
   }
   // The frame cap is ours; a renderer that waits for vsync would halve the rate on a slow frame.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // SDL's handlers would turn the signals into SDL_QUIT but know no deadline, and would take the
+  // second signal too; the program's own handlers (InstallQuitSignalHandlers) stay in charge.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     error = fmt::format("cannot start SDL video: {}", SDL_GetError());
     return nullptr;
@@ -91,6 +95,12 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+  if (!quitSignalDelivered_ && QuitSignalReceived()) {
+    quitSignalDelivered_ = true;
+    InputEvent quit;
+    quit.type = InputEvent::Type::Quit;
+    out.push_back(quit);
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) translator_->Translate(event, out);
 }

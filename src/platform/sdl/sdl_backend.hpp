@@ -3,7 +3,8 @@
 // SDL's software renderer where there is none), SDL events turned into InputEvents, and a frame
 // cap kept by FramePacer. Vsync stays off: the engine's cap decides the rate.
 //
-// SIGINT and SIGTERM arrive as SDL_QUIT (SDL's own handlers) and so as an orderly Quit.
+// SIGINT and SIGTERM are ours, not SDL's (see platform/headless/quit_signals.hpp): they arrive as one
+// Quit event at the next PollEvents, and a program stuck elsewhere still ends within a second.
 
 #include <cstdint>
 #include <memory>
@@ -51,6 +52,7 @@ class SdlBackend final : public Backend {
   std::unique_ptr<SdlEventTranslator> translator_;
   FramePacer pacer_;
   std::uint64_t startCounter_ = 0;
+  bool quitSignalDelivered_ = false;
 };
 
 }  // namespace platform

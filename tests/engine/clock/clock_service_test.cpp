@@ -108,11 +108,45 @@ TEST_F(ClockTest, StartAtAndOffsetsRunFromTheGivenInstant) {
 
   Clock::SetOffset(TimeSpan::FromHours(-3));
   ExpectNear(Clock::UtcNow(), RealUtcNow() - TimeSpan::FromHours(3));
-  EXPECT_LE((Clock::Offset() - TimeSpan::FromHours(-3)).Duration(), TimeSpan::Zero());
 
   // An absurd offset pins the clock to the end of the range instead of overflowing.
   Clock::SetOffset(TimeSpan::MaxValue());
   EXPECT_EQ(Clock::UtcNow().Ticks(), DateTime::MaxTicks);
+}
+
+void ExpectSpanNear(TimeSpan actual, TimeSpan expected) {
+  EXPECT_LE((actual - expected).Duration(), kSlack) << actual.ToString() << " vs " << expected.ToString();
+}
+
+// Offset() says how far the game's clock is from the system's in every state: what StartAt worked
+// out, what Advance added, and for a frozen clock the frozen instant less real now (growing more
+// negative as real time runs on), never a stale offset of the running clock.
+TEST_F(ClockTest, OffsetIsTheDistanceFromSystemTimeInEveryState) {
+  EXPECT_EQ(Clock::Offset(), TimeSpan::Zero());
+  Clock::StartAt(RealUtcNow().AddDays(2));
+  ExpectSpanNear(Clock::Offset(), TimeSpan::FromDays(2));
+  Clock::Advance(TimeSpan::FromHours(5));
+  ExpectSpanNear(Clock::Offset(), TimeSpan::FromDays(2) + TimeSpan::FromHours(5));
+
+  // Frozen ten hours behind real time, after running two days ahead of it.
+  Clock::Freeze(RealUtcNow() - TimeSpan::FromHours(10));
+  EXPECT_TRUE(Clock::IsFrozen());
+  ExpectSpanNear(Clock::Offset(), TimeSpan::FromHours(-10));
+  Clock::Advance(TimeSpan::FromHours(4));  // moves the frozen instant, not a hidden offset
+  ExpectSpanNear(Clock::Offset(), TimeSpan::FromHours(-6));
+  const TimeSpan before = Clock::Offset();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_LT(Clock::Offset(), before) << "a frozen clock falls behind real time";
+
+  // SetOffset runs the clock again at exactly that offset; UseSystemTime leaves none.
+  Clock::SetOffset(TimeSpan::FromMinutes(30));
+  EXPECT_FALSE(Clock::IsFrozen());
+  EXPECT_EQ(Clock::Offset(), TimeSpan::FromMinutes(30));
+  ExpectNear(Clock::UtcNow(), RealUtcNow() + TimeSpan::FromMinutes(30));
+  Clock::Freeze(DateTime(2027, 1, 4, 12, 0, 0, DateTimeKind::Utc));
+  Clock::UseSystemTime();
+  EXPECT_FALSE(Clock::IsFrozen());
+  EXPECT_EQ(Clock::Offset(), TimeSpan::Zero());
 }
 
 // The clock keeps UTC: advancing an hour over the spring-forward gap moves the wall clock by two,
@@ -137,6 +171,7 @@ TEST_F(ClockTest, ReadersOnOtherThreadsSeeConsistentTime) {
   std::atomic<bool> done{false};
   std::atomic<int> failures{0};
   std::vector<std::thread> readers;
+  readers.reserve(3);
   for (int i = 0; i < 3; ++i) {
     readers.emplace_back([&] {
       DateTime last = start;

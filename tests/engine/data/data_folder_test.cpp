@@ -1,22 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <functional>
-#include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/data/data_folder.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
+
+extern char** environ;
 
 namespace {
 
@@ -55,19 +53,6 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::size_t EntryCount(const fs::path& folder) {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++count;
-  return count;
-}
-
 TEST(DataFolderTest, PathFollowsOverrideThenXdgThenHome) {
   struct Case {
     const char* name;
@@ -92,14 +77,36 @@ TEST(DataFolderTest, PathFollowsOverrideThenXdgThenHome) {
   DataFolder::SetPath({});
 }
 
-TEST(DataFolderTest, WithoutHomeUsesTheTempDirAndWarnsOnce) {
-  ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
-  ScopedEnv home("HOME", std::nullopt);
+// The warning is once per process, so it is counted in a fresh one: this test program started again
+// without HOME, running only the job below (before main) and exiting with its verdict.
+//   0: the temp-dir folder both times, one warning;  1: another folder;  2: not exactly one warning
+[[maybe_unused]] const bool kNoHomeHelperRan = [] {
+  if (std::getenv("LUMORA_DATA_FOLDER_HELPER") == nullptr) return false;
   testing_support::LogCapture log;
   const fs::path first = DataFolder::Path();
-  EXPECT_EQ(DataFolder::Path(), first);
-  EXPECT_EQ(first.parent_path(), fs::temp_directory_path());
-  EXPECT_LE(log.CountContaining("HOME is not set"), 1u);  // once per process, maybe already said
+  const bool sameFolder = DataFolder::Path() == first && first.parent_path() == fs::temp_directory_path();
+  ::_exit(!sameFolder ? 1 : log.CountContaining("HOME is not set") != 1 ? 2 : 0);
+}();
+
+TEST(DataFolderTest, WithoutHomeUsesTheTempDirAndWarnsOnce) {
+  std::vector<std::string> env;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    if (text.rfind("HOME=", 0) != 0 && text.rfind("XDG_DATA_HOME=", 0) != 0) env.push_back(text);
+  }
+  env.emplace_back("LUMORA_DATA_FOLDER_HELPER=1");
+  std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
+  for (std::string& entry : env) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  char exe[] = "/proc/self/exe";
+  char* argv[] = {exe, nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(::posix_spawn(&pid, exe, nullptr, nullptr, argv, envp.data()), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not the temp dir's folder, 2: not exactly one warning";
 }
 
 TEST(DataFolderTest, EnsureCreatesTheFolderOrSaysWhyNot) {
@@ -118,95 +125,6 @@ TEST(DataFolderTest, EnsureCreatesTheFolderOrSaysWhyNot) {
   EXPECT_FALSE(DataFolder::Ensure());
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
   DataFolder::SetPath({});
-}
-
-TEST(DataFolderAtomicWriteTest, ReplacesTheFileAndLeavesNothingElse) {
-  TempFolder temp;
-  const fs::path file = temp.Path() / "save.json";
-  std::string error;
-  ASSERT_TRUE(engine::WriteFileAtomically(file, "first", &error)) << error;
-  ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("sec\0nd", 6), &error)) << error;
-  EXPECT_EQ(ReadAll(file), std::string("sec\0nd", 6));
-  EXPECT_EQ(EntryCount(temp.Path()), 1u);
-  ASSERT_TRUE(engine::WriteFileAtomically(file, "", &error)) << error;
-  EXPECT_EQ(ReadAll(file), "");
-}
-
-// Runs `body` in a forked child (so rlimits and identity changes stay there) and returns its exit
-// code, or -1 when it did not exit normally.
-int InChild(const std::function<int()>& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(body());
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-constexpr int kSkip = 77;
-
-// Each failure leaves the old file as it was, no temp file behind, and a message.
-TEST(DataFolderAtomicWriteTest, FailureKeepsTheOldFile) {
-  struct Case {
-    const char* name;
-    std::function<int(const fs::path& folder, const fs::path& file)> attempt;  // 0: failed as expected
-  };
-  const auto failsWithMessage = [](const fs::path& file, const std::string& bytes) {
-    std::string error;
-    const bool written = engine::WriteFileAtomically(file, bytes, &error);
-    return !written && error.find(file.string()) != std::string::npos ? 0 : 1;
-  };
-  const Case cases[] = {
-      {"rename onto a folder",
-       [&](const fs::path& folder, const fs::path&) {
-         fs::create_directory(folder / "taken");
-         std::ofstream(folder / "taken" / "inside") << "x";
-         const int result = failsWithMessage(folder / "taken", "new");
-         fs::remove_all(folder / "taken");
-         return result;
-       }},
-      {"temp write fails (file size limit)",
-       [&](const fs::path&, const fs::path& file) {
-         return InChild([&] {
-           ::signal(SIGXFSZ, SIG_IGN);
-           const rlimit limit{1024, RLIM_INFINITY};
-           if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return kSkip;
-           return failsWithMessage(file, std::string(std::size_t{64} * 1024, 'n'));
-         });
-       }},
-      {"folder not writable",
-       [&](const fs::path& folder, const fs::path& file) {
-         ::chmod(folder.c_str(), 0555);
-         const int result = InChild([&] {
-           // Root writes anywhere, so the child gives that up first.
-           if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return kSkip;
-           return failsWithMessage(file, "new");
-         });
-         ::chmod(folder.c_str(), 0755);
-         return result;
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempFolder temp;
-    ::chmod(temp.Path().c_str(), 0755);  // the unprivileged child must reach the folder
-    const fs::path file = temp.Path() / "save.json";
-    ASSERT_TRUE(engine::WriteFileAtomically(file, "old"));
-    const int result = c.attempt(temp.Path(), file);
-    if (result == kSkip) {
-      std::cout << "skipped: " << c.name << "\n";
-      continue;
-    }
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(ReadAll(file), "old");
-    EXPECT_EQ(EntryCount(temp.Path()), 1u);
-  }
-}
-
-TEST(DataFolderAtomicWriteTest, MissingFolderIsAnError) {
-  TempFolder temp;
-  std::string error;
-  EXPECT_FALSE(engine::WriteFileAtomically(temp.Path() / "missing" / "save.json", "x", &error));
-  EXPECT_NE(error.find("missing"), std::string::npos);
 }
 
 }  // namespace

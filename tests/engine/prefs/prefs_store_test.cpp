@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "engine/data/data_folder.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/prefs/preferences_store.hpp"
+#include "support/child_process.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -85,6 +87,7 @@ int RunHelper(const std::string& job, const fs::path& file, const std::string& k
   env.push_back("LUMORA_PREFS_KEY=" + key);
   env.push_back("LUMORA_PREFS_VALUE=" + std::to_string(value));
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (auto& entry : env) envp.push_back(entry.data());
   envp.push_back(nullptr);
   char exe[] = "/proc/self/exe";
@@ -332,6 +335,117 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptFileTest,
                                            CorruptCase{"DamagedPages", DamagePages},
                                            CorruptCase{"ForeignSchema", ForeignSchema}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Two files found broken within one second are both kept: the second is numbered, not written over
+// the first. The pair is retried until both land in the same second, which is the case that matters.
+TEST_F(PrefsStoreTest, TwoCorruptionsWithinOneSecondKeepBothCopies) {
+  bool sameSecond = false;
+  for (int attempt = 0; attempt < 5 && !sameSecond; ++attempt) {
+    TempFolder folder;
+    const fs::path file = folder.Path() / "preferences.sqlite";
+    LogCapture log;
+    std::ofstream(file, std::ios::binary) << "first broken file";
+    { PreferencesStore store(file); }
+    std::ofstream(file, std::ios::binary) << "second broken file";
+    { PreferencesStore store(file); }
+    EXPECT_EQ(log.CountContaining("moved it aside"), 2u);
+    std::vector<std::string> copies;
+    for (const fs::path& aside : FilesStartingWith(folder.Path(), "preferences.sqlite.corrupt-")) {
+      copies.push_back(ReadAll(aside));
+      const std::string name = aside.filename().string();
+      if (name.size() > 2 && name.compare(name.size() - 2, 2, "-2") == 0) sameSecond = true;
+    }
+    std::sort(copies.begin(), copies.end());
+    EXPECT_EQ(copies, (std::vector<std::string>{"first broken file", "second broken file"}));
+  }
+  EXPECT_TRUE(sameSecond) << "five attempts never met two corruptions within one second";
+}
+
+// An int row holds whatever the file's writer put there (another build, a tool, a hand edit): a
+// number out of the int range reads as the nearest end of it, never as a wrapped value.
+TEST_F(PrefsStoreTest, IntegersOutsideTheIntRangeReadAsTheNearestEnd) {
+  { PreferencesStore store(File()); }
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    const char* key;
+    const char* stored;  // an SQL literal, in an int-typed row
+    int reads;
+  };
+  const Case cases[] = {
+      {"just below", "-2147483649", kMin},
+      {"far below", "-1099511627776", kMin},  // -2^40: its low 32 bits are 0
+      {"int64 min", "-9223372036854775808", kMin},
+      {"just above", "2147483648", kMax},
+      {"far above", "4294967296", kMax},  // 2^32: its low 32 bits are 0
+      {"int64 max", "9223372036854775807", kMax},
+      {"real far below", "-1e300", kMin},
+      {"real far above", "1e300", kMax},
+      {"text above", "'99999999999'", kMax},
+      {"in range", "-12345", -12345},
+  };
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+  for (const Case& c : cases) {
+    const std::string sql = std::string("INSERT OR REPLACE INTO preferences(key, type, value) VALUES('") + c.key +
+                            "', 1, " + c.stored + ")";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  sqlite3_close(db);
+  PreferencesStore store(File());
+  for (const Case& c : cases) EXPECT_EQ(store.GetInt(c.key, 7), c.reads) << c.key << " stored as " << c.stored;
+}
+
+// Something other than a file where the store or its companions live. SQLite would block for ever
+// reading a named pipe, so each case runs in a child that a stuck open cannot take down with it.
+struct NotAFileCase {
+  const char* name;
+  const char* entry;  // what is made in the place of a data file
+  bool pipe;          // a named pipe, else a folder
+  bool keepsValue;    // the database itself was fine and keeps what it held
+};
+
+class PrefsNotAFileTest : public PrefsStoreTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(PrefsNotAFileTest, IsMovedAsideWithAWarningAndTheStoreWorks) {
+  const NotAFileCase& c = GetParam();
+  if (c.keepsValue) {
+    PreferencesStore store(File());
+    store.SetInt("kept", 5);
+  }
+  const fs::path entry = folder_.Path() / c.entry;
+  if (c.pipe) {
+    ASSERT_EQ(::mkfifo(entry.c_str(), 0644), 0);
+  } else {
+    fs::create_directory(entry);
+    std::ofstream(entry / "inside") << "x";
+  }
+  const int result = testing_support::InChild([&] {
+    ::alarm(20);  // a store stuck in open ends the child, and the case fails instead of hanging
+    LogCapture log;
+    PreferencesStore store(File());
+    if (store.InMemory()) return 1;
+    if (log.Count(engine::LogLevel::Warning) != 1 || !log.Contains(engine::LogLevel::Warning, "moved it aside")) {
+      return 2;
+    }
+    if (store.GetInt("kept", 0) != (c.keepsValue ? 5 : 0)) return 3;
+    store.SetInt("after", 1);
+    return store.GetInt("after") == 1 ? 0 : 4;
+  });
+  EXPECT_EQ(result, 0) << "-1: stuck or crashed, 1: in memory, 2: not one warning, 3: value, 4: set failed";
+  // Set aside as it was, not deleted.
+  const auto aside = FilesStartingWith(folder_.Path(), std::string(c.entry) + ".not-a-file-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(c.pipe ? fs::is_fifo(aside[0]) : fs::is_directory(aside[0]), true) << aside[0];
+  EXPECT_EQ(PreferencesStore(File()).GetInt("after"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, PrefsNotAFileTest,
+                         ::testing::Values(NotAFileCase{"DatabaseIsAPipe", "preferences.sqlite", true, false},
+                                           NotAFileCase{"DatabaseIsAFolder", "preferences.sqlite", false, false},
+                                           NotAFileCase{"LogIsAPipe", "preferences.sqlite-wal", true, true},
+                                           NotAFileCase{"SharedMemoryIsAPipe", "preferences.sqlite-shm", true, true}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // A folder that cannot be created (its parent is a file: this holds for root too) keeps the
 // values in memory with a single warning, however many sets follow.

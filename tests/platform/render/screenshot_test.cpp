@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 #include "platform/drawing_helpers.hpp"
 #include "platform/render/png_file.hpp"
+#include "support/full_disk.hpp"
 
 namespace platform_test {
 namespace {
@@ -35,7 +37,9 @@ TEST_F(SoftwareRendererTest, ScreenshotHoldsThePixelsDrawn) {
   EXPECT_EQ(PixelOf(image, 32, 0), (Rgba8{0, 0, 255, 255}));
   EXPECT_TRUE(ColourNear(PixelOf(image, 44, 12), Rgba8{0, 128, 127, 255}));
   EXPECT_EQ(PixelOf(image, 44, 12).a, 255);
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) ++entries;
+  EXPECT_EQ(entries, 1u) << "nothing beside the picture";
 }
 
 TEST_F(SoftwareRendererTest, ScreenshotToAnUnwritablePlaceFailsCleanly) {
@@ -67,6 +71,43 @@ TEST(PngFileTest, LoadingWhatIsNotAPngFailsWithAMessage) {
     EXPECT_EQ(image.width, 1);
   }
 }
+
+class PngFullDiskTest : public ::testing::TestWithParam<testing_support::FullDiskKind> {};
+
+// A picture that does not fit: the old PNG stays whole (the encoder never writes to the target), and
+// the one line says "disk full".
+TEST_P(PngFullDiskTest, OldPictureSurvivesAndTheErrorSaysDiskFull) {
+  platform::PixelImage noise(256, 256);  // does not compress: about 260 KB as a PNG
+  std::mt19937 random(7);
+  for (std::uint8_t& byte : noise.rgba) byte = static_cast<std::uint8_t>(random());
+  std::string oldPng;
+  std::string error;
+  ASSERT_TRUE(platform::EncodePng(platform::PixelImage(8, 8), oldPng, error)) << error;
+  LUMORA_EXPECT_ON_FULL_DISK(
+      GetParam(), std::size_t{16} * 1024,
+      [&](const std::filesystem::path& folder) { std::ofstream(folder / "shot.png", std::ios::binary) << oldPng; },
+      [&](const std::filesystem::path& folder) {
+        std::string problems;
+        const std::string path = (folder / "shot.png").string();
+        std::string saveError;
+        if (platform::SavePng(noise, path, saveError)) problems += "reported written\n";
+        if (saveError.find("disk full") == std::string::npos || saveError.find(path) == std::string::npos) {
+          problems += "error: " + saveError + "\n";
+        }
+        if (testing_support::ReadFileBytes(path) != oldPng) problems += "the old picture changed\n";
+        if (testing_support::ListFolder(folder) != "shot.png\n")
+          problems += "left: " + testing_support::ListFolder(folder);
+        return problems;
+      });
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PngFullDiskTest,
+                         ::testing::Values(testing_support::FullDiskKind::Tmpfs,
+                                           testing_support::FullDiskKind::FileSizeLimit),
+                         [](const auto& tested) {
+                           return std::string(tested.param == testing_support::FullDiskKind::Tmpfs ? "Tmpfs"
+                                                                                                   : "FileSizeLimit");
+                         });
 
 }  // namespace
 }  // namespace platform_test

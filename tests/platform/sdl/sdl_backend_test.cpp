@@ -8,6 +8,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include <fmt/format.h>
 
 #include "platform/drawing_helpers.hpp"
+#include "platform/headless/quit_signals.hpp"
 
 namespace platform_test {
 namespace {
@@ -135,6 +138,25 @@ TEST_F(SdlBackendTest, OpensAPortraitWindowThatDrawsAndPresents) {
   backend_ = platform::SdlBackend::Create({.windowSize = {300, 400}}, error);
   ASSERT_NE(backend_, nullptr) << error;
   EXPECT_EQ(backend_->GetRenderer().OutputSize(), (platform::SizeI{300, 400}));
+}
+
+// The window backend keeps the program's own signal handlers (SDL would put its own in, without the
+// deadline) and turns the first signal into one Quit.
+TEST_F(SdlBackendTest, QuitSignalBecomesOneQuitEvent) {
+  platform::InstallQuitSignalHandlers();
+  platform::ClearQuitSignal();
+  std::string error;
+  backend_ = platform::SdlBackend::Create({}, error);  // SDL initialised after the handlers went in
+  ASSERT_NE(backend_, nullptr) << error;
+  std::raise(SIGTERM);
+  const std::vector<InputEvent> first = Deliver({});
+  const std::vector<InputEvent> second = Deliver({});
+  platform::ClearQuitSignal();
+  const auto quits = [](const std::vector<InputEvent>& events) {
+    return std::count_if(events.begin(), events.end(), [](const InputEvent& e) { return e.type == Type::Quit; });
+  };
+  EXPECT_EQ(quits(first), 1) << Describe(first);
+  EXPECT_EQ(quits(second), 0) << Describe(second);
 }
 
 TEST(SdlBackendCreate, RejectsAnEmptyWindow) {

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 
 #include <fmt/format.h>
 
+#include "base/file/atomic_file.hpp"
 #include "board_shape.hpp"
 #include "cli_support.hpp"
 #include "commands.hpp"
@@ -145,10 +145,14 @@ int Generate(const std::vector<std::string>& argv) {
                  m.result.attempts, m.ms);
   }
   if (const auto out = args.Value("--out")) {
-    std::ofstream file(*out, std::ios::binary | std::ios::trunc);
-    file << text;
-    if (!file) {
-      std::fprintf(stderr, "error: cannot write %s\n", out->c_str());
+    // A failed run or a full disk leaves the old file as it was, never an empty or cut one.
+    if (failed > 0) {
+      std::fprintf(stderr, "error: %d of %d levels failed; %s is left as it was\n", failed, count, out->c_str());
+      return 1;
+    }
+    std::string writeError;
+    if (!base::WriteFileAtomically(*out, text, &writeError)) {
+      std::fprintf(stderr, "error: %s\n", writeError.c_str());
       return 1;
     }
   } else {

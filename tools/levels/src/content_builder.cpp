@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/file/atomic_file.hpp"
 #include "board_shape.hpp"
 #include "generator.hpp"
 #include "level_io.hpp"
@@ -146,24 +147,16 @@ struct Job {
   int difficulty = 0;
 };
 
-bool WriteFileAtomically(const fs::path& path, const std::string& content, std::string& error) {
+// One output file, through the writer every program shares: on any failure the old file stays as it
+// was and nothing is left beside it.
+bool WriteOutput(const fs::path& path, const std::string& content, std::string& error) {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
-  const fs::path temp = path.string() + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << content;
-    if (!out) {
-      error = fmt::format("cannot write {}", temp.string());
-      return false;
-    }
-  }
-  fs::rename(temp, path, ec);
   if (ec) {
-    error = fmt::format("cannot replace {}: {}", path.string(), ec.message());
+    error = fmt::format("cannot write {}: cannot create its folder: {}", path.string(), ec.message());
     return false;
   }
-  return true;
+  return base::WriteFileAtomically(path, content, &error);
 }
 
 // Every pack id the catalogue names must be a pack of the recipe.
@@ -326,18 +319,19 @@ bool BuildContent(const BuildOptions& options) {
       ok = false;
       continue;
     }
-    if (!WriteFileAtomically(outDir / levelFile, text, error)) {
-      std::fprintf(stderr, "error: %s\n", error.c_str());
-      ok = false;
-      continue;
+    if (!WriteOutput(outDir / levelFile, text, error)) {
+      // The next files would meet the same full disk or locked folder, and tables written now would
+      // describe pack files that are not there.
+      std::fprintf(stderr, "error: %s; stopped here, the files after it keep their old contents\n", error.c_str());
+      return false;
     }
     if (!options.quiet) {
       std::fprintf(stderr, "wrote %s (%d levels)\n", (outDir / levelFile).string().c_str(), number);
     }
   }
   const ordered_json packs{{"packs", packTable}};
-  if (!WriteFileAtomically(outDir / "packs" / "packs.json", packs.dump(2) + "\n", error) ||
-      !WriteFileAtomically(outDir / "packs" / "catalogue.json", recipe.catalogue.dump(2) + "\n", error)) {
+  if (!WriteOutput(outDir / "packs" / "packs.json", packs.dump(2) + "\n", error) ||
+      !WriteOutput(outDir / "packs" / "catalogue.json", recipe.catalogue.dump(2) + "\n", error)) {
     std::fprintf(stderr, "error: %s\n", error.c_str());
     ok = false;
   }

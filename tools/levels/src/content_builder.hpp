@@ -18,7 +18,8 @@ struct BuildOptions {
 
 // Regenerates every pack the recipe lists (content/levels/<packId>.levels) and the pack tables
 // (content/packs/packs.json, content/packs/catalogue.json). Progress and problems go to stderr; returns false on any
-// problem, after writing nothing for the pack concerned.
+// problem, after writing nothing for the pack concerned. Every file is replaced atomically; the first file that
+// cannot be written (a full disk, say) stops the build, and the files not yet written keep their old contents.
 bool BuildContent(const BuildOptions& options);
 
 }  // namespace levels

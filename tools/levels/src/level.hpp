@@ -24,7 +24,9 @@ struct Board {
   int cols = 0;
   std::vector<uint8_t> cells;
 
-  uint8_t At(int row, int col) const { return cells[static_cast<size_t>(row * cols + col)]; }
+  uint8_t At(int row, int col) const {
+    return cells[static_cast<size_t>(row) * static_cast<size_t>(cols) + static_cast<size_t>(col)];
+  }
   bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < rows && col < cols; }
   bool IsOpen(int row, int col) const { return Inside(row, col) && At(row, col) == kOpen; }
   int OpenCount() const;
