@@ -68,13 +68,16 @@ TEST_F(TweenEngineTest, DestroyedComponentStopsItsTweens) {
   ticker->tweens.Punch(
       *panel, [g = group] { return g->alpha; }, [g = group](const float& a) { g->alpha = a; }, 0.2f, 1.0f);
   RunGameSeconds(0.25);
-  EXPECT_TRUE(ticker->tweens.IsTweening(group));
-  EXPECT_TRUE(ticker->tweens.IsTweening(panel));
+  // Ids, not pointers, are what may be kept past the frame.
+  const engine::ObjectId groupId = *group;
+  const engine::ObjectId panelId = *panel;
+  EXPECT_TRUE(ticker->tweens.IsTweening(groupId));
+  EXPECT_TRUE(ticker->tweens.IsTweening(panelId));
 
   engine::Destroy(panel);
   RunFrames(120);  // the component's memory is gone; under ASan any later write would show
-  EXPECT_FALSE(ticker->tweens.IsTweening(group));
-  EXPECT_FALSE(ticker->tweens.IsTweening(panel));
+  EXPECT_FALSE(ticker->tweens.IsTweening(groupId));
+  EXPECT_FALSE(ticker->tweens.IsTweening(panelId));
   EXPECT_EQ(ticker->tweens.ActiveCount(), 0u);
   EXPECT_EQ(completed, 0);
 }
