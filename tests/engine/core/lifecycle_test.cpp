@@ -254,7 +254,7 @@ TEST_F(LifecycleTest, DereferencingAHandleToADestroyedTargetThrowsAndTheHookLogs
   engine::Destroy(victim);
   RunFrames(1);
   EXPECT_THROW(*kept, std::logic_error);
-  EXPECT_THROW(kept->updates, std::logic_error);
+  EXPECT_THROW(kept->updates += 1, std::logic_error);
 
   testing_support::LogCapture log;
   RunFrames(2);

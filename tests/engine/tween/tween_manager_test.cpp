@@ -526,6 +526,30 @@ TEST_F(TweenTest, SequenceLoopsRestartAndCompletingPlaysEveryPart) {
   EXPECT_EQ(events, (std::vector<std::string>{"first", "second", "callback"}));
 }
 
+TEST_F(TweenTest, ASequenceStopsWithItsOwnerAndAPartWithItsOwn) {
+  auto sequenceOwner = engine::SceneObject::Make("sequence");
+  auto partOwner = engine::SceneObject::Make("part");
+  float mine = 0.0f;
+  float theirs = 0.0f;
+  int completed = 0;
+  tween::Sequence& sequence = tweens.NewSequence(*sequenceOwner);
+  sequence.Append(tweens.To(self, mine, 1.0f, 1.0f).SetEase(Ease::Linear))
+      .Join(tweens.To(*partOwner, theirs, 1.0f, 1.0f).SetEase(Ease::Linear))
+      .OnComplete([&] { ++completed; });
+  const tween::TweenHandle handle = sequence;
+  Tick(0.25f);
+  partOwner.reset();  // the part's owner goes: that part writes no more, the rest plays on
+  Tick(0.25f);
+  EXPECT_FLOAT_EQ(mine, 0.5f);
+  EXPECT_FLOAT_EQ(theirs, 0.25f);
+
+  sequenceOwner.reset();  // the sequence's owner goes: all of it stops, without a callback
+  Tick(0.25f, 4);
+  EXPECT_FLOAT_EQ(mine, 0.5f);
+  EXPECT_EQ(completed, 0);
+  EXPECT_FALSE(handle.IsActive());
+}
+
 TEST_F(TweenTest, OnlyFreshTweensJoinASequence) {
   testing_support::LogCapture log;
   float x = 0.0f;
