@@ -15,8 +15,8 @@ void Grow(IdTable& table) {
   const std::uint32_t capacity = std::max<std::uint32_t>(64, table.capacity * 2);
   auto* slots = new IdSlot[capacity];
   std::copy(table.slots, table.slots + table.size, slots);
-  // The first table is the static null slot; later ones are ours. The last one is never freed:
-  // ids may be released while the program exits, after every static has gone.
+  // The first table is the static null slot; later ones are ours. The current one is never freed:
+  // objects that statics hold are freed while the program exits, and they still release their ids.
   if (table.slots != &gNullSlot) delete[] table.slots;
   table.slots = slots;
   table.capacity = capacity;
