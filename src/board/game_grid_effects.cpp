@@ -14,8 +14,9 @@ namespace ui = engine::ui;
 void TweenScale(ui::LayoutRect* rect, ui::Vec3 to) {
   if (rect == nullptr) return;
   engine::tween::Manager()
-      .To([rect] { return rect->LocalScale(); }, [rect](const ui::Vec3& s) { rect->SetLocalScale(s); }, to, 0.25f)
-      .SetLink(*rect)
+      .To(
+          *rect, [rect] { return rect->LocalScale(); }, [rect](const ui::Vec3& s) { rect->SetLocalScale(s); }, to,
+          0.25f)
       .SetEase(engine::tween::Ease::InOutBounce);
 }
 

@@ -230,9 +230,9 @@ void GridCell::GridAnimation() {
     ui::LayoutRect& rect = ui::RectOf(image->Object());
     rect.SetLocalScale(0.0f);
     engine::tween::Manager()
-        .To([&rect] { return rect.LocalScale(); }, [&rect](const ui::Vec3& s) { rect.SetLocalScale(s); },
+        .To(
+            rect, [&rect] { return rect.LocalScale(); }, [&rect](const ui::Vec3& s) { rect.SetLocalScale(s); },
             ui::Vec3{1, 1, 1}, 0.15f)
-        .SetLink(rect)
         .SetEase(engine::tween::Ease::Linear)
         .SetDelay(0.25f);
   }

@@ -10,7 +10,9 @@
 //
 // The type is exact: an int is not a long or a float, and an object of a derived class is not its
 // base. For a pointer to a polymorphic class the type is that of the object it points at, not that
-// of the pointer. A value item lives in the payload, so a pointer from Get() is good only while the
+// of the pointer. A polymorphic value given through a reference to its base would be cut down to
+// the base when copied; such an item keeps the real (derived) type and is marked sliced, and the
+// bus refuses it. A value item lives in the payload, so a pointer from Get() is good only while the
 // handler runs; a reference item points at the sender's object.
 
 #include <any>
@@ -50,7 +52,15 @@ class EventData {
   /// not hidden.)
   template <detail::PayloadValue T>
   EventData(T&& value)  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
-      : value_(std::forward<T>(value)), type_(&typeid(std::decay_t<T>)) {}
+      : type_(&typeid(std::decay_t<T>)) {
+    if constexpr (std::is_polymorphic_v<std::decay_t<T>>) {
+      if (typeid(value) != typeid(std::decay_t<T>)) {
+        type_ = &typeid(value);  // what the sender meant; the copy below holds only the base part
+        sliced_ = true;
+      }
+    }
+    value_ = std::forward<T>(value);
+  }
 
   /// A reference to an object, which must outlive the delivery. A null pointer is a null item.
   template <detail::PayloadObject T>
@@ -69,13 +79,16 @@ class EventData {
 
   [[nodiscard]] bool IsNull() const { return type_ == nullptr; }
   [[nodiscard]] bool IsReference() const { return object_ != nullptr; }
+  /// A polymorphic value that was copied through a reference to a base class: Type() is the
+  /// object's real type, but only its base part was copied.
+  [[nodiscard]] bool IsSliced() const { return sliced_; }
   /// The exact type of the value or of the referenced object; typeid(void) for a null item.
   [[nodiscard]] const std::type_info& Type() const { return type_ != nullptr ? *type_ : typeid(void); }
 
   /// Read access to a value or referenced object whose type is exactly T; null otherwise.
   template <typename T>
   [[nodiscard]] const T* Get() const {
-    if (type_ == nullptr || *type_ != typeid(T)) return nullptr;
+    if (type_ == nullptr || sliced_ || *type_ != typeid(T)) return nullptr;
     if (object_ != nullptr) return static_cast<const T*>(object_);
     return std::any_cast<T>(&value_);
   }
@@ -93,6 +106,7 @@ class EventData {
   void* object_ = nullptr;
   const std::type_info* type_ = nullptr;
   bool mutable_ = false;
+  bool sliced_ = false;
 };
 
 /// The payload of one event, read by position.

@@ -16,7 +16,12 @@ void EventDispatcher::SetEventDataTypes(EventDataTypes types) {
 void EventDispatcher::RegisterEventHandler(std::string_view eventId, EventHandler eventHandler) {
   auto it = eventHandlers_.find(eventId);
   if (it == eventHandlers_.end()) it = eventHandlers_.emplace(std::string(eventId), std::vector<EventHandler>{}).first;
+  DropDeadHandlers(it->second);
   it->second.push_back(std::move(eventHandler));
+}
+
+void EventDispatcher::DropDeadHandlers(std::vector<EventHandler>& list) {
+  if (delivering_ == 0) std::erase_if(list, [](const EventHandler& handler) { return !handler.IsLive(); });
 }
 
 void EventDispatcher::UnRegisterEventHandler(std::string_view eventId, const EventHandler& eventHandler) {
@@ -40,11 +45,14 @@ void EventDispatcher::SendEvent(std::string_view eventId, const EventPayload& da
   }
   const std::string& id = it->first;
   std::vector<EventHandler>& list = it->second;
+  DropDeadHandlers(list);
+  ++delivering_;
   // The length is read before every call: a handler registered during the delivery is called in it.
   for (std::size_t i = 0; i < list.size(); ++i) {
     const EventHandler handler = list[i];  // a copy: the call may change the list
     Deliver(handler, id, data);
   }
+  --delivering_;
 }
 
 void EventDispatcher::StartUpdateLoop() {
@@ -76,7 +84,9 @@ bool EventDispatcher::Check(std::string_view eventId, const EventPayload& data) 
       engine::Log::Error("[EventManager] Null data item for event, eventId: {}", eventId);
       return false;
     }
-    if (std::type_index(data[i].Type()) != types[i]) {
+    // A polymorphic value sent through a base-class reference was cut down to the base on copy;
+    // its real type is the derived one, which is never the declared type it would now pass as.
+    if (data[i].IsSliced() || std::type_index(data[i].Type()) != types[i]) {
       engine::Log::Error("[EventManager] Mismatched data type for event, eventId: {}", eventId);
       return false;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The working part of an event bus, independent of the bus's class: the declared payload types,
 // the handler lists, and the queue of events sent before the bus's first update. EventManager<T>
-// puts it on a scene component.
+// puts it on a scene component. Handlers whose owner is gone are skipped, and dropped from their
+// list at the next send or registration outside a delivery.
 
 #include <functional>
 #include <map>
@@ -40,11 +41,14 @@ class EventDispatcher {
  private:
   [[nodiscard]] bool Check(std::string_view eventId, const EventPayload& data) const;
   static void Deliver(const EventHandler& handler, const std::string& eventId, const EventPayload& data);
+  /// Drops the handlers of gone owners, unless a delivery is walking the lists.
+  void DropDeadHandlers(std::vector<EventHandler>& list);
 
   EventDataTypes eventDataTypes_;
   // std::map keeps each list at a fixed address while handlers add lists for other ids mid-delivery.
   std::map<std::string, std::vector<EventHandler>, std::less<>> eventHandlers_;
   std::vector<EarlyEvent> earlyEvents_;
+  int delivering_ = 0;  // deliveries on the call stack
   bool updateLoopStarted_ = false;
   bool typesSet_ = false;
 };

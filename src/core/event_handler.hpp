@@ -1,14 +1,16 @@
 #pragma once
-// A listener of the event bus: a callable taking (eventId, data) with an identity, so that a
-// listener can take back exactly what it registered.
+// A listener of the event bus: a callable taking (eventId, data), owned by a component or scene
+// object, with an identity so that a listener can take back exactly what it registered.
 //
 //   bus.RegisterEventHandler("LevelStarted", {this, &TopBar::OnLevelStarted});
 //   bus.UnRegisterEventHandler("LevelStarted", {this, &TopBar::OnLevelStarted});
+//   bus.RegisterEventHandler("LevelStarted", {this, [this](const std::string&, const EventPayload&) { ... }});
 //
-// Two handlers are equal when they wrap the same method of the same object, the same free
-// function, or carry the same token. A method of a component is not called once the component
-// has been destroyed, so a listener that forgot to unregister cannot be reached through a
-// dangling pointer.
+// A handler keeps its owner's ObjectId, never its address: once the owner is destroyed the handler
+// is never called again (and the bus drops it), so a listener that forgot to unregister cannot be
+// reached through a dangling pointer. Two handlers are equal when they wrap the same method of the
+// same component, when they are callables of the same owner, or when they are the same free
+// function.
 
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@
 
 #include "core/event_data.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/object_id.hpp"
 
 namespace Korb {
 
@@ -28,24 +31,30 @@ class EventHandler {
   template <typename C>
   using Method = void (C::*)(const std::string& eventId, const EventPayload& data);
 
-  /// A method of an object (also a method that the object's class inherits).
+  /// A method of a component (also a method that the component's class inherits).
   template <typename C, typename B>
-  EventHandler(C* object, Method<B> method) {  // C* must convert to B*
-    const engine::Component* component = nullptr;
-    if constexpr (std::is_base_of_v<engine::Component, C>) component = object;
-    target_ = std::make_shared<MethodTarget<B>>(object, method, component);
+  EventHandler(C* component, Method<B> method) {  // C* must convert to B*
+    static_assert(std::is_base_of_v<engine::Component, C>,
+                  "a method handler belongs to a component; other listeners register an owned callable");
+    target_ = std::make_shared<MethodTarget<B>>(component, method, engine::ObjectId(component));
   }
+
+  /// A callable owned by a component or scene object (or its id); all callables of one owner are
+  /// equal, so the owner takes back one of them with any callable.
+  EventHandler(engine::ObjectId owner, Function call)
+      : target_(std::make_shared<OwnedTarget>(owner, std::move(call))) {}
 
   /// A free function.
   EventHandler(FreeFunction function)  // NOLINT(google-explicit-constructor)
       : target_(std::make_shared<FreeTarget>(function)) {}
 
-  /// Any callable; handlers with the same token are equal (use the address of the listener or
-  /// of something it owns).
-  EventHandler(const void* token, Function call) : target_(std::make_shared<TokenTarget>(token, std::move(call))) {}
+  /// False once the owner is gone; free functions are always live.
+  [[nodiscard]] bool IsLive() const { return target_->IsLive(); }
 
-  /// Calls the handler; does nothing when its target is empty or a destroyed component.
-  void operator()(const std::string& eventId, const EventPayload& data) const { target_->Call(eventId, data); }
+  /// Calls the handler; does nothing when its owner is gone.
+  void operator()(const std::string& eventId, const EventPayload& data) const {
+    if (target_->IsLive()) target_->Call(eventId, data);
+  }
 
   friend bool operator==(const EventHandler& a, const EventHandler& b) { return a.target_->Equals(*b.target_); }
 
@@ -55,58 +64,48 @@ class EventHandler {
     virtual ~Target() = default;
     Target(const Target&) = delete;
     Target& operator=(const Target&) = delete;
+    [[nodiscard]] virtual bool IsLive() const = 0;
     virtual void Call(const std::string& eventId, const EventPayload& data) const = 0;
     [[nodiscard]] virtual bool Equals(const Target& other) const = 0;
   };
 
   template <typename B>
   struct MethodTarget final : Target {
-    MethodTarget(B* instance, Method<B> function, const engine::Component* owner)
-        : object(instance), method(function), component(owner) {
-      if (owner != nullptr) life = owner->weak_from_this();
-      if (life.expired()) component = nullptr;  // not owned by a scene object: nothing to watch
-    }
-    void Call(const std::string& eventId, const EventPayload& data) const override {
-      if (object == nullptr || method == nullptr) return;
-      if (component != nullptr && (life.expired() || component->IsDestroyed())) return;
-      (object->*method)(eventId, data);
-    }
+    MethodTarget(B* instance, Method<B> function, engine::ObjectId ownerId)
+        : object(instance), method(function), owner(ownerId) {}
+    [[nodiscard]] bool IsLive() const override { return object != nullptr && method != nullptr && owner.IsLive(); }
+    void Call(const std::string& eventId, const EventPayload& data) const override { (object->*method)(eventId, data); }
     [[nodiscard]] bool Equals(const Target& other) const override {
       const auto* same = dynamic_cast<const MethodTarget*>(&other);
-      if (same == nullptr || same->object != object || same->method != method) return false;
-      // The same address may be reused by a later component; its ownership block tells them apart.
-      return !life.owner_before(same->life) && !same->life.owner_before(life);
+      return same != nullptr && same->owner == owner && same->method == method;
     }
 
-    B* object;
+    B* object;  // read only while `owner` is live
     Method<B> method;
-    const engine::Component* component;  // set when the object is a component: its life is checked
-    std::weak_ptr<const engine::Component> life;
+    engine::ObjectId owner;
+  };
+
+  struct OwnedTarget final : Target {
+    OwnedTarget(engine::ObjectId ownerId, Function f) : owner(ownerId), call(std::move(f)) {}
+    [[nodiscard]] bool IsLive() const override { return call && owner.IsLive(); }
+    void Call(const std::string& eventId, const EventPayload& data) const override { call(eventId, data); }
+    [[nodiscard]] bool Equals(const Target& other) const override {
+      const auto* same = dynamic_cast<const OwnedTarget*>(&other);
+      return same != nullptr && same->owner == owner;
+    }
+    engine::ObjectId owner;
+    Function call;
   };
 
   struct FreeTarget final : Target {
     explicit FreeTarget(FreeFunction f) : function(f) {}
-    void Call(const std::string& eventId, const EventPayload& data) const override {
-      if (function != nullptr) function(eventId, data);
-    }
+    [[nodiscard]] bool IsLive() const override { return function != nullptr; }
+    void Call(const std::string& eventId, const EventPayload& data) const override { function(eventId, data); }
     [[nodiscard]] bool Equals(const Target& other) const override {
       const auto* same = dynamic_cast<const FreeTarget*>(&other);
       return same != nullptr && same->function == function;
     }
     FreeFunction function;
-  };
-
-  struct TokenTarget final : Target {
-    TokenTarget(const void* key, Function f) : token(key), call(std::move(f)) {}
-    void Call(const std::string& eventId, const EventPayload& data) const override {
-      if (call) call(eventId, data);
-    }
-    [[nodiscard]] bool Equals(const Target& other) const override {
-      const auto* same = dynamic_cast<const TokenTarget*>(&other);
-      return same != nullptr && same->token == token;
-    }
-    const void* token;
-    Function call;
   };
 
   // Shared: the bus copies a handler before calling it, since the call may change the list.

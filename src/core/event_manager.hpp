@@ -6,7 +6,8 @@
 // delivered at that update, in the order they were sent, so no listener hears an event before every
 // component of the scene has run its start-up. After that, events are delivered at once, inside
 // the sender's call. An event nobody ever listened for is dropped without a word; one whose
-// payload does not match its declared types is dropped with an error line.
+// payload does not match its declared types is dropped with an error line. Every handler belongs
+// to a component or scene object (see EventHandler) and is never called once its owner is gone.
 //
 //   class GameEventManager : public Korb::EventManager<GameEventManager> {
 //    protected:

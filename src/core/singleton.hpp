@@ -5,9 +5,12 @@
 // for the rest of the run.
 //
 // The lock covers the whole search and creation, which run on the calling thread; the engine is
-// otherwise single-threaded, so a caller off the main thread must not race a running frame.
+// otherwise single-threaded, so a caller off the main thread must not race a running frame. The
+// lock is re-entrant: the new instance's creation hook (or anything it calls) may ask for
+// Instance() again on the same thread, and finds the instance being created.
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -31,7 +34,7 @@ class Singleton : public engine::Component {
           engine::FullTypeName<T>());
       return nullptr;
     }
-    std::lock_guard<std::mutex> guard(Lock());
+    std::lock_guard<std::recursive_mutex> guard(Lock());
     engine::Handle<T>& instance = Stored();
     if (T* existing = instance.Get()) return existing;
 
@@ -48,9 +51,11 @@ class Singleton : public engine::Component {
         engine::Log::Error("[Singleton] No running engine to create {} in", engine::FullTypeName<T>());
         return nullptr;
       }
-      const std::string name = "~" + std::string(engine::FullTypeName<T>());
-      engine::SceneObject* object = running->GetWorld().ActiveScene().CreateObject(name);
-      instance.Reset(&object->AddComponent<T>());
+      // Stored before the object comes alive, so that its creation hook finds it when it asks.
+      std::shared_ptr<engine::SceneObject> unborn =
+          engine::SceneObject::Make("~" + std::string(engine::FullTypeName<T>()));
+      instance.Reset(&unborn->AddComponent<T>());
+      engine::SceneObject* object = running->GetWorld().ActiveScene().AddRoot(std::move(unborn));
       engine::DontDestroyOnLoad(*object);
       engine::Log::Info(
           "[Singleton] An instance of {} is needed in the scene, so '{}' was created with "
@@ -71,8 +76,8 @@ class Singleton : public engine::Component {
     static engine::Handle<T> instance;
     return instance;
   }
-  static std::mutex& Lock() {
-    static std::mutex lock;
+  static std::recursive_mutex& Lock() {
+    static std::recursive_mutex lock;
     return lock;
   }
   static std::atomic<bool>& ApplicationIsQuitting() {

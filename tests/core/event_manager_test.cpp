@@ -34,6 +34,7 @@ class TestBus : public Korb::EventManager<TestBus> {
             {"Moves", {typeid(int)}},
             {"Pair", {typeid(int), typeid(std::string)}},
             {"Shape", {typeid(Shape)}},
+            {"Circle", {typeid(Circle)}},
             {"Plain", {typeid(Plain)}}};
   }
 };
@@ -145,7 +146,7 @@ TEST_P(EventCheckTest, DeliversExactlyMatchingPayloadsAndRefusesTheRestWithOneEr
   const CheckCase& c = GetParam();
   TestBus& bus = RunningBus();
   int calls = 0;
-  bus.RegisterEventHandler(c.eventId, {&calls, [&calls](const std::string&, const EventPayload&) { ++calls; }});
+  bus.RegisterEventHandler(c.eventId, {&bus, [&calls](const std::string&, const EventPayload&) { ++calls; }});
 
   LogCapture log;
   bus.SendEvent(c.eventId, c.data);
@@ -184,6 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"DerivedByReference",        "Shape",   {&gCircle},                       TYPE_ERROR "Shape"},
         CheckCase{"DerivedThroughBasePointer", "Shape",   {static_cast<Shape*>(&gCircle)},  TYPE_ERROR "Shape"},
         CheckCase{"DerivedValueOfPlainClass",  "Plain",   {PlainDerived{}},                 TYPE_ERROR "Plain"},
+        // Copied through a reference to the base, a Circle would arrive as a bare Shape.
+        CheckCase{"DerivedValueThroughBaseRef", "Shape",  {static_cast<const Shape&>(gCircle)}, TYPE_ERROR "Shape"},
+        CheckCase{"SlicedValueForItsOwnType",  "Circle",  {static_cast<const Shape&>(gCircle)}, TYPE_ERROR "Circle"},
+        CheckCase{"DerivedValueAsItself",      "Circle",  {Circle{}},                       nullptr},
         CheckCase{"NullItem",                  "Moves",   {nullptr},                        NULL_ERROR "Moves"},
         CheckCase{"NullReference",             "Shape",   {static_cast<Shape*>(nullptr)},   NULL_ERROR "Shape"},
         CheckCase{"CountBeforeNull",           "Moves",   {nullptr, 1},                     COUNT_ERROR "Moves"},
@@ -195,7 +200,7 @@ TEST_F(EventManagerTest, HandlersReadThePayloadByPositionAndReferencesPointAtThe
   TestBus& bus = RunningBus();
   Shape shape;
   const Shape* seen = nullptr;
-  bus.RegisterEventHandler("Shape", {&seen, [&seen](const std::string&, const EventPayload& data) {
+  bus.RegisterEventHandler("Shape", {&bus, [&seen](const std::string&, const EventPayload& data) {
                                        seen = data[0].Ref<Shape>();
                                        EXPECT_EQ(data[0].Get<Circle>(), nullptr);
                                      }});
@@ -314,15 +319,17 @@ TEST_F(EventManagerTest, AHandlerRegisteredTwiceIsCalledTwiceAndOneRemovalRemove
   EXPECT_TRUE(journal == std::vector<std::string>{"got:Moves:1"});  // only `second`, no "free"
 }
 
-TEST_F(EventManagerTest, TokenHandlersAreEqualByTokenWhateverTheirCallable) {
+TEST_F(EventManagerTest, CallablesOfOneOwnerAreEqualWhateverTheCallable) {
   TestBus& bus = RunningBus();
-  int token = 0;
+  Listener& owner = AddListener("owner");
+  Listener& other = AddListener("other");
   int calls = 0;
-  bus.RegisterEventHandler("Ping", {&token, [&calls](const std::string&, const EventPayload&) { ++calls; }});
-  bus.UnRegisterEventHandler("Ping", {&calls, [](const std::string&, const EventPayload&) {}});
+  bus.RegisterEventHandler("Ping", {&owner, [&calls](const std::string&, const EventPayload&) { ++calls; }});
+  bus.UnRegisterEventHandler("Ping", {&other, [](const std::string&, const EventPayload&) {}});
+  bus.UnRegisterEventHandler("Ping", {&owner, &Listener::OnEvent});  // a method is not a callable
   bus.SendEvent("Ping");
   EXPECT_EQ(calls, 1);
-  bus.UnRegisterEventHandler("Ping", {&token, [](const std::string&, const EventPayload&) {}});
+  bus.UnRegisterEventHandler("Ping", {&owner, [](const std::string&, const EventPayload&) {}});
   bus.SendEvent("Ping");
   EXPECT_EQ(calls, 1);
 }
@@ -330,9 +337,9 @@ TEST_F(EventManagerTest, TokenHandlersAreEqualByTokenWhateverTheirCallable) {
 TEST_F(EventManagerTest, AHandlerRegisteredDuringADeliveryIsCalledInTheSameDelivery) {
   TestBus& bus = RunningBus();
   std::vector<std::string> calls;
-  const EventHandler added{&calls, [&calls](const std::string&, const EventPayload&) { calls.push_back("added"); }};
-  int adder = 0;
-  bus.RegisterEventHandler("Ping", {&adder, [&](const std::string&, const EventPayload&) {
+  const EventHandler added{&AddListener("added"),
+                           [&calls](const std::string&, const EventPayload&) { calls.push_back("added"); }};
+  bus.RegisterEventHandler("Ping", {&AddListener("adder"), [&](const std::string&, const EventPayload&) {
                                       calls.push_back("adder");
                                       bus.RegisterEventHandler("Ping", added);
                                       bus.RegisterEventHandler("Moves", added);  // a new list meanwhile
@@ -341,14 +348,19 @@ TEST_F(EventManagerTest, AHandlerRegisteredDuringADeliveryIsCalledInTheSameDeliv
   EXPECT_EQ(calls, (std::vector<std::string>{"adder", "added"}));
 }
 
+// `gone` is freed before the send: under ASan a call through either of its handlers would be a
+// heap-use-after-free. Throwing listeners, whatever they throw, are logged and passed over.
 TEST_F(EventManagerTest, ADestroyedListenerIsNotCalledAndAFailingOneDoesNotStopTheOthers) {
   TestBus& bus = RunningBus();
   Listener& gone = AddListener("gone");
   Listener& stays = AddListener("stays");
-  int thrower = 0;
+  Listener& thrower = AddListener("thrower");
+  Listener& oddThrower = AddListener("odd-thrower");
   bus.RegisterEventHandler("Ping", {&gone, &Listener::OnEvent});
+  bus.RegisterEventHandler("Ping", {&gone, [&gone](const std::string&, const EventPayload&) { ++gone.calls; }});
   bus.RegisterEventHandler(
       "Ping", {&thrower, [](const std::string&, const EventPayload&) { throw std::runtime_error("listener broke"); }});
+  bus.RegisterEventHandler("Ping", {&oddThrower, [](const std::string&, const EventPayload&) { throw 42; }});
   bus.RegisterEventHandler("Ping", {&stays, &Listener::OnEvent});
   engine::Destroy(&gone.Object());
   RunFrames(1);  // `gone` is freed here
@@ -358,6 +370,8 @@ TEST_F(EventManagerTest, ADestroyedListenerIsNotCalledAndAFailingOneDoesNotStopT
   EXPECT_EQ(stays.calls, 1);
   EXPECT_EQ(journal, (std::vector<std::string>{"got:Ping"}));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "[EventManager] Handler of event Ping failed: listener broke"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[EventManager] Handler of event Ping failed with an unknown error"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 
 }  // namespace event_manager_test

@@ -21,12 +21,13 @@ TEST(SingletonScriptableObjectTest, IsCreatedOnceWithItsDefaultsAndSaysSo) {
   TuningAsset* asset = TuningAsset::Instance();
   ASSERT_NE(asset, nullptr);
   EXPECT_EQ(asset->hintsPerAd, 3);
-  asset->hintsPerAd = 5;
-  EXPECT_EQ(TuningAsset::Instance(), asset);
-  EXPECT_EQ(TuningAsset::Instance()->hintsPerAd, 5);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, LogLevel::Info);
   EXPECT_EQ(log.Lines()[0].text, "Creating Resources/TuningAsset.asset");
+
+  // Later calls hand out the same asset and make no new one.
+  EXPECT_EQ(TuningAsset::Instance(), asset);
+  EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 }  // namespace singleton_scriptable_object_test

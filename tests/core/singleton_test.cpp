@@ -34,6 +34,16 @@ class Placed : public OrvoAdmobOpenAds::Singleton<Placed> {};
 class Twin : public OrvoAdmobOpenAds::Singleton<Twin> {};
 class Mortal : public OrvoAdmobOpenAds::Singleton<Mortal> {};
 
+// Its creation hook asks for the instance again, on the same thread, while the first call still
+// holds the lock.
+class SelfAsking : public OrvoAdmobOpenAds::Singleton<SelfAsking> {
+ public:
+  SelfAsking* seenInAwake = nullptr;
+
+ protected:
+  void Awake() override { seenInAwake = Instance(); }
+};
+
 // Each test has its own singleton type: the per-type state lives for the whole process (a destroyed
 // locked singleton never comes back), so running a test twice in one process (--gtest_repeat) fails.
 using SingletonTest = EngineFixture;
@@ -91,6 +101,17 @@ TEST_F(SingletonTest, TwoInTheSceneIsAnErrorAndTheFirstIsReturned) {
             "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning "
             "the scene might fix it.");
   EXPECT_EQ(engine::CountObjectsOfType<Twin>(), 2u);
+}
+
+// A lock that is not re-entrant would hang here.
+TEST_F(SingletonTest, TheCreationHookMayAskForTheInstanceBeingCreated) {
+  LogCapture log;
+  SelfAsking* instance = SelfAsking::Instance();
+  ASSERT_NE(instance, nullptr);
+  EXPECT_EQ(instance->seenInAwake, instance);
+  EXPECT_EQ(engine::CountObjectsOfType<SelfAsking>(), 1u);
+  ASSERT_EQ(log.Lines().size(), 1u);  // one creation, and no second search
+  EXPECT_TRUE(log.Lines()[0].text.starts_with("[Singleton] An instance of singleton_test::SelfAsking is needed"));
 }
 
 TEST_F(SingletonTest, OnceDestroyedItIsNullForTheRestOfTheRun) {

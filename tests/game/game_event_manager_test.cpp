@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "game/bundle_info.hpp"
 #include "game/game_event_manager.hpp"
@@ -27,10 +29,10 @@ class GameEventManagerTest : public EngineFixture {
     RunFrames(1);
   }
   // Whether a handler of `eventId` hears `data`.
-  bool Delivered(std::string_view eventId, const EventPayload& data) {
+  static bool Delivered(std::string_view eventId, const EventPayload& data) {
     GameEventManager* bus = GameEventManager::Instance();
     int calls = 0;
-    const Korb::EventHandler handler{&calls, [&calls](const std::string&, const EventPayload&) { ++calls; }};
+    const Korb::EventHandler handler{bus, [&calls](const std::string&, const EventPayload&) { ++calls; }};
     bus->RegisterEventHandler(eventId, handler);
     bus->SendEvent(eventId, data);
     bus->UnRegisterEventHandler(eventId, handler);
@@ -38,34 +40,54 @@ class GameEventManagerTest : public EngineFixture {
   }
 };
 
-TEST_F(GameEventManagerTest, EachEventTakesExactlyItsDeclaredPayload) {
-  PackInfo pack;
-  BundleInfo bundle;
-  LogCapture log;
-  EXPECT_TRUE(Delivered(GameEventManager::EventId_BundleSelected, {&bundle}));
-  EXPECT_TRUE(Delivered(GameEventManager::EventId_PackSelected, {&pack}));
-  EXPECT_TRUE(Delivered(GameEventManager::EventId_ActiveLevelCompleted, {17}));
-  EXPECT_TRUE(Delivered(GameEventManager::EventId_LevelStarted, {}));
-  EXPECT_TRUE(Delivered(GameEventManager::EventId_StarsIncreased, {}));
-  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+PackInfo gPack;
+BundleInfo gBundle;
 
-  EXPECT_FALSE(Delivered("BundleSelected", {&pack}));
-  EXPECT_FALSE(Delivered("PackSelected", {&bundle}));
-  EXPECT_FALSE(Delivered("ActiveLevelCompleted", {17L}));
-  EXPECT_FALSE(Delivered("LevelStarted", {1}));
-  EXPECT_FALSE(Delivered("StarsIncreased", {1}));
-  EXPECT_EQ(log.Count(LogLevel::Error), 5u);
+struct PayloadCase {
+  const char* name;
+  std::string_view eventId;
+  EventPayload data;
+  bool delivered;
+};
+
+void PrintTo(const PayloadCase& c, std::ostream* os) { *os << c.name; }
+
+class GameEventPayloadTest : public GameEventManagerTest, public ::testing::WithParamInterface<PayloadCase> {};
+
+TEST_P(GameEventPayloadTest, EachEventTakesExactlyItsDeclaredPayload) {
+  const PayloadCase& c = GetParam();
+  LogCapture log;
+  EXPECT_EQ(Delivered(c.eventId, c.data), c.delivered);
+  EXPECT_EQ(log.Count(LogLevel::Error), c.delivered ? 0u : 1u);
 }
+
+// clang-format off
+using Id = GameEventManager;
+INSTANTIATE_TEST_SUITE_P(
+    Events, GameEventPayloadTest,
+    ::testing::Values(
+        PayloadCase{"BundleSelected",         Id::EventId_BundleSelected,       {&gBundle}, true},
+        PayloadCase{"PackSelected",           Id::EventId_PackSelected,         {&gPack},   true},
+        PayloadCase{"ActiveLevelCompleted",   Id::EventId_ActiveLevelCompleted, {17},       true},
+        PayloadCase{"LevelStarted",           Id::EventId_LevelStarted,         {},         true},
+        PayloadCase{"StarsIncreased",         Id::EventId_StarsIncreased,       {},         true},
+        PayloadCase{"BundleSelectedWithPack", Id::EventId_BundleSelected,       {&gPack},   false},
+        PayloadCase{"PackSelectedWithBundle", Id::EventId_PackSelected,         {&gBundle}, false},
+        PayloadCase{"MovesAsLong",            Id::EventId_ActiveLevelCompleted, {17L},      false},
+        PayloadCase{"LevelStartedWithItem",   Id::EventId_LevelStarted,         {1},        false},
+        PayloadCase{"StarsIncreasedWithItem", Id::EventId_StarsIncreased,       {1},        false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+// clang-format on
 
 TEST_F(GameEventManagerTest, APackArrivesAsTheSendersOwnObject) {
   PackInfo pack;
   pack.packId = "main";
   PackInfo* received = nullptr;
-  int token = 0;
-  GameEventManager::Instance()->RegisterEventHandler(
-      "PackSelected",
-      {&token, [&received](const std::string&, const EventPayload& data) { received = data[0].Ref<PackInfo>(); }});
-  GameEventManager::Instance()->SendEvent("PackSelected", {&pack});
+  GameEventManager* bus = GameEventManager::Instance();
+  bus->RegisterEventHandler("PackSelected", {bus, [&received](const std::string&, const EventPayload& data) {
+                                               received = data[0].Ref<PackInfo>();
+                                             }});
+  bus->SendEvent("PackSelected", {&pack});
   EXPECT_EQ(received, &pack);
 }
 

@@ -59,7 +59,7 @@ BoardReplay::BoardReplay(platform::Vec2 containerSize)
   for (std::string_view id : {GameEventManager::EventId_BundleSelected, GameEventManager::EventId_PackSelected,
                               GameEventManager::EventId_ActiveLevelCompleted, GameEventManager::EventId_LevelStarted,
                               GameEventManager::EventId_StarsIncreased}) {
-    bus.RegisterEventHandler(id, {this, [this](const std::string& eventId, const Korb::EventPayload& data) {
+    bus.RegisterEventHandler(id, {busObject, [this](const std::string& eventId, const Korb::EventPayload& data) {
                                     events_.push_back({{"id", eventId}, {"data", DescribePayload(data)}});
                                   }});
   }

@@ -20,7 +20,9 @@ void Component::SetEnabled(bool enabled) {
     owner_->world_->SetComponentEnabled(*this, enabled);
 }
 
-bool Component::IsDestroyed() const { return destroyed_ || (owner_ != nullptr && owner_->IsDestroyed()); }
+bool Component::IsDestroyed() const {
+  return destroyed_ || !id_.IsLive() || (owner_ != nullptr && owner_->IsDestroyed());
+}
 
 bool Component::IsDestroyPending() const { return destroyPending_ || destroyed_; }
 
@@ -29,7 +31,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Warning("[Routine] Routine couldn't be started because the object '{}' is inactive", Name());
     return {};
   }
-  return owner_->world_->Routines().Start(this, std::move(routine));
+  return owner_->world_->Routines().Start(id_, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
@@ -37,7 +39,7 @@ void Component::StopRoutine(RoutineHandle handle) {
 }
 
 void Component::StopAllRoutines() {
-  if (owner_ != nullptr && owner_->world_ != nullptr) owner_->world_->Routines().StopAllOwnedBy(this);
+  if (owner_ != nullptr && owner_->world_ != nullptr) owner_->world_->Routines().StopAllOwnedBy(id_);
 }
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const {
@@ -54,23 +56,23 @@ void Component::InvokeRepeating(std::string name, float delaySeconds, float inte
     Log::Warning("[Invoke] '{}' couldn't be scheduled because '{}' is not in a scene", name, Name());
     return;
   }
-  owner_->world_->Invokes().Schedule(this, std::move(name), delaySeconds, intervalSeconds, std::move(call));
+  owner_->world_->Invokes().Schedule(id_, std::move(name), delaySeconds, intervalSeconds, std::move(call));
 }
 
 void Component::CancelInvoke(std::string_view name) {
-  if (owner_ != nullptr && owner_->world_ != nullptr) owner_->world_->Invokes().Cancel(this, name);
+  if (owner_ != nullptr && owner_->world_ != nullptr) owner_->world_->Invokes().Cancel(id_, name);
 }
 
 void Component::CancelInvoke() {
-  if (owner_ != nullptr && owner_->world_ != nullptr) owner_->world_->Invokes().CancelAllOwnedBy(this);
+  if (owner_ != nullptr && owner_->world_ != nullptr) owner_->world_->Invokes().CancelAllOwnedBy(id_);
 }
 
 bool Component::IsInvoking(std::string_view name) const {
-  return owner_ != nullptr && owner_->world_ != nullptr && owner_->world_->Invokes().IsScheduled(this, name);
+  return owner_ != nullptr && owner_->world_ != nullptr && owner_->world_->Invokes().IsScheduled(id_, name);
 }
 
 bool Component::IsInvoking() const {
-  return owner_ != nullptr && owner_->world_ != nullptr && owner_->world_->Invokes().HasAny(this);
+  return owner_ != nullptr && owner_->world_ != nullptr && owner_->world_->Invokes().HasAny(id_);
 }
 
 }  // namespace engine

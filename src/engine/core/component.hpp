@@ -4,8 +4,9 @@
 // Hook order, per batch of objects that come alive together (a scene load, a template copy):
 //   1. Awake      for every component of the batch (the creation hook), before any activation;
 //   2. OnEnable   for every component that is enabled on an object active in the hierarchy;
-//   3. Start      at the start of the next frame's update phase, before the component's first Update
-//                 (for a component that was inactive: at the first frame after it is first activated);
+//   3. Start      at the start of the next frame, before that frame's input is dispatched and before
+//                 the component's first Update (for a component that was inactive: at the first frame
+//                 after it is first activated); a component never hears a pointer event before Start;
 //   4. Update, then LateUpdate, once per frame while active and enabled;
 //   OnDisable / OnEnable when the component or its object is switched off / on;
 //   OnApplicationPause(true/false) when the app goes to the background / comes back;
@@ -18,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/object_id.hpp"
 #include "engine/routine/routine.hpp"
 
 namespace engine {
@@ -27,11 +29,14 @@ class World;
 
 class Component : public std::enable_shared_from_this<Component> {
  public:
-  Component() = default;
-  virtual ~Component() = default;
+  Component() : id_(detail::AllocateId()) {}
+  virtual ~Component() { detail::ReleaseId(id_); }
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
+  /// The id that routines, timed calls, tweens, handles and event handlers keep; dead once this
+  /// component is destroyed (see object_id.hpp).
+  [[nodiscard]] ObjectId Id() const { return id_; }
   /// The scene object this component belongs to.
   [[nodiscard]] SceneObject& Object() const { return *owner_; }
   [[nodiscard]] const std::string& Name() const;
@@ -82,6 +87,7 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class SceneObject;
   friend class World;
 
+  ObjectId id_;
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool registered_ = false;  // known to the world (its object is alive in a scene)

@@ -74,6 +74,8 @@ void Engine::HandleEvents() {
       case Type::PointerDown:
       case Type::PointerMove:
       case Type::PointerUp: {
+        // An earlier event of this frame may have brought a listener alive: it starts first.
+        if (world_->HasPendingStarts()) world_->RunStarts();
         input_.Apply(event);
         // Sinks may add or remove sinks; work on a copy.
         const std::vector<PointerSink*> sinks = pointerSinks_;
@@ -105,6 +107,9 @@ void Engine::Draw() {
 void Engine::RunFrame() {
   if (shutDown_) return;
   UpdateClocks();
+  // Components that came alive since the last frame start before they can hear any input, and
+  // those that input or pause hooks brought alive start before the updates.
+  world_->RunStarts();
   HandleEvents();
   world_->RunStarts();
   world_->RunUpdates();

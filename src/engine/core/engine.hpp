@@ -2,9 +2,11 @@
 // The composition root of the engine: time, the world of scene objects, routines, timed calls,
 // scenes, input and rendering, driven one frame at a time over a backend.
 //
-// Frame order: clocks; events (pause / resume / quit, keys, pointers); Start of components that
-// came alive; Update; routines, timed calls and tweens; LateUpdate; drawing; end-of-frame routines;
-// deferred destruction; a pending scene load; the backend presents and waits for the frame cap.
+// Frame order: clocks; Start of components that came alive; events (pause / resume / quit, keys,
+// pointers; a component brought alive by an earlier event starts before the next pointer event);
+// Start of components the events brought alive; Update; routines, timed calls and tweens;
+// LateUpdate; drawing; end-of-frame routines; deferred destruction; a pending scene load; the
+// backend presents and waits for the frame cap.
 
 #include <cstdint>
 #include <functional>

@@ -8,10 +8,15 @@
 
 namespace engine {
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+SceneObject::SceneObject(std::string name) : id_(detail::AllocateId()), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
-  for (auto& component : components_) component->owner_ = nullptr;
+  detail::ReleaseId(id_);
+  // A component still held elsewhere has lost its object: it reads as missing too.
+  for (auto& component : components_) {
+    component->owner_ = nullptr;
+    detail::ReleaseId(component->id_);
+  }
 }
 
 std::shared_ptr<SceneObject> SceneObject::Make(std::string name) {

@@ -37,6 +37,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
+  /// Dead once this object is destroyed (see object_id.hpp).
+  [[nodiscard]] ObjectId Id() const { return id_; }
   /// Alive in a loaded scene (not unborn, not destroyed).
   [[nodiscard]] bool IsLive() const { return live_; }
   [[nodiscard]] bool IsDestroyed() const { return destroyed_; }
@@ -122,6 +124,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   void AttachComponent(std::shared_ptr<Component> component);
   void ApplyUnbornActivation(bool parentActive);
 
+  ObjectId id_;
   std::string name_;
   std::string tag_ = "Untagged";
   SceneObject* parent_ = nullptr;

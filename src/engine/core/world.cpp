@@ -126,7 +126,7 @@ void World::UpdateLive(Component& component) {
   component.live_ = shouldBeLive;
   if (shouldBeLive) {
     detail::CallHook(component, "OnEnable", [&] { component.OnEnable(); });
-    if (!component.started_) startQueue_.push_back(component.weak_from_this());
+    if (!component.started_) startQueue_.push_back(PendingStart{component.id_, &component});
   } else {
     detail::CallHook(component, "OnDisable", [&] { component.OnDisable(); });
   }
@@ -151,7 +151,7 @@ void World::ApplyActivation(SceneObject& object, bool parentActive) {
     return;
   }
   for (const auto& component : Snapshot(object.components_)) {
-    if (!active) routines_.StopAllOwnedBy(component.get());  // an inactive object runs no routines
+    if (!active) routines_.StopAllOwnedBy(component->id_);  // an inactive object runs no routines
     UpdateLive(*component);
   }
   for (const auto& child : Snapshot(object.children_)) {
@@ -179,8 +179,9 @@ void World::OnParentChanged(SceneObject& object) {
 void World::RunStarts() {
   // Components that come alive during a Start are started in the same pass.
   for (std::size_t i = 0; i < startQueue_.size(); ++i) {
-    std::shared_ptr<Component> component = startQueue_[i].lock();
-    if (!component || component->started_ || !component->live_) continue;
+    if (!startQueue_[i].id.IsLive()) continue;
+    std::shared_ptr<Component> component = startQueue_[i].component->shared_from_this();
+    if (component->started_ || !component->live_) continue;
     component->started_ = true;
     detail::CallHook(*component, "Start", [&] { component->Start(); });
   }
@@ -241,10 +242,11 @@ void World::TeardownComponent(Component& component) {
     component.live_ = false;
     detail::CallHook(component, "OnDisable", [&] { component.OnDisable(); });
   }
-  routines_.StopAllOwnedBy(&component);
-  invokes_.CancelAllOwnedBy(&component);
+  routines_.StopAllOwnedBy(component.id_);
+  invokes_.CancelAllOwnedBy(component.id_);
   if (component.awake_) detail::CallHook(component, "OnDestroy", [&] { component.OnDestroy(); });
   component.destroyed_ = true;
+  detail::ReleaseId(component.id_);  // from here every handle, routine, tween and listener reads it as gone
   registryHasHoles_ = true;
 }
 
@@ -266,6 +268,7 @@ void World::Teardown(SceneObject& object) {
     for (const auto& component : Snapshot(node->components_)) TeardownComponent(*component);
     node->destroyed_ = true;
     node->live_ = false;
+    detail::ReleaseId(node->id_);
   }
 }
 

@@ -37,7 +37,9 @@ class World {
   void MarkPersistent(SceneObject& object);
 
   // The frame.
+  /// Start hooks of the components that came alive since the last pass.
   void RunStarts();
+  [[nodiscard]] bool HasPendingStarts() const { return !startQueue_.empty(); }
   void RunUpdates();
   void RunLateUpdates();
   /// Destroys everything whose Destroy was called, with OnDisable / OnDestroy; repeats while hooks
@@ -103,7 +105,11 @@ class World {
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::vector<Component*> registry_;  // creation order; null slots are compacted after a flush
-  std::vector<std::weak_ptr<Component>> startQueue_;
+  struct PendingStart {
+    ObjectId id;  // the pointer is read only while the id is live
+    Component* component;
+  };
+  std::vector<PendingStart> startQueue_;
   std::vector<std::shared_ptr<SceneObject>> destroyObjects_;
   std::vector<std::shared_ptr<Component>> destroyComponents_;
   bool registryHasHoles_ = false;

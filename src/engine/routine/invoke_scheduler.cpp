@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void InvokeScheduler::Schedule(const void* owner, std::string name, float delaySeconds, float intervalSeconds,
+void InvokeScheduler::Schedule(ObjectId owner, std::string name, float delaySeconds, float intervalSeconds,
                                std::function<void()> call) {
   Entry entry;
   entry.owner = owner;
@@ -19,25 +19,25 @@ void InvokeScheduler::Schedule(const void* owner, std::string name, float delayS
   entries_.push_back(std::move(entry));
 }
 
-void InvokeScheduler::Cancel(const void* owner, std::string_view name) {
+void InvokeScheduler::Cancel(ObjectId owner, std::string_view name) {
   for (Entry& entry : entries_) {
     if (entry.owner == owner && entry.name == name) entry.cancelled = true;
   }
 }
 
-void InvokeScheduler::CancelAllOwnedBy(const void* owner) {
+void InvokeScheduler::CancelAllOwnedBy(ObjectId owner) {
   for (Entry& entry : entries_) {
     if (entry.owner == owner) entry.cancelled = true;
   }
 }
 
-bool InvokeScheduler::IsScheduled(const void* owner, std::string_view name) const {
+bool InvokeScheduler::IsScheduled(ObjectId owner, std::string_view name) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
     return !entry.cancelled && entry.owner == owner && entry.name == name;
   });
 }
 
-bool InvokeScheduler::HasAny(const void* owner) const {
+bool InvokeScheduler::HasAny(ObjectId owner) const {
   return std::any_of(entries_.begin(), entries_.end(),
                      [&](const Entry& entry) { return !entry.cancelled && entry.owner == owner; });
 }
@@ -47,6 +47,7 @@ void InvokeScheduler::RunDue() {
   // Calls scheduled while running are appended and wait for a later frame.
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (!entries_[i].owner.IsLive()) entries_[i].cancelled = true;  // the owner is gone, and so is the call
     if (entries_[i].cancelled || entries_[i].frameScheduled >= time_.frameCount || time_.time < entries_[i].due) {
       continue;
     }
@@ -60,6 +61,8 @@ void InvokeScheduler::RunDue() {
       call();
     } catch (const std::exception& e) {
       Log::Error("[Invoke] '{}' failed: {}", entries_[i].name, e.what());
+    } catch (...) {
+      Log::Error("[Invoke] '{}' failed with an unknown error", entries_[i].name);
     }
   }
   --running_;

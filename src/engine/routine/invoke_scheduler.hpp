@@ -1,5 +1,6 @@
 #pragma once
-// Timed calls by name ("Invoke"), on game time: a time scale of 0 holds them.
+// Timed calls by name ("Invoke"), on game time: a time scale of 0 holds them. Each call keeps its
+// owner's ObjectId; a call whose owner has been destroyed never runs.
 
 #include <cstdint>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/object_id.hpp"
 #include "engine/time/time_state.hpp"
 
 namespace engine {
@@ -15,20 +17,21 @@ class InvokeScheduler {
  public:
   explicit InvokeScheduler(const TimeState& time) : time_(time) {}
 
-  /// intervalSeconds <= 0 calls once. A delay of 0 calls on the next frame.
-  void Schedule(const void* owner, std::string name, float delaySeconds, float intervalSeconds,
+  /// intervalSeconds <= 0 calls once. A delay of 0 calls on the next frame, never in the frame
+  /// that scheduled it.
+  void Schedule(ObjectId owner, std::string name, float delaySeconds, float intervalSeconds,
                 std::function<void()> call);
-  void Cancel(const void* owner, std::string_view name);
-  void CancelAllOwnedBy(const void* owner);
-  [[nodiscard]] bool IsScheduled(const void* owner, std::string_view name) const;
-  [[nodiscard]] bool HasAny(const void* owner) const;
+  void Cancel(ObjectId owner, std::string_view name);
+  void CancelAllOwnedBy(ObjectId owner);
+  [[nodiscard]] bool IsScheduled(ObjectId owner, std::string_view name) const;
+  [[nodiscard]] bool HasAny(ObjectId owner) const;
 
   /// Runs every call that is due.
   void RunDue();
 
  private:
   struct Entry {
-    const void* owner = nullptr;
+    ObjectId owner;
     std::string name;
     double due = 0.0;
     float interval = 0.0f;

@@ -22,17 +22,21 @@ RoutineScheduler::RoutineScheduler(const TimeState& time, std::function<double()
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
-RoutineHandle RoutineScheduler::Start(const void* owner, Routine routine) {
+RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine) {
+  if (!owner.IsLive()) {
+    Log::Warning("[Routine] A routine needs a live owner; this one is dropped");
+    return {};
+  }
   return RoutineHandle{Launch(owner, 0, std::move(routine))};
 }
 
 std::uint64_t RoutineScheduler::StartChild(detail::RoutinePromise& parent, Routine child) {
   auto found = byId_.find(parent.id);
-  const void* owner = found != byId_.end() ? found->second->owner : nullptr;
+  const ObjectId owner = found != byId_.end() ? found->second->owner : ObjectId{};
   return Launch(owner, parent.id, std::move(child));
 }
 
-std::uint64_t RoutineScheduler::Launch(const void* owner, std::uint64_t parentId, Routine routine) {
+std::uint64_t RoutineScheduler::Launch(ObjectId owner, std::uint64_t parentId, Routine routine) {
   if (!routine.Valid()) return 0;
   auto entry = std::make_unique<Entry>();
   entry->id = nextId_++;
@@ -107,7 +111,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
   if (passDepth_ == 0) Compact();
 }
 
-void RoutineScheduler::StopAllOwnedBy(const void* owner) {
+void RoutineScheduler::StopAllOwnedBy(ObjectId owner) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = *entries_[i];
     if (entry.finished || entry.owner != owner) continue;
@@ -166,7 +170,11 @@ void RoutineScheduler::ResumeFrameWaits() {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = *entries_[i];
     if (entry.finished || entry.running) continue;
-    if (WaitIsOver(entry, false)) Resume(entry);
+    if (!entry.owner.IsLive()) {
+      Finish(entry);  // its owner is gone: whatever the frame points at may be too
+    } else if (WaitIsOver(entry, false)) {
+      Resume(entry);
+    }
   }
   --passDepth_;
   if (passDepth_ == 0) Compact();
@@ -178,7 +186,11 @@ void RoutineScheduler::ResumeEndOfFrame() {
   for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
     Entry& entry = *entries_[i];
     if (entry.finished || entry.running) continue;
-    if (WaitIsOver(entry, true)) Resume(entry);
+    if (!entry.owner.IsLive()) {
+      Finish(entry);
+    } else if (WaitIsOver(entry, true)) {
+      Resume(entry);
+    }
   }
   --passDepth_;
   if (passDepth_ == 0) Compact();

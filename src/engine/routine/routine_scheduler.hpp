@@ -1,12 +1,13 @@
 #pragma once
 // Runs the routines of every component. Owned by the engine; components reach it through
-// Component::StartRoutine and friends.
+// Component::StartRoutine and friends. Each routine keeps its owner's ObjectId, never its address.
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/object_id.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/time/time_state.hpp"
 
@@ -20,10 +21,12 @@ class RoutineScheduler final : public detail::RoutineHost {
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-  /// Runs the routine until its first wait. Returns an invalid handle when it finished already.
-  RoutineHandle Start(const void* owner, Routine routine);
+  /// Runs the routine until its first wait. Returns an invalid handle when it finished already,
+  /// and refuses (with a warning) an owner that is not live. A routine whose owner dies is never
+  /// resumed again: its frame is destroyed at the next pass.
+  RoutineHandle Start(ObjectId owner, Routine routine);
   void Stop(RoutineHandle handle);
-  void StopAllOwnedBy(const void* owner);
+  void StopAllOwnedBy(ObjectId owner);
   void StopAll();
   [[nodiscard]] bool IsRunning(RoutineHandle handle) const;
   [[nodiscard]] std::size_t RunningCount() const;
@@ -42,14 +45,14 @@ class RoutineScheduler final : public detail::RoutineHost {
   struct Entry {
     std::uint64_t id = 0;
     std::uint64_t parentId = 0;  // set for children started by co_await Routine
-    const void* owner = nullptr;
+    ObjectId owner;
     detail::RoutineCoroutine coroutine;
     bool running = false;
     bool stopRequested = false;
     bool finished = false;
   };
 
-  std::uint64_t Launch(const void* owner, std::uint64_t parentId, Routine routine);
+  std::uint64_t Launch(ObjectId owner, std::uint64_t parentId, Routine routine);
   void Resume(Entry& entry);
   void Finish(Entry& entry);
   [[nodiscard]] bool WaitIsOver(const Entry& entry, bool endOfFrame) const;

@@ -116,21 +116,21 @@ void Sequence::Rewind() {
   RewindParts();
 }
 
-int Sequence::KillTarget(const void* target, bool complete) {
+int Sequence::KillOwnedBy(ObjectId owner, bool complete) {
   if (IsDone()) return 0;
-  if (target_ == target) return Kill(complete) ? 1 : 0;
+  if (Owner() == owner) return Kill(complete) ? 1 : 0;
   int killed = 0;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].tween) killed += entries_[i].tween->KillTarget(target, complete);
+    if (entries_[i].tween) killed += entries_[i].tween->KillOwnedBy(owner, complete);
   }
   return killed;
 }
 
-bool Sequence::IsTweening(const void* target) const {
+bool Sequence::IsTweening(ObjectId owner) const {
   if (IsDone()) return false;
-  if (target_ == target) return true;
+  if (Owner() == owner) return OwnerAlive();
   for (const Entry& entry : entries_) {
-    if (entry.tween && entry.tween->IsTweening(target)) return true;
+    if (entry.tween && entry.tween->IsTweening(owner)) return true;
   }
   return false;
 }

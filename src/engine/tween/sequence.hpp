@@ -1,7 +1,7 @@
 #pragma once
 // A timeline of tweens and callbacks played as one tween:
 //
-//   Sequence& popup = tween::Manager().NewSequence();
+//   Sequence& popup = tween::Manager().NewSequence(panel);
 //   popup.Append(ScaleUp(panel))          // 0.0 .. 0.3
 //       .Join(FadeIn(panel))              // with the scale-up
 //       .AppendInterval(0.2f)
@@ -41,8 +41,8 @@ class Sequence final : public TweenOptions<Sequence> {
 
   [[nodiscard]] std::size_t PartCount() const { return entries_.size(); }
 
-  int KillTarget(const void* target, bool complete) override;
-  [[nodiscard]] bool IsTweening(const void* target) const override;
+  int KillOwnedBy(ObjectId owner, bool complete) override;
+  [[nodiscard]] bool IsTweening(ObjectId owner) const override;
   void Rewind() override;
 
  protected:

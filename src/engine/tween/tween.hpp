@@ -55,7 +55,7 @@ class Tween final : public TweenOptions<Tween<T>> {
   Tween& From(const T& start) {
     start_ = start;
     hasFrom_ = true;
-    if (setter_ && this->TargetAlive()) setter_(start_);
+    if (setter_ && this->OwnerAlive()) setter_(start_);
     return *this;
   }
   /// The end value given is an amount to add to the start value.

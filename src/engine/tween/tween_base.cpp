@@ -13,27 +13,10 @@ double TweenBase::FullDuration() const {
   return static_cast<double>(delay_) + static_cast<double>(duration_) * loops_;
 }
 
-bool TweenBase::TargetAlive() const {
-  if (linked_) {
-    if (link_.expired()) return false;
-    if (linkDestroyed_ != nullptr && linkDestroyed_(linkObject_)) return false;
-  }
-  return !alive_ || alive_();
-}
-
 float TweenBase::CheckedSeconds(float seconds, const char* what) {
   if (std::isfinite(seconds) && seconds >= 0.0f) return seconds;
   Log::Warning("[Tween] A {} of {} seconds is not usable; 0 is used", what, seconds);
   return 0.0f;
-}
-
-void TweenBase::LinkTo(std::weak_ptr<const void> owner, const void* object, bool (*isDestroyed)(const void*)) {
-  if (owner.expired()) Log::Warning("[Tween] Linked to an object that is already gone; the tween will not run");
-  link_ = std::move(owner);
-  linkObject_ = object;
-  linkDestroyed_ = isDestroyed;
-  linked_ = true;
-  if (target_ == nullptr) target_ = object;
 }
 
 int TweenBase::CurrentLoop() const {
@@ -50,7 +33,7 @@ void TweenBase::Begin() {
 
 void TweenBase::Goto(double elapsed) {
   if (IsDone()) return;
-  if (!TargetAlive()) {
+  if (!OwnerAlive()) {
     killed_ = true;
     return;
   }
@@ -89,7 +72,7 @@ void TweenBase::Finish() {
 bool TweenBase::Kill(bool complete) {
   if (IsDone()) return false;
   killed_ = true;
-  if (!TargetAlive()) return true;
+  if (!OwnerAlive()) return true;
   if (complete) {
     if (!started_) Begin();
     RenderFinal();
@@ -100,15 +83,15 @@ bool TweenBase::Kill(bool complete) {
   return true;
 }
 
-int TweenBase::KillTarget(const void* target, bool complete) { return target_ == target && Kill(complete) ? 1 : 0; }
+int TweenBase::KillOwnedBy(ObjectId owner, bool complete) { return owner_ == owner && Kill(complete) ? 1 : 0; }
 
-bool TweenBase::IsTweening(const void* target) const { return !IsDone() && target_ == target; }
+bool TweenBase::IsTweening(ObjectId owner) const { return !IsDone() && owner_ == owner && OwnerAlive(); }
 
 void TweenBase::Rewind() {
   if (killed_) return;
   finished_ = false;
   elapsed_ = 0.0;
-  if (started_ && TargetAlive()) Render(0.0f, 0);
+  if (started_ && OwnerAlive()) Render(0.0f, 0);
 }
 
 }  // namespace engine::tween

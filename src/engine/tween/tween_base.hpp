@@ -5,12 +5,16 @@
 // A tween's clock is the time since it was created. It waits out its delay, then starts (reads its
 // start value and runs on-start), then plays `loops` loops of `duration` seconds. After the last
 // loop it lands exactly on its final value and runs on-update, on-complete and on-kill, once each.
-// A tween whose target is gone stops without another write and without any callback.
+//
+// Every tween has an owner: the component or scene object whose state it writes (or that the
+// written state belongs to). It is also the key for KillAll, Complete and IsTweening. Once the
+// owner is destroyed the tween stops without another write and without any callback, so a tween
+// can never write into freed memory as long as what it writes lives as long as its owner.
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
+#include "engine/core/object_id.hpp"
 #include "engine/tween/tween_handle.hpp"
 
 namespace engine::tween {
@@ -31,7 +35,8 @@ class TweenBase {
   TweenBase& operator=(const TweenBase&) = delete;
 
   [[nodiscard]] TweenHandle Handle() const { return TweenHandle{id_}; }
-  [[nodiscard]] const void* Target() const { return target_; }
+  /// The component or scene object the tween belongs to.
+  [[nodiscard]] ObjectId Owner() const { return owner_; }
   [[nodiscard]] bool IsStarted() const { return started_; }
   [[nodiscard]] bool IsDone() const { return finished_ || killed_; }
   [[nodiscard]] bool UsesRealTime() const { return realTime_; }
@@ -52,9 +57,10 @@ class TweenBase {
   /// Returns false when it had already ended.
   bool Kill(bool complete);
 
-  /// Kills this tween (or, in a sequence, the parts of it) that animate `target`. Returns how many.
-  virtual int KillTarget(const void* target, bool complete);
-  [[nodiscard]] virtual bool IsTweening(const void* target) const;
+  /// Kills this tween (or, in a sequence, the parts of it) owned by `owner`. Returns how many.
+  virtual int KillOwnedBy(ObjectId owner, bool complete);
+  /// Running (or waiting out its delay) with this owner, or, for a sequence, holding such a part.
+  [[nodiscard]] virtual bool IsTweening(ObjectId owner) const;
   /// Back to the beginning for another loop of the sequence that owns it; start values already
   /// read are kept.
   virtual void Rewind();
@@ -67,21 +73,18 @@ class TweenBase {
   /// Writes the value at `progress` (0..1) of loop number `loop` (from 0).
   virtual void Render(float progress, int loop) = 0;
 
-  [[nodiscard]] bool TargetAlive() const;
+  [[nodiscard]] bool OwnerAlive() const { return owner_.IsLive(); }
   /// Ended by a callback in the middle of a write (a sequence stops playing its parts then).
   [[nodiscard]] bool Halted() const { return IsDone() && !finalRender_; }
   /// A usable number of seconds (finite, not negative); logs `what` otherwise.
   static float CheckedSeconds(float seconds, const char* what);
-  void LinkTo(std::weak_ptr<const void> owner, const void* object, bool (*isDestroyed)(const void*));
 
   // Settings, written by TweenOptions before the first tick.
-  const void* target_ = nullptr;
   float delay_ = 0.0f;
   float duration_ = 0.0f;
   int loops_ = 1;
   LoopType loopType_ = LoopType::Restart;
   bool realTime_ = false;
-  std::function<bool()> alive_;
   std::function<void()> onStart_;
   std::function<void()> onUpdate_;
   std::function<void()> onComplete_;
@@ -97,10 +100,7 @@ class TweenBase {
   [[nodiscard]] int CurrentLoop() const;
 
   std::uint64_t id_ = 0;
-  std::weak_ptr<const void> link_;
-  const void* linkObject_ = nullptr;
-  bool (*linkDestroyed_)(const void*) = nullptr;
-  bool linked_ = false;
+  ObjectId owner_;  // set by the manager when the tween is made
   double elapsed_ = 0.0;
   bool started_ = false;
   bool finished_ = false;     // played to the end; a looping sequence may rewind it

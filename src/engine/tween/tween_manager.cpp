@@ -14,14 +14,17 @@ double UsableDelta(float seconds) { return std::isfinite(seconds) && seconds > 0
 
 TweenManager::~TweenManager() { Reset(); }
 
-Sequence& TweenManager::NewSequence() {
+Sequence& TweenManager::NewSequence(ObjectId owner) {
   auto sequence = std::make_unique<Sequence>(*this);
   Sequence& made = *sequence;
-  Register(std::move(sequence));
+  Register(owner, std::move(sequence));
   return made;
 }
 
-void TweenManager::Register(std::unique_ptr<TweenBase> tween) {
+void TweenManager::Register(ObjectId owner, std::unique_ptr<TweenBase> tween) {
+  // Made for an owner that is already gone (or none): it ends at its first tick without a write.
+  if (!owner.IsLive()) Log::Warning("[Tween] A tween needs a live owner; this one will not run");
+  tween->owner_ = owner;
   tween->id_ = nextId_++;
   entries_.push_back(Entry{tween->id_, std::move(tween)});
 }
@@ -74,12 +77,12 @@ bool TweenManager::Kill(TweenHandle handle, bool complete) {
   return entry != nullptr && entry->tween && entry->tween->Kill(complete);
 }
 
-int TweenManager::KillAll(const void* target, bool complete) {
-  if (target == nullptr) return 0;  // "no target" is not a target
+int TweenManager::KillAll(ObjectId owner, bool complete) {
+  if (owner.IsNull()) return 0;  // "no owner" is not an owner
   int killed = 0;
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
-    if (TweenBase* tween = entries_[i].tween.get()) killed += tween->KillTarget(target, complete);
+    if (TweenBase* tween = entries_[i].tween.get()) killed += tween->KillOwnedBy(owner, complete);
   }
   return killed;
 }
@@ -93,10 +96,10 @@ int TweenManager::KillEverything(bool complete) {
   return killed;
 }
 
-bool TweenManager::IsTweening(const void* target) const {
-  if (target == nullptr) return false;
+bool TweenManager::IsTweening(ObjectId owner) const {
+  if (owner.IsNull()) return false;
   for (const Entry& entry : entries_) {
-    if (entry.tween && entry.tween->IsTweening(target)) return true;
+    if (entry.tween && entry.tween->IsTweening(owner)) return true;
   }
   return false;
 }

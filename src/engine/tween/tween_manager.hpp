@@ -2,9 +2,14 @@
 // Owns and runs every tween. The engine ticks the process-wide one once per frame, after the
 // routines; tests tick it by hand:
 //
-//   tween::Manager().To([&] { return rect.scale; }, [&](const Vec2& s) { rect.scale = s; },
+//   tween::Manager().To(rect, [&] { return rect.scale; }, [&](const Vec2& s) { rect.scale = s; },
 //                       Vec2{1.2f, 1.2f}, 0.3f)
-//       .SetEase(Ease::OutBack).SetLink(rect).OnComplete([] { ... });
+//       .SetEase(Ease::OutBack).OnComplete([] { ... });
+//
+// Every way of making a tween names its owner first: the component or scene object (or its
+// ObjectId) whose state the tween writes. The tween stops silently once the owner is destroyed,
+// and the owner is the key of KillAll, Complete and IsTweening. What the getter, setter or
+// variable reach must live as long as the owner: a member of the owner, or of its object.
 //
 // Tweens run in the order they were made, so of several tweens writing one value the newest
 // writes last; none replaces another. Tweens made or killed inside a callback are safe: new ones
@@ -20,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/object_id.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/tween/sequence.hpp"
 #include "engine/tween/tween.hpp"
@@ -37,71 +43,76 @@ class TweenManager {
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
-  // ---- Making tweens. Each has a form over a getter and a setter and one over a variable (whose
-  // ---- address is then the target key). The start value is read when the delay is over.
+  // ---- Making tweens. Each takes its owner first and has a form over a getter and a setter and
+  // ---- one over a variable. The start value is read when the delay is over.
 
   template <typename Getter, typename Setter, typename T = GetterValue<Getter>>
   requires TweenValue<T> && std::invocable<Setter&, const T&> Tween<T>
-  &To(Getter getter, Setter setter, const std::type_identity_t<T>& end, float duration) {
-    return Make<T>({TweenKind::To}, std::move(getter), std::move(setter), end, duration, defaultEase_);
+  &To(ObjectId owner, Getter getter, Setter setter, const std::type_identity_t<T>& end, float duration) {
+    return Make<T>(owner, {TweenKind::To}, std::move(getter), std::move(setter), end, duration, defaultEase_);
   }
   template <TweenValue T>
-  Tween<T>& To(T& variable, const std::type_identity_t<T>& end, float duration) {
-    return To(Reader(variable), Writer(variable), end, duration).SetTarget(&variable);
+  Tween<T>& To(ObjectId owner, T& variable, const std::type_identity_t<T>& end, float duration) {
+    return To(owner, Reader(variable), Writer(variable), end, duration);
   }
 
   /// To the start value plus `amount`.
   template <typename Getter, typename Setter, typename T = GetterValue<Getter>>
   requires TweenValue<T> && std::invocable<Setter&, const T&> Tween<T>
-  &By(Getter getter, Setter setter, const std::type_identity_t<T>& amount, float duration) {
-    return To(std::move(getter), std::move(setter), amount, duration).SetRelative();
+  &By(ObjectId owner, Getter getter, Setter setter, const std::type_identity_t<T>& amount, float duration) {
+    return To(owner, std::move(getter), std::move(setter), amount, duration).SetRelative();
   }
   template <TweenValue T>
-  Tween<T>& By(T& variable, const std::type_identity_t<T>& amount, float duration) {
-    return To(variable, amount, duration).SetRelative();
+  Tween<T>& By(ObjectId owner, T& variable, const std::type_identity_t<T>& amount, float duration) {
+    return To(owner, variable, amount, duration).SetRelative();
   }
 
   /// To `end`, hopping `count` arcs of `power` on the vertical component (component 1).
   template <typename Getter, typename Setter, typename T = GetterValue<Getter>>
   requires TweenValue<T> && std::invocable<Setter&, const T&> Tween<T>
-  &Jump(Getter getter, Setter setter, const std::type_identity_t<T>& end, float power, int count, float duration) {
-    return Make<T>({TweenKind::Jump, power, std::max(1, count)}, std::move(getter), std::move(setter), end, duration,
-                   defaultEase_);
+  &Jump(ObjectId owner, Getter getter, Setter setter, const std::type_identity_t<T>& end, float power, int count,
+        float duration) {
+    return Make<T>(owner, {TweenKind::Jump, power, std::max(1, count)}, std::move(getter), std::move(setter), end,
+                   duration, defaultEase_);
   }
   template <TweenValue T>
-  Tween<T>& Jump(T& variable, const std::type_identity_t<T>& end, float power, int count, float duration) {
-    return Jump(Reader(variable), Writer(variable), end, power, count, duration).SetTarget(&variable);
+  Tween<T>& Jump(ObjectId owner, T& variable, const std::type_identity_t<T>& end, float power, int count,
+                 float duration) {
+    return Jump(owner, Reader(variable), Writer(variable), end, power, count, duration);
   }
 
   /// Random offsets up to `strength` per component, `vibrato` per second, fading out; ends exactly
   /// at the start value. Linear unless eased otherwise; seeded per tween unless SetSeed is used.
   template <typename Getter, typename Setter, typename T = GetterValue<Getter>>
   requires TweenValue<T> && std::invocable<Setter&, const T&> Tween<T>
-  &Shake(Getter getter, Setter setter, float duration, const std::type_identity_t<T>& strength, int vibrato = 10) {
-    Tween<T>& tween = Make<T>({TweenKind::Shake, 0.0f, std::max(1, vibrato)}, std::move(getter), std::move(setter),
-                              strength, duration, Ease::Linear);
+  &Shake(ObjectId owner, Getter getter, Setter setter, float duration, const std::type_identity_t<T>& strength,
+         int vibrato = 10) {
+    Tween<T>& tween = Make<T>(owner, {TweenKind::Shake, 0.0f, std::max(1, vibrato)}, std::move(getter),
+                              std::move(setter), strength, duration, Ease::Linear);
     return tween.SetSeed(static_cast<std::uint32_t>(tween.Handle().id));
   }
   template <TweenValue T>
-  Tween<T>& Shake(T& variable, float duration, const std::type_identity_t<T>& strength, int vibrato = 10) {
-    return Shake(Reader(variable), Writer(variable), duration, strength, vibrato).SetTarget(&variable);
+  Tween<T>& Shake(ObjectId owner, T& variable, float duration, const std::type_identity_t<T>& strength,
+                  int vibrato = 10) {
+    return Shake(owner, Reader(variable), Writer(variable), duration, strength, vibrato);
   }
 
   /// A swing towards start + `punch` and back, `vibrato` half-waves fading out; ends at the start.
   template <typename Getter, typename Setter, typename T = GetterValue<Getter>>
   requires TweenValue<T> && std::invocable<Setter&, const T&> Tween<T>
-  &Punch(Getter getter, Setter setter, const std::type_identity_t<T>& punch, float duration, int vibrato = 10,
-         float elasticity = 1.0f) {
-    return Make<T>({TweenKind::Punch, 0.0f, std::max(1, vibrato), elasticity}, std::move(getter), std::move(setter),
-                   punch, duration, Ease::Linear);
+  &Punch(ObjectId owner, Getter getter, Setter setter, const std::type_identity_t<T>& punch, float duration,
+         int vibrato = 10, float elasticity = 1.0f) {
+    return Make<T>(owner, {TweenKind::Punch, 0.0f, std::max(1, vibrato), elasticity}, std::move(getter),
+                   std::move(setter), punch, duration, Ease::Linear);
   }
   template <TweenValue T>
-  Tween<T>& Punch(T& variable, const std::type_identity_t<T>& punch, float duration, int vibrato = 10,
+  Tween<T>& Punch(ObjectId owner, T& variable, const std::type_identity_t<T>& punch, float duration, int vibrato = 10,
                   float elasticity = 1.0f) {
-    return Punch(Reader(variable), Writer(variable), punch, duration, vibrato, elasticity).SetTarget(&variable);
+    return Punch(owner, Reader(variable), Writer(variable), punch, duration, vibrato, elasticity);
   }
 
-  Sequence& NewSequence();
+  /// A sequence stops with its owner; each of its parts also stops with its own.
+  Sequence& NewSequence(ObjectId owner);
 
   // ---- Running and ending.
 
@@ -111,14 +122,14 @@ class TweenManager {
 
   /// With `complete` the tween jumps to its end and runs on-complete. False when not active.
   bool Kill(TweenHandle handle, bool complete = false);
-  /// Every tween on `target`, also the parts of sequences. Returns how many were ended. Tweens made
-  /// by their callbacks are left running.
-  int KillAll(const void* target, bool complete = false);
+  /// Every tween owned by `owner`, also the parts of sequences. Returns how many were ended.
+  /// Tweens made by their callbacks are left running.
+  int KillAll(ObjectId owner, bool complete = false);
   /// Every tween and sequence.
   int KillEverything(bool complete = false);
-  /// KillAll(target, true).
-  int Complete(const void* target) { return KillAll(target, true); }
-  [[nodiscard]] bool IsTweening(const void* target) const;
+  /// KillAll(owner, true).
+  int Complete(ObjectId owner) { return KillAll(owner, true); }
+  [[nodiscard]] bool IsTweening(ObjectId owner) const;
   [[nodiscard]] bool IsActive(TweenHandle handle) const;
   [[nodiscard]] std::size_t ActiveCount() const;
 
@@ -147,16 +158,17 @@ class TweenManager {
   }
 
   template <typename T, typename Getter, typename Setter>
-  Tween<T>& Make(TweenShape shape, Getter&& getter, Setter&& setter, const T& amount, float duration, Ease ease) {
+  Tween<T>& Make(ObjectId owner, TweenShape shape, Getter&& getter, Setter&& setter, const T& amount, float duration,
+                 Ease ease) {
     auto tween =
         std::make_unique<Tween<T>>(shape, typename Tween<T>::Getter(std::forward<Getter>(getter)),
                                    typename Tween<T>::Setter(std::forward<Setter>(setter)), amount, duration, ease);
     Tween<T>& made = *tween;
-    Register(std::move(tween));
+    Register(owner, std::move(tween));
     return made;
   }
 
-  void Register(std::unique_ptr<TweenBase> tween);
+  void Register(ObjectId owner, std::unique_ptr<TweenBase> tween);
   /// Hands a tween that has not moved yet over to a sequence.
   std::unique_ptr<TweenBase> Detach(TweenBase& tween);
   template <typename Entries>
@@ -178,8 +190,8 @@ class TweenManager {
 [[nodiscard]] TweenManager& Manager();
 
 inline bool Kill(TweenHandle handle, bool complete = false) { return Manager().Kill(handle, complete); }
-inline int KillAll(const void* target, bool complete = false) { return Manager().KillAll(target, complete); }
-inline int Complete(const void* target) { return Manager().Complete(target); }
-[[nodiscard]] inline bool IsTweening(const void* target) { return Manager().IsTweening(target); }
+inline int KillAll(ObjectId owner, bool complete = false) { return Manager().KillAll(owner, complete); }
+inline int Complete(ObjectId owner) { return Manager().Complete(owner); }
+[[nodiscard]] inline bool IsTweening(ObjectId owner) { return Manager().IsTweening(owner); }
 
 }  // namespace engine::tween

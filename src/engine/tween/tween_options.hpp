@@ -2,15 +2,13 @@
 // The chainable settings shared by tweens and sequences. Set them in the statement that creates
 // the tween, before the manager's next tick:
 //
-//   tween::Manager().To(...).SetDelay(0.2f).SetLoops(2, LoopType::Yoyo).OnComplete([] { ... });
+//   tween::Manager().To(owner, ...).SetDelay(0.2f).SetLoops(2, LoopType::Yoyo).OnComplete([] { ... });
 //
 // Keep the TweenHandle (the chain converts to one), not a reference: the manager frees a tween
 // at the end of the tick in which it ended.
 
 #include <algorithm>
-#include <concepts>
 #include <functional>
-#include <memory>
 #include <utility>
 
 #include "engine/tween/tween_base.hpp"
@@ -36,39 +34,6 @@ class TweenOptions : public TweenBase {
     realTime_ = unscaledTime;
     return Me();
   }
-  /// The key for KillAll / IsTweening / Complete by target.
-  Self& SetTarget(const void* target) {
-    target_ = target;
-    return Me();
-  }
-  /// Stops the tween silently once `owner` has expired. Also the target key, unless one is set.
-  template <typename T>
-  Self& SetLink(const std::weak_ptr<T>& owner) {
-    LinkTo(owner, owner.lock().get(), nullptr);
-    return Me();
-  }
-  template <typename T>
-  Self& SetLink(const std::shared_ptr<T>& owner) {
-    return SetLink(std::weak_ptr<T>(owner));
-  }
-  /// Stops the tween silently once the scene object or component is destroyed (or freed). Also
-  /// the target key, unless one is set.
-  template <typename Object>
-  requires requires(const Object& o) {
-    o.weak_from_this();
-    { o.IsDestroyed() } -> std::convertible_to<bool>;
-  }
-  Self& SetLink(const Object& object) {
-    LinkTo(object.weak_from_this(), &object,
-           [](const void* raw) { return static_cast<const Object*>(raw)->IsDestroyed(); });
-    return Me();
-  }
-  /// Stops the tween silently once `alive` returns false; asked before every write.
-  Self& SetAlive(std::function<bool()> alive) {
-    alive_ = std::move(alive);
-    return Me();
-  }
-
   /// When the delay is over, after the start value was read.
   Self& OnStart(std::function<void()> callback) {
     onStart_ = std::move(callback);
@@ -84,7 +49,7 @@ class TweenOptions : public TweenBase {
     onComplete_ = std::move(callback);
     return Me();
   }
-  /// Once, whenever the tween ends (completed or killed), unless its target is gone.
+  /// Once, whenever the tween ends (completed or killed), unless its owner is gone.
   Self& OnKill(std::function<void()> callback) {
     onKill_ = std::move(callback);
     return Me();

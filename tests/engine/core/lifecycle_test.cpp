@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/handle.hpp"
+#include "engine/ui/pointer_handlers.hpp"
+#include "engine/ui/ui_builder.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/log_capture.hpp"
 
 namespace {
 
@@ -32,8 +37,9 @@ class Recorder : public engine::Component {
   void OnApplicationQuit() override { Note("Quit"); }
   void OnDestroy() override { Note("OnDestroy"); }
 
- private:
   void Note(const char* hook) { gJournal->push_back(label_ + "." + hook); }
+
+ private:
   std::string label_;
 };
 
@@ -109,6 +115,57 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtreeAndItsInactiveChildSt
   EXPECT_EQ(Matching(journal, ".Start"), (std::vector<std::string>{"root.Start", "child.Start"}));
 }
 
+TEST_F(LifecycleTest, AChildAddedUnderALiveButInactiveParentWakesButIsNotEnabled) {
+  engine::SceneObject* parked = ActiveScene().CreateObject("parked");
+  parked->SetActive(false);
+  RunFrames(1);
+  auto child = engine::SceneObject::Make("child");
+  auto& recorder = child->AddComponent<Recorder>("child");
+  parked->AddChild(child);
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  EXPECT_FALSE(recorder.IsActiveAndEnabled());
+  RunFrames(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"child.Awake"}));
+
+  parked->SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.Start", "child.Update"}));
+}
+
+// A pointer target that, on its press, can bring another one alive.
+class PointerProbe : public Recorder, public engine::ui::IPointerDownHandler {
+ public:
+  using Recorder::Recorder;
+  std::function<void()> onPress;
+
+  void OnPointerDown(engine::ui::PointerEventData& /*event*/) override {
+    Note("OnPointerDown");
+    if (onPress) onPress();
+  }
+};
+
+TEST_F(LifecycleTest, AComponentAddedBetweenFramesStartsBeforeItHearsTheNextFramesInput) {
+  engine::SceneObject* canvas = ActiveScene().AddRoot(engine::ui::MakeCanvas("Canvas"));
+  engine::SceneObject* first = canvas->AddChild(engine::ui::MakeImage("first", engine::ui::kWhite));
+  engine::ui::Centre(engine::ui::RectOf(*first), {200, 200}, {-300, 0});
+  engine::SceneObject* second = canvas->AddChild(engine::ui::MakeImage("second", engine::ui::kWhite));
+  engine::ui::Centre(engine::ui::RectOf(*second), {200, 200}, {300, 0});
+  RunFrames(1);
+
+  // `first` gets its listener between frames; its press brings `second`'s alive, and another
+  // finger presses `second` in the same frame.
+  auto& probe = first->AddComponent<PointerProbe>("first");
+  probe.onPress = [second] { second->AddComponent<PointerProbe>("second"); };
+  const engine::ui::Vec2 firstAt = engine::ui::RectOf(*first).ScreenCenter();
+  const engine::ui::Vec2 secondAt = engine::ui::RectOf(*second).ScreenCenter();
+  backend_->InjectPointer(platform::InputEvent::Type::PointerDown, firstAt.x, firstAt.y, 0);
+  backend_->InjectPointer(platform::InputEvent::Type::PointerDown, secondAt.x, secondAt.y, 1);
+  RunFrames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"first.Awake", "first.OnEnable", "first.Start", "first.OnPointerDown",
+                                               "second.Awake", "second.OnEnable", "second.Start",
+                                               "second.OnPointerDown", "first.Update", "second.Update"}));
+}
+
 TEST_F(LifecycleTest, QuitRunsPauseQuitAndDestroyHooksOnce) {
   ActiveScene().CreateObject("a")->AddComponent<Recorder>("a");
   RunFrames(2);
@@ -173,6 +230,37 @@ TEST_F(LifecycleTest, DestroyDuringUpdateIsDeferredToTheEndOfTheFrameAndHandlesT
   EXPECT_EQ(Matching(journal, ".OnDestroy"), (std::vector<std::string>{"victim.OnDestroy", "child.OnDestroy"}));
   EXPECT_EQ(engine::FindObjectOfType<Recorder>(true), nullptr);
   RunFrames(2);  // nothing touches the freed objects
+}
+
+// Reaches through a handle every frame, the careless way.
+class CarelessReader : public engine::Component {
+ public:
+  engine::Handle<Recorder> target;
+  int updates = 0;
+
+ protected:
+  void Update() override {
+    ++updates;
+    target->updates += 0;
+  }
+};
+
+TEST_F(LifecycleTest, DereferencingAHandleToADestroyedTargetThrowsAndTheHookLogsIt) {
+  engine::SceneObject* victim = ActiveScene().CreateObject("victim");
+  auto& reader = ActiveScene().CreateObject("reader")->AddComponent<CarelessReader>();
+  reader.target = &victim->AddComponent<Recorder>("victim");
+  engine::Handle<Recorder> kept = reader.target;
+  RunFrames(1);
+  engine::Destroy(victim);
+  RunFrames(1);
+  EXPECT_THROW(*kept, std::logic_error);
+  EXPECT_THROW(kept->updates += 1, std::logic_error);
+
+  testing_support::LogCapture log;
+  RunFrames(2);
+  EXPECT_EQ(reader.updates, 4) << "the frame goes on";
+  EXPECT_EQ(log.CountContaining("[Engine] Update failed on 'reader': [Handle] The target of this handle is missing"),
+            2u);
 }
 
 class SelfDestroyOnStart : public engine::Component {

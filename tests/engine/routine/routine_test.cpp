@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,24 @@ class Runner : public engine::Component {
     co_await Child();
     log.push_back("parent-after-child");
   }
+  engine::Routine Instant() {
+    log.push_back("instant");
+    co_return;
+  }
+  engine::Routine SwitchOwnObjectOff() {
+    co_await engine::NextFrame{};
+    Object().SetActive(false);
+    log.push_back("switched-off");
+    co_await engine::NextFrame{};
+    log.push_back("resumed-while-off");
+  }
+  engine::Routine Counting() {
+    while (true) {
+      ++ticks;  // touches the owner: under ASan a resume after it was freed would show
+      co_await engine::NextFrame{};
+    }
+  }
+  int ticks = 0;
   engine::Routine Forever() {
     struct Guard {
       std::vector<std::string>* log;
@@ -81,12 +100,47 @@ TEST_F(RoutineTest, NextFrameAndEndOfFrameResumeInTheirOwnFrames) {
   EXPECT_EQ(runner->log, (std::vector<std::string>{"frame-1", "frame-2", "end-of-frame-2"}));
 }
 
-TEST_F(RoutineTest, AwaitingAChildRoutineWaitsForIt) {
+TEST_F(RoutineTest, AwaitingAChildRoutineWaitsForItAndStoppingTheParentEndsTheChild) {
   runner->StartRoutine(runner->Parent());
   RunGameSeconds(0.45);
   EXPECT_TRUE(runner->log.empty());
   RunGameSeconds(0.1);
   EXPECT_EQ(runner->log, (std::vector<std::string>{"child-done", "parent-after-child"}));
+
+  runner->log.clear();
+  const engine::RoutineHandle parent = runner->StartRoutine(runner->Parent());
+  EXPECT_EQ(engine_->Routines().RunningCount(), 2u);
+  runner->StopRoutine(parent);
+  EXPECT_EQ(engine_->Routines().RunningCount(), 0u);
+  RunGameSeconds(1.0);
+  EXPECT_TRUE(runner->log.empty()) << "the child ran on without its parent";
+}
+
+TEST_F(RoutineTest, ARoutineThatNeverWaitsHasFinishedWhenStartReturns) {
+  const engine::RoutineHandle handle = runner->StartRoutine(runner->Instant());
+  EXPECT_EQ(runner->log, (std::vector<std::string>{"instant"}));
+  EXPECT_FALSE(handle.Valid());
+  EXPECT_FALSE(runner->IsRoutineRunning(handle));
+  EXPECT_EQ(engine_->Routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineThatSwitchesItsOwnObjectOffIsNotResumed) {
+  runner->StartRoutine(runner->SwitchOwnObjectOff());
+  RunFrames(4);
+  EXPECT_EQ(runner->log, (std::vector<std::string>{"switched-off"}));
+  EXPECT_EQ(engine_->Routines().RunningCount(), 0u);
+  object->SetActive(true);
+  RunFrames(2);
+  EXPECT_EQ(runner->log, (std::vector<std::string>{"switched-off"}));
+}
+
+TEST_F(RoutineTest, ARoutineOfADestroyedOwnerIsNeverResumedAfterTheOwnerIsFreed) {
+  runner->StartRoutine(runner->Counting());
+  RunFrames(3);
+  EXPECT_GT(runner->ticks, 0);
+  engine::Destroy(object);
+  RunFrames(3);  // freed at the end of the first of these
+  EXPECT_EQ(engine_->Routines().RunningCount(), 0u);
 }
 
 TEST_F(RoutineTest, RoutinesStopWithDeactivationDestructionOrHandleAndFreeTheirFrames) {
@@ -129,6 +183,43 @@ TEST_F(RoutineTest, TimedCallsRunOnGameTimeAndCanBeCancelledByName) {
   EXPECT_EQ(repeated, before) << "a frozen game holds timed calls";
   runner->CancelInvoke();
   EXPECT_FALSE(runner->IsInvoking());
+}
+
+// Schedules a timed call with no delay from its first update, and notes the frames.
+class ZeroDelayScheduler : public engine::Component {
+ public:
+  std::uint64_t scheduledIn = 0;
+  std::uint64_t ranIn = 0;
+
+ protected:
+  void Update() override {
+    if (scheduledIn != 0) return;
+    scheduledIn = engine::Time::FrameCount();
+    Invoke("now", 0.0f, [this] { ranIn = engine::Time::FrameCount(); });
+  }
+};
+
+TEST_F(RoutineTest, ATimedCallWithNoDelayMadeDuringAFrameRunsInTheNextFrame) {
+  auto& scheduler = ActiveScene().CreateObject("scheduler")->AddComponent<ZeroDelayScheduler>();
+  RunFrames(1);
+  ASSERT_NE(scheduler.scheduledIn, 0u);
+  EXPECT_EQ(scheduler.ranIn, 0u) << "ran in the frame that scheduled it";
+  RunFrames(1);
+  EXPECT_EQ(scheduler.ranIn, scheduler.scheduledIn + 1);
+}
+
+TEST_F(RoutineTest, TheTimedCallsOfADestroyedComponentNeverRun) {
+  int calls = 0;
+  runner->Invoke("later", 0.2f, [this, &calls] {
+    ++calls;
+    runner->log.push_back("late call");  // touches the freed component under ASan
+  });
+  runner->InvokeRepeating("tick", 0.0f, 0.1f, [&calls] { ++calls; });
+  RunFrames(1);
+  calls = 0;
+  engine::Destroy(runner);  // the component only; its object stays
+  RunGameSeconds(1.0);
+  EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

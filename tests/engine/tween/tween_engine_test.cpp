@@ -33,9 +33,10 @@ class TweenEngineTest : public EngineFixture {
 
   tween::Tween<float>& Fade(float to, float duration) {
     engine::ui::CanvasGroup* g = group;
-    return ticker->tweens.To([g] { return g->alpha; }, [g](const float& a) { g->alpha = a; }, to, duration)
-        .SetEase(tween::Ease::Linear)
-        .SetLink(*g);
+    return ticker->tweens
+        .To(
+            *g, [g] { return g->alpha; }, [g](const float& a) { g->alpha = a; }, to, duration)
+        .SetEase(tween::Ease::Linear);
   }
 
   TweenTicker* ticker = nullptr;
@@ -50,7 +51,7 @@ TEST_F(TweenEngineTest, FadeFollowsGameTimeAndFreezesWithTheTimeScale) {
 
   engine::Time::SetTimeScale(0.0f);
   float realTimer = 0.0f;
-  ticker->tweens.To(realTimer, 1.0f, 0.25f).SetUpdate(true);
+  ticker->tweens.To(*ticker, realTimer, 1.0f, 0.25f).SetUpdate(true);
   RunFrames(30);
   EXPECT_NEAR(group->alpha, 0.5f, 0.02f);
   EXPECT_EQ(realTimer, 1.0f);
@@ -64,28 +65,45 @@ TEST_F(TweenEngineTest, FadeFollowsGameTimeAndFreezesWithTheTimeScale) {
 TEST_F(TweenEngineTest, DestroyedComponentStopsItsTweens) {
   int completed = 0;
   Fade(0.0f, 1.0f).OnComplete([&] { ++completed; });
-  ticker->tweens.Punch([g = group] { return g->alpha; }, [g = group](const float& a) { g->alpha = a; }, 0.2f, 1.0f)
-      .SetLink(*panel);
+  ticker->tweens.Punch(
+      *panel, [g = group] { return g->alpha; }, [g = group](const float& a) { g->alpha = a; }, 0.2f, 1.0f);
   RunGameSeconds(0.25);
-  EXPECT_TRUE(ticker->tweens.IsTweening(group));
-  EXPECT_TRUE(ticker->tweens.IsTweening(panel));
+  // Ids, not pointers, are what may be kept past the frame.
+  const engine::ObjectId groupId = *group;
+  const engine::ObjectId panelId = *panel;
+  EXPECT_TRUE(ticker->tweens.IsTweening(groupId));
+  EXPECT_TRUE(ticker->tweens.IsTweening(panelId));
 
   engine::Destroy(panel);
   RunFrames(120);  // the component's memory is gone; under ASan any later write would show
-  EXPECT_FALSE(ticker->tweens.IsTweening(group));
-  EXPECT_FALSE(ticker->tweens.IsTweening(panel));
+  EXPECT_FALSE(ticker->tweens.IsTweening(groupId));
+  EXPECT_FALSE(ticker->tweens.IsTweening(panelId));
   EXPECT_EQ(ticker->tweens.ActiveCount(), 0u);
   EXPECT_EQ(completed, 0);
 }
 
-// The engine ticks tween::Manager() once per frame after the routines.
-TEST_F(TweenEngineTest, ProcessWideManagerIsTickedByTheEngine) {
-  tween::Manager().Reset();
-  float value = 0.0f;
-  tween::Manager().To(value, 1.0f, 0.5f);
-  RunGameSeconds(0.6);
-  EXPECT_EQ(value, 1.0f);
-  tween::Manager().Reset();
+// A component that tweens one of its own members, the way the game's views do.
+class Pulse : public engine::Component {
+ public:
+  float scale = 1.0f;
+  tween::TweenHandle Grow() { return tween::Manager().To(*this, scale, 2.0f, 1.0f).SetLoops(-1); }
+};
+
+// The engine ticks tween::Manager() once per frame after the routines. Destroying the owner of a
+// tween over a member (the variable form captures a reference) and running on must not write into
+// the freed component: ASan reports a heap-use-after-free if it does.
+TEST_F(TweenEngineTest, ProcessWideTweensRunWithTheEngineAndStopWhenTheirOwnerIsDestroyed) {
+  engine::SceneObject* object = ActiveScene().CreateObject("pulse");
+  Pulse& pulse = object->AddComponent<Pulse>();
+  const tween::TweenHandle grow = pulse.Grow();
+  RunGameSeconds(0.5);
+  EXPECT_GT(pulse.scale, 1.0f);
+  EXPECT_TRUE(tween::IsTweening(pulse));
+
+  engine::Destroy(object);
+  RunFrames(3);  // freed at the end of the first; the next two tick the tween again
+  EXPECT_FALSE(grow.IsActive());
+  EXPECT_EQ(tween::Manager().ActiveCount(), 0u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The tween engine over plain values, driven by ticking the manager by hand.
+// The tween engine over plain values, driven by ticking the manager by hand. Every tween has an
+// owner; here they are unborn scene objects, which need no running engine.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.hpp"
+#include "engine/core/scene_object.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "platform/geometry.hpp"
 #include "support/log_capture.hpp"
@@ -35,17 +38,21 @@ class TweenTest : public ::testing::Test {
   void Tick(float seconds, int frames = 1) {
     for (int i = 0; i < frames; ++i) tweens.Tick(seconds, seconds);
   }
+  // Another owner, for tests that tell owners apart.
+  engine::SceneObject& NewOwner(const char* name) { return *owners.emplace_back(engine::SceneObject::Make(name)); }
 
   tween::TweenManager& tweens = tween::Manager();
+  std::vector<std::shared_ptr<engine::SceneObject>> owners;
+  engine::SceneObject& self = NewOwner("tweened");
 };
 
 TEST_F(TweenTest, ScaleTweenPassesStartMiddleAndEndOnGameTime) {
   Vec3 scale{1.0f, 1.0f, 1.0f};
   int completed = 0;
   const tween::TweenHandle handle =
-      tweens.To(scale, Vec3{3.0f, 2.0f, 1.0f}, 1.0f).OnComplete([&] { ++completed; });  // default ease: OutQuad
+      tweens.To(self, scale, Vec3{3.0f, 2.0f, 1.0f}, 1.0f).OnComplete([&] { ++completed; });  // default ease: OutQuad
   EXPECT_TRUE(handle.IsActive());
-  EXPECT_TRUE(tweens.IsTweening(&scale));
+  EXPECT_TRUE(tweens.IsTweening(self));
 
   Tick(0.0f);
   EXPECT_FLOAT_EQ(scale.x, 1.0f);
@@ -58,7 +65,7 @@ TEST_F(TweenTest, ScaleTweenPassesStartMiddleAndEndOnGameTime) {
   EXPECT_EQ(scale.z, 1.0f);
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(handle.IsActive());
-  EXPECT_FALSE(tweens.IsTweening(&scale));
+  EXPECT_FALSE(tweens.IsTweening(self));
 
   scale.x = 7.0f;
   Tick(0.5f, 4);
@@ -70,7 +77,7 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadAndCanBeChanged) {
   EXPECT_EQ(tweens.DefaultEase(), Ease::OutQuad);
   tweens.SetDefaultEase(Ease::Linear);
   float value = 0.0f;
-  tweens.To(value, 10.0f, 1.0f);
+  tweens.To(self, value, 10.0f, 1.0f);
   Tick(0.25f);
   EXPECT_FLOAT_EQ(value, 2.5f);
   tweens.Reset();
@@ -79,7 +86,9 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadAndCanBeChanged) {
 
 TEST_F(TweenTest, ColourTweenMovesEveryChannel) {
   Rgba colour{1.0f, 0.0f, 0.0f, 1.0f};
-  tweens.To([&] { return colour; }, [&](const Rgba& c) { colour = c; }, {0.0f, 1.0f, 0.5f, 0.0f}, 1.0f)
+  tweens
+      .To(
+          self, [&] { return colour; }, [&](const Rgba& c) { colour = c; }, {0.0f, 1.0f, 0.5f, 0.0f}, 1.0f)
       .SetEase(Ease::Linear);
   Tick(0.5f);
   EXPECT_FLOAT_EQ(colour.r, 0.5f);
@@ -91,7 +100,7 @@ TEST_F(TweenTest, ColourTweenMovesEveryChannel) {
 TEST_F(TweenTest, DelayHoldsTheValueAndTheStartIsReadWhenItEnds) {
   float value = 0.0f;
   int started = 0;
-  tweens.To(value, 10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { ++started; });
+  tweens.To(self, value, 10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { ++started; });
   Tick(0.25f);
   EXPECT_EQ(value, 0.0f);
   value = 4.0f;  // moved by something else during the delay
@@ -107,14 +116,14 @@ TEST_F(TweenTest, DelayHoldsTheValueAndTheStartIsReadWhenItEnds) {
 
 TEST_F(TweenTest, FromIsWrittenAtOnceAndRelativeAddsToTheStart) {
   float scale = 1.0f;
-  tweens.To(scale, 1.0f, 1.0f).From(0.0f).SetDelay(0.5f).SetEase(Ease::Linear);
+  tweens.To(self, scale, 1.0f, 1.0f).From(0.0f).SetDelay(0.5f).SetEase(Ease::Linear);
   EXPECT_EQ(scale, 0.0f);  // hidden during the delay, not shown at full size
   Tick(0.5f);
   Tick(0.5f);
   EXPECT_FLOAT_EQ(scale, 0.5f);
 
   float x = 3.0f;
-  tweens.By(x, 2.0f, 1.0f).SetDelay(0.25f);
+  tweens.By(self, x, 2.0f, 1.0f).SetDelay(0.25f);
   x = 10.0f;  // the amount is added to the value at start, after the delay
   Tick(0.25f);
   Tick(1.0f);
@@ -135,7 +144,7 @@ TEST_P(TweenLoopTest, LoopsPlayTheirCountAndEndOnTheRightValue) {
   float value = 0.0f;
   int completed = 0;
   int killed = 0;
-  const tween::TweenHandle handle = tweens.To(value, 10.0f, 1.0f)
+  const tween::TweenHandle handle = tweens.To(self, value, 10.0f, 1.0f)
                                         .SetEase(Ease::Linear)
                                         .SetLoops(c.loops, c.type)
                                         .OnComplete([&] { ++completed; })
@@ -164,10 +173,11 @@ TEST_F(TweenTest, EndlessLoopRunsUntilKilled) {
   float angle = 0.0f;
   int completed = 0;
   int killed = 0;
-  const tween::TweenHandle spin =
-      tweens.To(angle, 360.0f, 2.0f).SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] { ++completed; }).OnKill([&] {
-        ++killed;
-      });
+  const tween::TweenHandle spin = tweens.To(self, angle, 360.0f, 2.0f)
+                                      .SetEase(Ease::Linear)
+                                      .SetLoops(-1)
+                                      .OnComplete([&] { ++completed; })
+                                      .OnKill([&] { ++killed; });
   Tick(0.5f, 401);  // 100.5 s: fifty loops and a quarter
   EXPECT_TRUE(spin.IsActive());
   EXPECT_FLOAT_EQ(angle, 90.0f);
@@ -184,11 +194,11 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndWithoutStaysPut) {
   float kept = 0.0f;
   float completedValue = 0.0f;
   std::vector<std::string> events;
-  const tween::TweenHandle a = tweens.To(kept, 10.0f, 1.0f)
+  const tween::TweenHandle a = tweens.To(self, kept, 10.0f, 1.0f)
                                    .SetEase(Ease::Linear)
                                    .OnComplete([&] { events.push_back("a-complete"); })
                                    .OnKill([&] { events.push_back("a-kill"); });
-  const tween::TweenHandle b = tweens.To(completedValue, 10.0f, 1.0f)
+  const tween::TweenHandle b = tweens.To(self, completedValue, 10.0f, 1.0f)
                                    .SetEase(Ease::Linear)
                                    .OnComplete([&] { events.push_back("b-complete"); })
                                    .OnKill([&] { events.push_back("b-kill"); });
@@ -203,84 +213,93 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndWithoutStaysPut) {
   EXPECT_EQ(events.size(), 3u);
 }
 
-TEST_F(TweenTest, KillAllAndCompleteByTargetLeaveOtherTargetsRunning) {
+TEST_F(TweenTest, KillAllAndCompleteByOwnerLeaveOtherOwnersRunning) {
+  engine::SceneObject& ownerA = NewOwner("a");
+  engine::SceneObject& ownerB = NewOwner("b");
+  engine::SceneObject& ownerWaiting = NewOwner("waiting");
   float a = 0.0f;
   float b = 0.0f;
   float waiting = 5.0f;
   int aCompleted = 0;
-  tweens.To(a, 10.0f, 1.0f).OnComplete([&] { ++aCompleted; });
-  tweens.To(a, 20.0f, 2.0f).OnComplete([&] { ++aCompleted; });
-  tweens.To(b, 10.0f, 1.0f);
-  tweens.To(waiting, 8.0f, 1.0f).SetDelay(5.0f);
+  tweens.To(ownerA, a, 10.0f, 1.0f).OnComplete([&] { ++aCompleted; });
+  tweens.To(ownerA, a, 20.0f, 2.0f).OnComplete([&] { ++aCompleted; });
+  tweens.To(ownerB, b, 10.0f, 1.0f);
+  tweens.To(ownerWaiting, waiting, 8.0f, 1.0f).SetDelay(5.0f);
   Tick(0.25f);
 
-  EXPECT_EQ(tween::Complete(&a), 2);
+  EXPECT_EQ(tween::Complete(ownerA), 2);
   EXPECT_EQ(a, 20.0f);  // the later one writes last
   EXPECT_EQ(aCompleted, 2);
-  EXPECT_FALSE(tween::IsTweening(&a));
-  EXPECT_TRUE(tween::IsTweening(&b));
+  EXPECT_FALSE(tween::IsTweening(ownerA));
+  EXPECT_TRUE(tween::IsTweening(ownerB));
 
   waiting = 6.0f;
-  EXPECT_TRUE(tween::IsTweening(&waiting));  // a delayed tween counts
-  EXPECT_EQ(tween::KillAll(&waiting, true), 1);
+  EXPECT_TRUE(tween::IsTweening(ownerWaiting));  // a delayed tween counts
+  EXPECT_EQ(tween::KillAll(ownerWaiting, true), 1);
   EXPECT_EQ(waiting, 8.0f);  // completed during its delay: started from 6, landed on the end
-  EXPECT_EQ(tween::KillAll(&b), 1);
-  EXPECT_EQ(tween::KillAll(&b), 0);
+  EXPECT_EQ(tween::KillAll(ownerB), 1);
+  EXPECT_EQ(tween::KillAll(ownerB), 0);
   EXPECT_EQ(tween::KillAll(nullptr), 0);
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
-struct Box {
+class Box : public engine::Component {
+ public:
   float value = 0.0f;
 };
 
-TEST_F(TweenTest, DestroyedTargetStopsTheTweenSilently) {
-  auto box = std::make_shared<Box>();
-  Box* raw = box.get();
+// The owner's memory is freed here (the last reference to an unborn object goes); under ASan a
+// write through the setter would be a use-after-free.
+TEST_F(TweenTest, AFreedOwnerStopsItsTweensSilently) {
+  auto object = engine::SceneObject::Make("box");
+  Box& box = object->AddComponent<Box>();
+  Box* raw = &box;
   int writes = 0;
   int callbacks = 0;
-  const tween::TweenHandle linked = tweens
-                                        .To([raw] { return raw->value; },
-                                            [raw, &writes](const float& v) {
-                                              raw->value = v;  // would be a use-after-free under ASan
-                                              ++writes;
-                                            },
-                                            1.0f, 1.0f)
-                                        .SetLink(box)
-                                        .OnComplete([&] { ++callbacks; })
-                                        .OnKill([&] { ++callbacks; });
-  bool alive = true;
-  float guarded = 0.0f;
-  const tween::TweenHandle predicated = tweens.To(guarded, 1.0f, 1.0f).SetAlive([&] { return alive; });
-
+  const tween::TweenHandle owned = tweens
+                                       .To(
+                                           box, [raw] { return raw->value; },
+                                           [raw, &writes](const float& v) {
+                                             raw->value = v;
+                                             ++writes;
+                                           },
+                                           1.0f, 1.0f)
+                                       .OnComplete([&] { ++callbacks; })
+                                       .OnKill([&] { ++callbacks; });
   Tick(0.25f);
   EXPECT_EQ(writes, 1);
-  EXPECT_TRUE(tweens.IsTweening(raw));  // the link is also the target key
+  EXPECT_TRUE(tweens.IsTweening(box));
 
-  box.reset();
-  alive = false;
-  const float guardedBefore = guarded;
+  const engine::ObjectId boxId = box;
+  object.reset();
+  EXPECT_FALSE(tweens.IsTweening(boxId));
   Tick(0.25f, 8);
   EXPECT_EQ(writes, 1);
-  EXPECT_EQ(guarded, guardedBefore);
   EXPECT_EQ(callbacks, 0);
-  EXPECT_FALSE(linked.IsActive());
-  EXPECT_FALSE(predicated.IsActive());
-  EXPECT_FALSE(tweens.Kill(linked, true));  // and completing it now writes nothing either
+  EXPECT_FALSE(owned.IsActive());
+  EXPECT_FALSE(tweens.Kill(owned, true));  // and completing it now writes nothing either
   EXPECT_EQ(writes, 1);
+
+  // A tween made for an owner that is already gone never writes.
+  testing_support::LogCapture log;
+  float untouched = 0.0f;
+  const tween::TweenHandle late = tweens.To(boxId, untouched, 1.0f, 1.0f).From(0.5f);
+  Tick(0.5f, 3);
+  EXPECT_EQ(untouched, 0.0f);
+  EXPECT_FALSE(late.IsActive());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[Tween] A tween needs a live owner; this one will not run"));
 }
 
 TEST_F(TweenTest, ConcurrentTweensOnOneTargetBothRun) {
   Vec2 position{0.0f, 0.0f};
-  auto get = [&] { return position.x; };
   tweens
       .To(
-          get, [&](const float& x) { position.x = x; }, 10.0f, 1.0f)
-      .SetEase(Ease::Linear)
-      .SetTarget(&position);
-  tweens.To([&] { return position.y; }, [&](const float& y) { position.y = y; }, 20.0f, 1.0f)
-      .SetEase(Ease::Linear)
-      .SetTarget(&position);
+          self, [&] { return position.x; }, [&](const float& x) { position.x = x; }, 10.0f, 1.0f)
+      .SetEase(Ease::Linear);
+  tweens
+      .To(
+          self, [&] { return position.y; }, [&](const float& y) { position.y = y; }, 20.0f, 1.0f)
+      .SetEase(Ease::Linear);
   Tick(0.5f);
   EXPECT_FLOAT_EQ(position.x, 5.0f);
   EXPECT_FLOAT_EQ(position.y, 10.0f);
@@ -289,23 +308,24 @@ TEST_F(TweenTest, ConcurrentTweensOnOneTargetBothRun) {
   EXPECT_EQ(position.y, 20.0f);
 
   // On the very same value the newer one writes last, and the older one keeps running.
+  engine::SceneObject& fader = NewOwner("fader");
   float alpha = 0.0f;
   int firstCompleted = 0;
-  tweens.To(alpha, 1.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++firstCompleted; });
-  tweens.To(alpha, 0.5f, 2.0f).SetEase(Ease::Linear);
+  tweens.To(fader, alpha, 1.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++firstCompleted; });
+  tweens.To(fader, alpha, 0.5f, 2.0f).SetEase(Ease::Linear);
   Tick(0.0f);  // both start from 0
   Tick(0.5f);
   EXPECT_FLOAT_EQ(alpha, 0.125f);
   Tick(0.5f);
   EXPECT_EQ(firstCompleted, 1);
-  EXPECT_TRUE(tweens.IsTweening(&alpha));
+  EXPECT_TRUE(tweens.IsTweening(fader));
 }
 
 TEST_F(TweenTest, TimeScaleZeroFreezesGameTimeTweensButNotRealTimeOnes) {
   float game = 0.0f;
   float real = 0.0f;
-  tweens.To(game, 1.0f, 1.0f).SetEase(Ease::Linear);
-  tweens.To(real, 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
+  tweens.To(self, game, 1.0f, 1.0f).SetEase(Ease::Linear);
+  tweens.To(self, real, 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
   for (int i = 0; i < 2; ++i) tweens.Tick(0.0f, 0.25f);  // the game is frozen: its delta is 0
   EXPECT_EQ(game, 0.0f);
   EXPECT_FLOAT_EQ(real, 0.5f);
@@ -316,7 +336,7 @@ TEST_F(TweenTest, TimeScaleZeroFreezesGameTimeTweensButNotRealTimeOnes) {
 
 TEST_F(TweenTest, JumpEndsOnTargetAfterItsArcs) {
   Vec2 position{0.0f, 10.0f};
-  tweens.Jump(position, Vec2{100.0f, 30.0f}, 50.0f, 2, 1.0f).SetEase(Ease::Linear);
+  tweens.Jump(self, position, Vec2{100.0f, 30.0f}, 50.0f, 2, 1.0f).SetEase(Ease::Linear);
   float highestAboveBase = 0.0f;
   int peaks = 0;
   float previousRise = 0.0f;
@@ -340,10 +360,10 @@ TEST_F(TweenTest, JumpEndsOnTargetAfterItsArcs) {
 }
 
 // Offsets from the start at every 1/100 s of a one-second shake.
-std::vector<Vec2> SampleShake(tween::TweenManager& tweens, std::uint32_t seed) {
+std::vector<Vec2> SampleShake(tween::TweenManager& tweens, engine::ObjectId self, std::uint32_t seed) {
   const Vec2 start{10.0f, 20.0f};
   Vec2 position = start;
-  tweens.Shake(position, 1.0f, Vec2{5.0f, 3.0f}, 20).SetSeed(seed);
+  tweens.Shake(self, position, 1.0f, Vec2{5.0f, 3.0f}, 20).SetSeed(seed);
   std::vector<Vec2> offsets;
   for (int frame = 0; frame < 100; ++frame) {
     tweens.Tick(0.01f, 0.01f);
@@ -354,7 +374,7 @@ std::vector<Vec2> SampleShake(tween::TweenManager& tweens, std::uint32_t seed) {
 }
 
 TEST_F(TweenTest, ShakeStaysInStrengthFadesOutAndRepeatsForItsSeed) {
-  const std::vector<Vec2> shake = SampleShake(tweens, 7);
+  const std::vector<Vec2> shake = SampleShake(tweens, self, 7);
   float earlyPeak = 0.0f;
   float latePeak = 0.0f;
   int swings = 0;
@@ -369,15 +389,15 @@ TEST_F(TweenTest, ShakeStaysInStrengthFadesOutAndRepeatsForItsSeed) {
   EXPECT_LT(latePeak, earlyPeak / 2.0f);
   EXPECT_GE(swings, 10);  // it vibrates rather than drifts
 
-  const std::vector<Vec2> again = SampleShake(tweens, 7);
-  const std::vector<Vec2> other = SampleShake(tweens, 8);
+  const std::vector<Vec2> again = SampleShake(tweens, self, 7);
+  const std::vector<Vec2> other = SampleShake(tweens, self, 8);
   EXPECT_EQ(again, shake);
   EXPECT_NE(other, shake);
 }
 
 TEST_F(TweenTest, PunchSwingsTowardsItsDirectionAndEndsAtTheStart) {
   float scale = 1.0f;
-  tweens.Punch(scale, 0.5f, 1.0f, 4, 0.5f);
+  tweens.Punch(self, scale, 0.5f, 1.0f, 4, 0.5f);
   float highest = 1.0f;
   float lowest = 1.0f;
   for (int frame = 0; frame < 100; ++frame) {
@@ -397,14 +417,15 @@ TEST_F(TweenTest, CallbacksMayMakeAndKillTweensMidTick) {
   float c = 0.0f;
   tween::TweenHandle chained;
   tween::TweenHandle victim;
-  tweens.To(a, 1.0f, 0.5f).OnComplete([&] {
+  engine::SceneObject& ownerB = NewOwner("b");
+  tweens.To(self, a, 1.0f, 0.5f).OnComplete([&] {
     // Chaining: the next step starts from here and first moves on the next tick.
-    chained = tweens.To(a, 0.0f, 0.5f).SetEase(Ease::Linear);
+    chained = tweens.To(self, a, 0.0f, 0.5f).SetEase(Ease::Linear);
     victim.Kill();
   });
-  victim = tweens.To(c, 10.0f, 5.0f).SetEase(Ease::Linear);
-  tweens.To(b, 1.0f, 2.0f).OnUpdate([&] {
-    if (b > 0.5f) tweens.KillAll(&b);  // itself, from its own update
+  victim = tweens.To(self, c, 10.0f, 5.0f).SetEase(Ease::Linear);
+  tweens.To(ownerB, b, 1.0f, 2.0f).OnUpdate([&] {
+    if (b > 0.5f) tweens.KillAll(ownerB);  // itself, from its own update
   });
 
   Tick(0.5f);
@@ -416,13 +437,13 @@ TEST_F(TweenTest, CallbacksMayMakeAndKillTweensMidTick) {
   EXPECT_FLOAT_EQ(a, 0.5f);
   Tick(0.25f);
   EXPECT_EQ(a, 0.0f);
-  EXPECT_FALSE(tweens.IsTweening(&b));
+  EXPECT_FALSE(tweens.IsTweening(ownerB));
   EXPECT_EQ(c, 0.0f);
 
   // A reset from inside a callback waits for the pass to end.
   float d = 0.0f;
-  tweens.To(d, 1.0f, 1.0f).OnUpdate([&] { tweens.Reset(); });
-  tweens.To(d, 2.0f, 1.0f);
+  tweens.To(self, d, 1.0f, 1.0f).OnUpdate([&] { tweens.Reset(); });
+  tweens.To(self, d, 2.0f, 1.0f);
   Tick(0.5f);
   EXPECT_EQ(tweens.ActiveCount(), 0u);
   Tick(0.5f);
@@ -432,7 +453,7 @@ TEST_F(TweenTest, OddArgumentsAreLoggedAndTheTweenStillLands) {
   testing_support::LogCapture log;
   float value = 0.0f;
   int completed = 0;
-  tweens.To(value, 4.0f, -1.0f).SetDelay(std::nanf("")).OnComplete([&] { ++completed; });
+  tweens.To(self, value, 4.0f, -1.0f).SetDelay(std::nanf("")).OnComplete([&] { ++completed; });
   Tick(0.01f);
   EXPECT_EQ(value, 4.0f);
   EXPECT_EQ(completed, 1);
@@ -441,22 +462,23 @@ TEST_F(TweenTest, OddArgumentsAreLoggedAndTheTweenStillLands) {
 }
 
 TEST_F(TweenTest, SequenceChainsStepsIntervalsAndCallbacks) {
+  engine::SceneObject& fader = NewOwner("fader");
   Vec2 scale{0.0f, 0.0f};
   float alpha = 0.0f;
   std::vector<std::string> events;
-  const tween::TweenHandle grow = tweens.To(scale, Vec2{1.0f, 1.0f}, 0.5f).SetEase(Ease::Linear);
-  tween::Sequence& popup = tweens.NewSequence();
-  popup.Append(tweens.To(scale, Vec2{1.0f, 1.0f}, 0.5f).SetEase(Ease::Linear))
-      .Join(tweens.To(alpha, 1.0f, 0.25f).SetEase(Ease::Linear).OnComplete([&] { events.push_back("faded"); }))
+  const tween::TweenHandle grow = tweens.To(self, scale, Vec2{1.0f, 1.0f}, 0.5f).SetEase(Ease::Linear);
+  tween::Sequence& popup = tweens.NewSequence(self);
+  popup.Append(tweens.To(self, scale, Vec2{1.0f, 1.0f}, 0.5f).SetEase(Ease::Linear))
+      .Join(tweens.To(fader, alpha, 1.0f, 0.25f).SetEase(Ease::Linear).OnComplete([&] { events.push_back("faded"); }))
       .AppendInterval(0.25f)
       .AppendCallback([&] { events.push_back("chime"); })
-      .Append(tweens.To(scale, Vec2{2.0f, 2.0f}, 0.5f).SetEase(Ease::Linear))
+      .Append(tweens.To(self, scale, Vec2{2.0f, 2.0f}, 0.5f).SetEase(Ease::Linear))
       .OnComplete([&] { events.push_back("done"); });
   grow.Kill();
   const tween::TweenHandle handle = popup;
   EXPECT_DOUBLE_EQ(popup.Duration(), 1.25f);
-  EXPECT_EQ(tweens.ActiveCount(), 1u);  // the parts left the manager; the sequence runs them
-  EXPECT_TRUE(tweens.IsTweening(&alpha));
+  EXPECT_EQ(tweens.ActiveCount(), 1u);    // the parts left the manager; the sequence runs them
+  EXPECT_TRUE(tweens.IsTweening(fader));  // a part's owner is found through the sequence
 
   Tick(0.125f, 2);
   EXPECT_FLOAT_EQ(scale.x, 0.5f);
@@ -477,9 +499,9 @@ TEST_F(TweenTest, SequenceChainsStepsIntervalsAndCallbacks) {
 TEST_F(TweenTest, SequenceLoopsRestartAndCompletingPlaysEveryPart) {
   float x = 0.0f;
   int chimes = 0;
-  tween::Sequence& looped = tweens.NewSequence();
+  tween::Sequence& looped = tweens.NewSequence(self);
   const tween::TweenHandle loopedHandle =
-      looped.Append(tweens.To(x, 1.0f, 0.5f).SetEase(Ease::Linear)).AppendCallback([&] { ++chimes; }).SetLoops(3);
+      looped.Append(tweens.To(self, x, 1.0f, 0.5f).SetEase(Ease::Linear)).AppendCallback([&] { ++chimes; }).SetLoops(3);
   Tick(0.25f, 3);  // 0.75: a quarter into the second loop
   EXPECT_FLOAT_EQ(x, 0.5f);
   EXPECT_EQ(chimes, 1);
@@ -488,28 +510,53 @@ TEST_F(TweenTest, SequenceLoopsRestartAndCompletingPlaysEveryPart) {
   EXPECT_EQ(chimes, 3);
   EXPECT_FALSE(loopedHandle.IsActive());  // (and `looped` is freed: only the handle may be kept)
 
+  engine::SceneObject& mover = NewOwner("mover");
   float y = 0.0f;
   std::vector<std::string> events;
-  tween::Sequence& steps = tweens.NewSequence();
+  tween::Sequence& steps = tweens.NewSequence(self);
   const tween::TweenHandle stepsHandle =
-      steps.Append(tweens.To(y, 1.0f, 1.0f).OnComplete([&] { events.push_back("first"); }))
-          .Append(tweens.To(y, 3.0f, 1.0f).OnComplete([&] { events.push_back("second"); }))
+      steps.Append(tweens.To(mover, y, 1.0f, 1.0f).OnComplete([&] { events.push_back("first"); }))
+          .Append(tweens.To(mover, y, 3.0f, 1.0f).OnComplete([&] { events.push_back("second"); }))
           .AppendCallback([&] { events.push_back("callback"); });
   Tick(0.5f);
-  EXPECT_EQ(tween::Complete(&y), 2);  // the two parts on y, completed through the sequence
+  EXPECT_EQ(tween::Complete(mover), 2);  // the two parts of `mover`, completed through the sequence
   EXPECT_EQ(y, 3.0f);
   EXPECT_EQ(events, (std::vector<std::string>{"first", "second"}));
   tween::Kill(stepsHandle, true);
   EXPECT_EQ(events, (std::vector<std::string>{"first", "second", "callback"}));
 }
 
+TEST_F(TweenTest, ASequenceStopsWithItsOwnerAndAPartWithItsOwn) {
+  auto sequenceOwner = engine::SceneObject::Make("sequence");
+  auto partOwner = engine::SceneObject::Make("part");
+  float mine = 0.0f;
+  float theirs = 0.0f;
+  int completed = 0;
+  tween::Sequence& sequence = tweens.NewSequence(*sequenceOwner);
+  sequence.Append(tweens.To(self, mine, 1.0f, 1.0f).SetEase(Ease::Linear))
+      .Join(tweens.To(*partOwner, theirs, 1.0f, 1.0f).SetEase(Ease::Linear))
+      .OnComplete([&] { ++completed; });
+  const tween::TweenHandle handle = sequence;
+  Tick(0.25f);
+  partOwner.reset();  // the part's owner goes: that part writes no more, the rest plays on
+  Tick(0.25f);
+  EXPECT_FLOAT_EQ(mine, 0.5f);
+  EXPECT_FLOAT_EQ(theirs, 0.25f);
+
+  sequenceOwner.reset();  // the sequence's owner goes: all of it stops, without a callback
+  Tick(0.25f, 4);
+  EXPECT_FLOAT_EQ(mine, 0.5f);
+  EXPECT_EQ(completed, 0);
+  EXPECT_FALSE(handle.IsActive());
+}
+
 TEST_F(TweenTest, OnlyFreshTweensJoinASequence) {
   testing_support::LogCapture log;
   float x = 0.0f;
-  auto& running = tweens.To(x, 1.0f, 1.0f);
+  auto& running = tweens.To(self, x, 1.0f, 1.0f);
   Tick(0.1f);
-  auto& endless = tweens.To(x, 1.0f, 1.0f).SetLoops(-1);
-  tween::Sequence& sequence = tweens.NewSequence();
+  auto& endless = tweens.To(self, x, 1.0f, 1.0f).SetLoops(-1);
+  tween::Sequence& sequence = tweens.NewSequence(self);
   sequence.Append(running).Append(endless);
   EXPECT_EQ(sequence.PartCount(), 0u);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
