@@ -83,31 +83,26 @@ struct RoutinePromise {
   void return_void() {}
   void unhandled_exception();
 
-  coro::suspend_always await_transform(WaitForSeconds request) {
-    host->BeginWait(*this, WaitKind::GameTime, request.seconds);
+  // A routine starts suspended and only its scheduler resumes it, after setting `host`; the analyzer
+  // cannot follow the coroutine frame and takes `host` for unset.
+  coro::suspend_always Wait(WaitKind kind, double seconds) {
+    host->BeginWait(*this, kind, seconds);  // NOLINT(clang-analyzer-core.CallAndMessage): see above
     return {};
   }
+
+  coro::suspend_always await_transform(WaitForSeconds request) { return Wait(WaitKind::GameTime, request.seconds); }
   coro::suspend_always await_transform(WaitForSecondsRealtime request) {
-    host->BeginWait(*this, WaitKind::RealTime, request.seconds);
-    return {};
+    return Wait(WaitKind::RealTime, request.seconds);
   }
-  coro::suspend_always await_transform(NextFrame) {
-    host->BeginWait(*this, WaitKind::NextFrame, 0.0);
-    return {};
-  }
-  coro::suspend_always await_transform(EndOfFrame) {
-    host->BeginWait(*this, WaitKind::EndOfFrame, 0.0);
-    return {};
-  }
+  coro::suspend_always await_transform(NextFrame) { return Wait(WaitKind::NextFrame, 0.0); }
+  coro::suspend_always await_transform(EndOfFrame) { return Wait(WaitKind::EndOfFrame, 0.0); }
   coro::suspend_always await_transform(WaitUntil request) {
     wait.predicate = std::move(request.predicate);
-    host->BeginWait(*this, WaitKind::Until, 0.0);
-    return {};
+    return Wait(WaitKind::Until, 0.0);
   }
   coro::suspend_always await_transform(WaitForRoutine request) {
     wait.routineId = request.routine.id;
-    host->BeginWait(*this, WaitKind::Routine, 0.0);
-    return {};
+    return Wait(WaitKind::Routine, 0.0);
   }
   struct ChildAwaiter {
     bool finished = false;

@@ -64,7 +64,7 @@ class Runner : public engine::Component {
     struct Guard {
       std::vector<std::string>* log;
       ~Guard() { log->push_back("frame-destroyed"); }
-    } guard{&log};
+    } guard{&log};  // NOLINT(clang-analyzer-deadcode.DeadStores): it is there to be destroyed with the frame
     while (true) co_await engine::NextFrame{};
   }
 };
