@@ -13,3 +13,10 @@ for preset in release asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 echo "== all tests passed (release and asan)"
+
+# --- web: the game built for the browser and tested in headless Chromium (./web.sh test) ---------
+# Measured on the 15-core dev machine: from nothing about 1 min 50 s (the wasm libraries, built once
+# per version into ~/.cache/lumora-web, are 50 s of it), from a fresh clone with that cache 50 s.
+echo "== web: build and browser tests"
+./web.sh test
+echo "== web: browser tests passed"

@@ -119,6 +119,8 @@ for package in "${web_source_packages[@]}"; do
       { rm -rf "$work"; web_fail "apt-get source $package=$version failed"; }
     unpacked=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)
     [[ -n "$unpacked" ]] || { rm -rf "$work"; web_fail "apt-get source $package left no folder"; }
+    # Test suites and documentation are most of some trees (SQLite's: 120 of 146 MB) and no part of a build.
+    rm -rf "$unpacked"/{test,tests,www,doc,docs,ft2docs,ft2demos*}
     rm -rf "$folder"
     mv "$unpacked" "$folder"
     rm -rf "$work"

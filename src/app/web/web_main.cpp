@@ -41,7 +41,8 @@ struct WebGame {
 }  // namespace
 
 int main() {
-  ::setenv("LUMORA_CONTENT", kContentFolder, 0);  // app::ContentDir() reads it
+  // app::ContentDir() reads it; the page has one thread and nothing else runs yet.
+  ::setenv("LUMORA_CONTENT", kContentFolder, 0);  // NOLINT(concurrency-mt-unsafe)
   engine::Log::SetStderrLevel(engine::LogLevel::Warning);
   engine::DataFolder::SetPath(platform::WebBackend::kDataFolder);
   std::string folderError;
