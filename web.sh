@@ -2,7 +2,8 @@
 # The game in a browser. Installs what is missing (Debian 12), builds the wasm libraries from Debian's
 # source packages (once per version, cached in ~/.cache/lumora-web), builds the game for the web
 # (the web preset) and then:
-#   ./web.sh [PORT]    serves the page on 127.0.0.1 (a free port unless given); Ctrl-C stops it
+#   ./web.sh [PORT]    serves the page on 127.0.0.1, port 8765 unless given; Ctrl-C stops it. The
+#                      browser keeps the game's data per address, so the same port finds it again.
 #   ./web.sh test      runs the browser tests (headless Chromium, the page on 127.0.0.1)
 #   ./web.sh measure   prints the web build's figures: sizes, first frame, a pointer move
 #   ./web.sh build     only builds
@@ -30,17 +31,22 @@ else
 fi
 scripts/web/build-libs.sh >/dev/null
 
-# A changed toolchain file changes the compiler flags, which CMake takes only on a fresh configure.
+# CMake takes a changed toolchain file (the compiler's flags) or another library cache only on a
+# fresh configure.
+deps="$web_cache/current"
 fresh=()
-if [[ -f build/web/CMakeCache.txt && cmake/WebToolchain.cmake -nt build/web/CMakeCache.txt ]]; then
-  fresh=(--fresh)
+cache=build/web/CMakeCache.txt
+if [[ -f "$cache" ]]; then
+  if [[ cmake/WebToolchain.cmake -nt "$cache" ]] || ! grep -qxF "LUMORA_WEB_DEPS:PATH=$deps" "$cache"; then
+    fresh=(--fresh)
+  fi
 fi
-cmake --preset web "${fresh[@]}" >/dev/null
+cmake --preset web "${fresh[@]}" -DLUMORA_WEB_DEPS:PATH="$deps" >/dev/null
 cmake --build --preset web -j "$(web_jobs)"
 page=build/web/src
 
 case "$command" in
-  serve) exec node scripts/web/serve.mjs "$page" "${1:-0}" ;;
+  serve) exec node scripts/web/serve.mjs "$page" "${1:-8765}" ;;
   test) cd tests/web && LUMORA_WEB_PAGE="$web_root/$page" exec node --test --test-concurrency=1 ;;
   measure) exec node scripts/web/measure.mjs "$page" build/web/bench/bench_board_move.js ;;
   build) web_say "built $page (index.html, lumora-web.js, .wasm, .data)" ;;

@@ -5,7 +5,7 @@ web_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # Everything built from Debian's sources lives outside the work tree, keyed by versions, so every
 # work tree and every CI clone on this machine shares one copy.
-web_cache="${LUMORA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumora-web}"
+web_cache="${LUMORA_WEB_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/lumora-web}"
 
 # Source packages of the wasm libraries. The game synthesises its sounds, so the mixer needs no
 # codecs; freetype is SDL_ttf's renderer; fmtlib and benchmark are what the shared code and the

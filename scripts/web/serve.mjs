@@ -77,7 +77,8 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.a
     const { url } = await startServer(folder, port);
     console.log(`Lumora is at ${url} (serving ${path.resolve(folder)} on this machine only; Ctrl-C stops it)`);
   } catch (error) {
-    console.error(`serve.mjs: cannot serve ${folder}: ${error.message}`);
+    const why = error.code === 'EADDRINUSE' ? `port ${port} is in use (give another: ./web.sh PORT)` : error.message;
+    console.error(`serve.mjs: cannot serve ${folder}: ${why}`);
     process.exit(1);
   }
 }

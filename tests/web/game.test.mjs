@@ -2,7 +2,10 @@
 // What the page shows is read through window.lumoraStatus() (read-only) and the canvas's pixels.
 
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
+import { gzipSync } from 'node:zlib';
 
 import {
   canvasPixels,
@@ -22,6 +25,7 @@ import {
   waitForGame,
   waitForStatus,
   launchBrowser,
+  pageFolder,
 } from './support.mjs';
 
 let browser;
@@ -40,6 +44,13 @@ after(async () => {
 function assertNoProblems(page) {
   assert.deepEqual(page.problems, [], 'the page reported errors');
 }
+
+it('ships the whole game in at most 4 MB of wasm, 1.5 MB gzipped', () => {
+  const wasm = readFileSync(path.join(pageFolder(), 'lumora-web.wasm'));
+  assert.ok(wasm.length <= 4e6, `the wasm is ${wasm.length} bytes`);
+  const gzipped = gzipSync(wasm, { level: 9 }).length;
+  assert.ok(gzipped <= 1.5e6, `the wasm is ${gzipped} bytes gzipped`);
+});
 
 describe('a phone playing level 1', () => {
   const level = levelOne();
@@ -132,7 +143,7 @@ describe('a phone playing level 1', () => {
     assertNoProblems(page);
   });
 
-  it('pauses when the page is hidden and stores its data folder at once', async () => {
+  it('pauses at once when the page is hidden, and resumes when it is shown', async () => {
     const setVisibility = (hidden) =>
       page.evaluate((hide) => {
         Object.defineProperty(document, 'hidden', { configurable: true, get: () => hide });

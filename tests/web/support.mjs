@@ -50,12 +50,17 @@ export async function launchBrowser() {
   });
 }
 
-export async function servePage() {
+// The built page: $LUMORA_WEB_PAGE, else build/web/src.
+export function pageFolder() {
   const folder = process.env.LUMORA_WEB_PAGE || path.join(root, 'build/web/src');
   if (!existsSync(path.join(folder, 'index.html'))) {
     throw new Error(`no built page in ${folder}: run ./web.sh build first`);
   }
-  return startServer(folder);
+  return folder;
+}
+
+export function servePage() {
+  return startServer(pageFolder());
 }
 
 // A phone held upright: 390 x 844 CSS pixels at two device pixels each, touch first.

@@ -169,6 +169,11 @@ var lumoraPage = (Module['lumoraPage'] = (function () {
       window.addEventListener('pagehide', function () {
         Module['_lumora_run_frame_now']();
       });
+      // Leaving the page ran the game's quit; if the browser brings the page back from its cache,
+      // the game starts again from its data folder.
+      window.addEventListener('pageshow', function (event) {
+        if (event.persisted) location.reload();
+      });
     },
     showProblem: function (text) {
       var box = document.getElementById('problem');
