@@ -94,14 +94,17 @@ describe('a phone playing level 1', () => {
     await waitForStatus(page, (s) => s.safeArea.top === 0 && s.safeArea.bottom === 0, 'the safe area cleared');
   });
 
-  it('starts its audio at the first tap', async () => {
-    // Headless Chromium lets any page play; a phone does not before a tap, so the test holds the
-    // audio back the way a phone would, then taps.
-    await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
-    await waitForStatus(page, (s) => s.page.audio === 'suspended', 'the audio held back');
+  it('starts its audio at a tap, the first and any later one', async () => {
+    // Headless Chromium lets any page play; a phone does not before a tap, and suspends a page's
+    // audio for a call or an alarm. The test holds the audio back the way a phone would, then taps;
+    // twice, since the runtime's own resume listens only once.
     const title = { x: 195, y: 30 };
-    await touchAlong(cdp, [title]);
-    await waitForStatus(page, (s) => s.page.audio === 'running', 'the audio started by the tap');
+    for (const tap of ['first', 'second']) {
+      await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
+      await waitForStatus(page, (s) => s.page.audio === 'suspended', 'the audio held back');
+      await touchAlong(cdp, [title]);
+      await waitForStatus(page, (s) => s.page.audio === 'running', `the audio started by the ${tap} tap`);
+    }
   });
 
   it('draws level 1\'s solution under a finger and reports the level solved', async () => {
