@@ -1,6 +1,8 @@
 #include "app/web/game_status.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -62,8 +64,13 @@ std::string GameStatus::Json() const {
   status["paused"] = engine_.IsPaused();
   status["backPresses"] = backPresses_;
 
+  // Canvases draw in increasing order (equal orders as found), their children in list order.
+  std::vector<engine::ui::Canvas*> canvases = engine::FindObjectsOfType<engine::ui::Canvas>();
+  std::stable_sort(canvases.begin(), canvases.end(), [](const engine::ui::Canvas* a, const engine::ui::Canvas* b) {
+    return a->RenderOrder() < b->RenderOrder();
+  });
   nlohmann::json screens = nlohmann::json::array();
-  for (const engine::ui::Canvas* canvas : engine::FindObjectsOfType<engine::ui::Canvas>()) {
+  for (const engine::ui::Canvas* canvas : canvases) {
     for (const auto& child : canvas->Object().Children()) {
       if (child->ActiveInHierarchy()) screens.push_back(child->Name());
     }
