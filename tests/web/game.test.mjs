@@ -202,6 +202,26 @@ describe('a phone playing level 1', () => {
     assertNoProblems(page);
   });
 
+  it('keeps a file replaced the way the save file is written: a temp file renamed over it', async () => {
+    // What WriteFileAtomically does, through the same file-system calls, in two rounds: a new file,
+    // then a newer version over the stored one.
+    for (const version of ['first', 'second']) {
+      await page.evaluate((text) => {
+        window.FS.writeFile('/data/.replaced.json.tmp', text);
+        window.FS.rename('/data/.replaced.json.tmp', '/data/replaced.json');
+      }, version);
+      await waitForStatus(page, (s) => !s.page.dataFolder.storePending, 'the replaced file stored');
+      await page.reload();
+      await waitForGame(page);
+      const kept = await page.evaluate(() => ({
+        names: window.FS.readdir('/data'),
+        text: new TextDecoder().decode(window.FS.readFile('/data/replaced.json')),
+      }));
+      assert.equal(kept.text, version);
+      assert.ok(!kept.names.includes('.replaced.json.tmp'), 'the temp file came back');
+    }
+  });
+
   it.todo('keeps level 1 solved across the reload (the save file, once the level flow writes it)');
 });
 
