@@ -48,7 +48,6 @@ std::unique_ptr<WebBackend> WebBackend::Create(std::string& error) {
   auto window = SdlBackend::Create(options, error);
   if (!window) return nullptr;
   auto backend = std::unique_ptr<WebBackend>(new WebBackend(std::move(window)));
-  backend->OpenAudio();
   // After SDL's own listeners, so that the frame run when the page is hidden or closed sees the
   // pause (or the quit) SDL has just queued.
   lumora_web_watch_page_lifecycle();
@@ -73,8 +72,9 @@ std::string WebBackend::Name() const {
   return "web/" + (inner.rfind("sdl/", 0) == 0 ? inner.substr(4) : inner);
 }
 
-// The browser starts a page's audio only after a tap or a key, so the device opens now and the
-// first gesture starts it (browser.js); opened later, from a frame, it would wait for a second one.
+// The browser starts a page's audio only at a tap or a key (browser.js), so the device must be open
+// before the first one: it opens as soon as the first frame is on the screen, which it would
+// otherwise hold back by some 70 ms.
 void WebBackend::OpenAudio() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     base::Log::Warning("[web] no audio: {}", SDL_GetError());
@@ -93,7 +93,10 @@ void WebBackend::PollEvents(std::vector<InputEvent>& out) { window_->PollEvents(
 void WebBackend::EndFrame(int targetFrameRate) {
   window_->EndFrame(0);  // present only: the browser's animation frames set the pace
   targetFrameRate_ = targetFrameRate;
-  if (++framesShown_ == 1) lumora_web_first_frame();
+  if (++framesShown_ == 1) {
+    lumora_web_first_frame();
+    OpenAudio();
+  }
 }
 
 SafeAreaInsets WebBackend::SafeArea() const {

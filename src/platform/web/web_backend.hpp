@@ -7,7 +7,8 @@
 // - when the page is hidden or closed one more frame runs at once, so the game's pause and quit
 //   hooks save before the browser freezes the page, and the data folder is stored right after;
 // - the safe area comes from the page's CSS env(safe-area-inset-*) values (index.html);
-// - the audio device opens at start; the browser lets it play from the first tap or key on;
+// - the audio device opens with the first frame; the browser lets it play from the first tap or
+//   key on;
 // - the data folder, /data, is kept in IndexedDB by browser.js, loaded before main and stored
 //   after every change;
 // - window.lumoraStatus() reports the backend's facts and what SetStatusSource gives.
