@@ -23,4 +23,10 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 echo "== fuzz: each target over its corpus"
 ctest --preset fuzz -j "$jobs"
-echo "== all tests passed (release and asan); the fuzz build builds and replays its corpora"
+
+# --- web: the game built for the browser and tested in headless Chromium (./web.sh test) ---------
+# Measured on the 15-core dev machine: from nothing about 1 min 50 s (the wasm libraries, built once
+# per version into ~/.cache/lumora-web, are 50 s of it), from a fresh clone with that cache 50 s.
+echo "== web: build and browser tests"
+./web.sh test
+echo "== all tests passed: release, asan, the fuzz build over its corpora, and the web build in a browser"

@@ -31,11 +31,13 @@ std::string ReadLevel() {
 
 // A board in a canvas on a 1080 x 1920 window, every line but one complete, the other half drawn.
 struct BoardScene {
+  // The level and its save outlive the engine: tearing the scene down lifts a pressed pointer, and
+  // the board books that last move into them.
+  std::shared_ptr<Korb::Pintara::LevelData> level;
+  std::shared_ptr<Korb::Pintara::LevelSaveData> save = std::make_shared<Korb::Pintara::LevelSaveData>();
   std::unique_ptr<platform::HeadlessBackend> backend = platform::HeadlessBackend::WithNullRenderer({1080, 1920});
   std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>(*backend);
   Korb::Pintara::GameGrid* grid = nullptr;
-  std::shared_ptr<Korb::Pintara::LevelData> level;
-  std::shared_ptr<Korb::Pintara::LevelSaveData> save = std::make_shared<Korb::Pintara::LevelSaveData>();
   std::vector<CellPos> path;  // the drawn line's solution
 
   BoardScene() {

@@ -1,5 +1,5 @@
 #pragma once
-// What the engine needs from the machine it runs on: a frame clock, events, a renderer.
+// What the engine needs from the machine it runs on: a frame clock, events, a renderer, the safe area.
 
 #include <string>
 #include <vector>
@@ -7,6 +7,7 @@
 #include "platform/geometry.hpp"
 #include "platform/input_event.hpp"
 #include "platform/renderer.hpp"
+#include "platform/safe_area.hpp"
 
 namespace platform {
 
@@ -28,6 +29,11 @@ class Backend {
   /// Shows the frame just drawn and waits until the next one is due under the frame cap
   /// (0 = uncapped). The headless backend advances its virtual clock by one fixed frame instead.
   virtual void EndFrame(int targetFrameRate) = 0;
+
+  /// How far a notch, rounded corners or the system's bars reach into the output (see
+  /// safe_area.hpp). A desktop window and the headless backend are safe all over; a phone's
+  /// browser reports what its page measures.
+  [[nodiscard]] virtual SafeAreaInsets SafeArea() const { return {}; }
 };
 
 }  // namespace platform

@@ -1,0 +1,52 @@
+# The web build's targets (the web preset, emscripten): the browser backend layer, the page's
+# program and the node builds of the benchmarks. Included from src/CMakeLists.txt.
+#
+#   lumora_web   build/web/src/lumora-web.{js,wasm,data} and the page (index.html), served by ./web.sh
+#   bench_*      the benchmarks as node programs (bench/*.cpp, run with node)
+
+set(LUMORA_WEB_PAGE_DIR "${LUMORA_SOURCE_ROOT}/platform/web")
+
+# The browser backend: the SDL window backend on a canvas, with what only a page has.
+lumora_layer(lumora_backend_web PATHS platform/web
+  PUBLIC_DEPS lumora_backend_sdl
+  PRIVATE_DEPS SDL2::SDL2 SDL2_mixer::SDL2_mixer)
+
+add_executable(lumora_web app/web/web_main.cpp)
+target_link_libraries(lumora_web PRIVATE lumora_app lumora_backend_web)
+lumora_configure_target(lumora_web)
+set_target_properties(lumora_web PROPERTIES OUTPUT_NAME lumora-web SUFFIX ".js")
+
+# What the page needs from the runtime: the SDL drivers' JS side on WebGL 2, a heap that grows, the
+# IndexedDB file system for the data folder, and the browser side of the backend run before main.
+# The content and the fonts are preloaded where the native build finds them.
+set(lumora_web_fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+set(lumora_web_link_options
+  -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -lidbfs.js "SHELL:--pre-js ${LUMORA_WEB_PAGE_DIR}/browser.js"
+  "SHELL:--preload-file ${LUMORA_CONTENT_DIR}@/content")
+foreach(font IN LISTS lumora_web_fonts)
+  if(NOT EXISTS "${font}")
+    message(FATAL_ERROR "${font} is missing: install fonts-dejavu-core (scripts/deps.sh)")
+  endif()
+  list(APPEND lumora_web_link_options "SHELL:--preload-file ${font}@${font}")
+endforeach()
+target_link_options(lumora_web PRIVATE ${lumora_web_link_options})
+set_property(TARGET lumora_web APPEND PROPERTY LINK_DEPENDS "${LUMORA_WEB_PAGE_DIR}/browser.js")
+
+# The page itself sits beside the program.
+add_custom_command(TARGET lumora_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${LUMORA_WEB_PAGE_DIR}/index.html"
+          "$<TARGET_FILE_DIR:lumora_web>/index.html")
+
+# The benchmarks run under node on the real file system (their level files are read from the tree).
+function(lumora_web_node_benchmarks)
+  file(GLOB bench_sources "${CMAKE_SOURCE_DIR}/bench/*.cpp")
+  foreach(source IN LISTS bench_sources)
+    get_filename_component(name ${source} NAME_WE)
+    if(TARGET bench_${name})
+      target_link_options(bench_${name} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sUSE_SDL=0)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL lumora_web_node_benchmarks)

@@ -1,0 +1,107 @@
+#include "app/web/game_status.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "board/game_grid.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/objects.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace app {
+namespace {
+
+using Korb::Pintara::GameEventManager;
+using Korb::Pintara::GameGrid;
+
+double Tenth(float value) { return std::round(static_cast<double>(value) * 10.0) / 10.0; }
+
+int MovesOf(const GameGrid& grid) {
+  return grid.currentLevelSaveData != nullptr ? grid.currentLevelSaveData->numMoves : 0;
+}
+
+}  // namespace
+
+GameStatus::GameStatus(engine::Engine& engine) : engine_(engine) {
+  frameListener_ = engine_.AddFrameDrawnListener([this](platform::Renderer&) { OnFrame(); });
+}
+
+GameStatus::~GameStatus() {
+  engine_.RemoveFrameDrawnListener(frameListener_);
+  if (GameEventManager* bus = bus_.Get()) {
+    bus->UnRegisterEventHandler(GameEventManager::EventId_ActiveLevelCompleted,
+                                Korb::EventHandler(bus->Object(), nullptr));
+  }
+}
+
+void GameStatus::OnFrame() {
+  if (engine_.Input().GetKeyDown(platform::KeyCode::Back)) ++backPresses_;
+  ListenToBus();
+}
+
+// A scene load brings a new bus; the handler goes to whichever is current.
+void GameStatus::ListenToBus() {
+  GameEventManager* current = GameEventManager::Exists() ? GameEventManager::Instance() : nullptr;
+  if (current == nullptr || bus_.Get() == current) return;
+  bus_ = current;
+  current->RegisterEventHandler(
+      GameEventManager::EventId_ActiveLevelCompleted,
+      Korb::EventHandler(current->Object(), [this](const std::string&, const Korb::EventPayload& data) {
+        const GameGrid* grid = engine::FindObjectOfType<GameGrid>();
+        if (grid == nullptr) return;
+        const int* moves = data.empty() ? nullptr : data[0].Get<int>();
+        solvedLevel_ = grid->currentLevelData;
+        solvedMoves_ = moves != nullptr ? *moves : MovesOf(*grid);
+      }));
+}
+
+std::string GameStatus::Json() const {
+  nlohmann::json status;
+  status["scene"] = engine_.GetWorld().ActiveScene().Name();
+  status["paused"] = engine_.IsPaused();
+  status["backPresses"] = backPresses_;
+
+  // Canvases draw in increasing order (equal orders as found), their children in list order.
+  std::vector<engine::ui::Canvas*> canvases = engine::FindObjectsOfType<engine::ui::Canvas>();
+  std::stable_sort(canvases.begin(), canvases.end(), [](const engine::ui::Canvas* a, const engine::ui::Canvas* b) {
+    return a->RenderOrder() < b->RenderOrder();
+  });
+  nlohmann::json screens = nlohmann::json::array();
+  for (const engine::ui::Canvas* canvas : canvases) {
+    for (const auto& child : canvas->Object().Children()) {
+      if (child->ActiveInHierarchy()) screens.push_back(child->Name());
+    }
+  }
+  status["screen"] = screens.empty() ? nlohmann::json() : screens.back();
+  status["screens"] = std::move(screens);
+
+  GameGrid* grid = engine::FindObjectOfType<GameGrid>();
+  const std::shared_ptr<Korb::Pintara::LevelData> level = grid != nullptr ? grid->currentLevelData : nullptr;
+  if (level == nullptr) {
+    status["level"] = nullptr;
+    status["solved"] = false;
+    return status.dump();
+  }
+  const std::optional<std::string>& id = level->Id();
+  status["level"] = id ? nlohmann::json(*id) : nlohmann::json();
+  status["rows"] = level->GridRows();
+  status["cols"] = level->GridCols();
+  status["moves"] = MovesOf(*grid);
+  status["lines"] = grid->LinesText();
+  status["fill"] = grid->FillText();
+  status["solved"] = solvedLevel_.lock() == level && solvedMoves_ == MovesOf(*grid);
+  nlohmann::json cells = nlohmann::json::array();
+  for (int r = 0; r < level->GridRows(); ++r) {
+    for (int c = 0; c < level->GridCols(); ++c) {
+      const platform::Vec2 centre = grid->CellCenterScreen(Korb::Pintara::CellPos(r, c));
+      cells.push_back({Tenth(centre.x), Tenth(centre.y)});
+    }
+  }
+  status["cells"] = std::move(cells);
+  return status.dump();
+}
+
+}  // namespace app

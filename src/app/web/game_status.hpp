@@ -1,0 +1,52 @@
+#pragma once
+// What the game shows, as one JSON object, for the web page's read-only status hook
+// (window.lumoraStatus()) that the browser tests and tools read:
+//   "scene"        the loaded scene
+//   "screens"      the active children of every canvas, in drawing order; "screen" the top-most
+//                  (today "GameScreen", and "SolvedPanel" over it once a level is solved)
+//   "paused"       whether the game is paused (the page is hidden)
+//   "level"        the level on the board (its id, or null), with "rows" and "cols"
+//   "moves", "lines", "fill"   the board's counters as shown
+//   "solved"       the game reported this level complete and no move was made since
+//   "cells"        per cell, row-major, its centre in output pixels: [x, y]
+//   "backPresses"  how often the back key reached the game
+// It listens to the game's event bus for completed levels and looks at the input once a frame; it
+// changes nothing. The web entry point uses it; it builds everywhere so the desktop tests cover it.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/handle.hpp"
+#include "game/game_event_manager.hpp"
+
+namespace engine {
+class Engine;
+}
+namespace Korb::Pintara {
+class LevelData;
+}
+
+namespace app {
+
+class GameStatus {
+ public:
+  explicit GameStatus(engine::Engine& engine);
+  ~GameStatus();
+  GameStatus(const GameStatus&) = delete;
+  GameStatus& operator=(const GameStatus&) = delete;
+
+  [[nodiscard]] std::string Json() const;
+
+ private:
+  void OnFrame();
+  void ListenToBus();
+
+  engine::Engine& engine_;
+  int frameListener_ = 0;
+  engine::Handle<Korb::Pintara::GameEventManager> bus_;
+  std::weak_ptr<const Korb::Pintara::LevelData> solvedLevel_;
+  int solvedMoves_ = -1;
+  int backPresses_ = 0;
+};
+
+}  // namespace app
