@@ -96,6 +96,7 @@ void GameGrid::HandlePointerUp(int pointerId, platform::Vec2 screenPosition) {
   CheckTutorialGuidance();
   if (CheckLevelComplete()) {
     isSolved = true;
+    SetUndoInteractable(false);  // an undo now would change the board the report describes
     StartVictorySequence();
   }
   UpdateLinesText();

@@ -316,7 +316,7 @@ void GameGrid::CheckLevelCompleteModify() {
 }
 
 void GameGrid::UndoLastMove() {
-  if (isPointerActive || currentLevelData == nullptr || currentLevelSaveData == nullptr) return;
+  if (isPointerActive || isSolved || currentLevelData == nullptr || currentLevelSaveData == nullptr) return;
   if (!currentLevelData->undoPlacedLineSegments) return;
   std::vector<std::vector<CellPos>> snapshot = std::move(*currentLevelData->undoPlacedLineSegments);
   currentLevelData->undoPlacedLineSegments.reset();

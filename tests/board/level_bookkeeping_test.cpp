@@ -186,11 +186,13 @@ TEST_F(BookkeepingTest, ASolvedLevelReportsItsMovesOnceAfterATenthOfASecond) {
   EXPECT_FLOAT_EQ(gameScreen->alpha, 1.0f) << "and the next level shows again";
 }
 
-TEST_F(BookkeepingTest, PressesFromTheSolvingReleaseUntilAResetAreIgnored) {
+TEST_F(BookkeepingTest, PressesAndUndoFromTheSolvingReleaseUntilAResetAreIgnored) {
   Load(LevelText("small", {"000", "000"}, {"0,0 0,1 0,2", "1,0 1,1 1,2"}));
   Draw({{0, 0}, {0, 1}});
   Draw({{1, 0}, {1, 1}});  // solved: the report is 0.1 s away
   const auto solved = grid->GetPlacedLineSegmentCellPositions();
+  EXPECT_FALSE(grid->IsUndoInteractable());
+  grid->UndoLastMove();    // would take line 1 back off the board being reported
   Draw({{0, 2}, {1, 2}});  // before the report: would erase line 0
   EXPECT_EQ(grid->GetPlacedLineSegmentCellPositions(), solved);
   EXPECT_FALSE(grid->isPointerActive);

@@ -21,11 +21,9 @@ TEST(PackInfoTest, LevelDatasAreMadeOnceInFileOrder) {
   EXPECT_EQ(first[1]->Id(), "b");
   EXPECT_EQ(first[1]->LevelIndex, 1);
   EXPECT_EQ(first[1]->PackId, "main");
-  first[0]->undoNumMoves = 5;
   const auto& second = pack.LevelDatas();
   EXPECT_EQ(&first, &second);
   EXPECT_EQ(second[0].get(), first[0].get());
-  EXPECT_EQ(second[0]->undoNumMoves, 5);
   EXPECT_TRUE(pack.HasLevelDats());
 }
 

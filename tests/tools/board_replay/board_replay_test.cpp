@@ -22,9 +22,13 @@ constexpr const char* kLevel =
 TEST_F(BoardReplayToolTest, PrintsTheBoardAfterEveryCommandWithTheKeysInOrder) {
   const std::string level = Write("level.txt", kLevel);
   const std::string script = Write("script.txt",
-                                   "# draw both lines\n"
+                                   "# draw line 0, take it back, draw both lines\n"
                                    "down 0 0\n"
                                    "move 0 1   # the middle\n"
+                                   "up\n"
+                                   "undo\n"
+                                   "down 0 0\n"
+                                   "move 0 1\n"
                                    "up\n"
                                    "down 1 0 1\n"
                                    "move 1 1 1\n"
@@ -32,7 +36,7 @@ TEST_F(BoardReplayToolTest, PrintsTheBoardAfterEveryCommandWithTheKeysInOrder) {
                                    "undo\n");
   const ToolRun run = Run(level + " " + script);
   ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), 7u);
+  ASSERT_EQ(run.lines.size(), 11u);
   const auto first = nlohmann::ordered_json::parse(run.lines[0]);
   std::vector<std::string> keys;
   for (const auto& item : first.items()) keys.push_back(item.key());
@@ -42,17 +46,23 @@ TEST_F(BoardReplayToolTest, PrintsTheBoardAfterEveryCommandWithTheKeysInOrder) {
   EXPECT_EQ(first["state"], "Active");
   EXPECT_EQ(first["lines"], nlohmann::ordered_json::parse("[[0,0,0,2],[1,0,1,2]]"));
 
-  const auto solved = nlohmann::ordered_json::parse(run.lines[5]);
+  const auto undone = nlohmann::ordered_json::parse(run.lines[3]);
+  EXPECT_EQ(undone["lines"], nlohmann::ordered_json::parse("[[0,0,0,2],[1,0,1,2]]"));
+  EXPECT_EQ(undone["moves"], 0);
+  EXPECT_EQ(undone["undo"], false);
+
+  const auto solved = nlohmann::ordered_json::parse(run.lines[9]);
   EXPECT_EQ(solved["cmd"], "up 1");
   EXPECT_EQ(solved["ends"], nlohmann::ordered_json::parse("[[true,true],[true,true]]"));
   EXPECT_EQ(solved["texts"], nlohmann::ordered_json::parse(R"({"moves":"2","lines":"2/2","fill":"100%"})"));
   EXPECT_EQ(solved["events"], nlohmann::ordered_json::parse(R"([{"id":"ActiveLevelCompleted","data":[2]}])"));
 
-  const auto undone = nlohmann::ordered_json::parse(run.lines[6]);
-  EXPECT_EQ(undone["lines"], nlohmann::ordered_json::parse("[[0,0,0,1,0,2],[1,0,1,2]]"));
-  EXPECT_EQ(undone["moves"], 1);
-  EXPECT_EQ(undone["undo"], false);
-  EXPECT_EQ(undone["events"], nlohmann::ordered_json::array());
+  EXPECT_EQ(solved["undo"], false) << "a solved board is reported as it stands";
+
+  const auto refused = nlohmann::ordered_json::parse(run.lines[10]);
+  EXPECT_EQ(refused["lines"], solved["lines"]);
+  EXPECT_EQ(refused["moves"], 2);
+  EXPECT_EQ(refused["events"], nlohmann::ordered_json::array());
 }
 
 TEST_F(BoardReplayToolTest, StartsFromASavedBoardAndEndsWithTheBoardAsSaved) {
