@@ -280,7 +280,7 @@ bool GameGrid::CheckLevelComplete() {
   for (std::size_t r = 0; r < cells.size() && r < grid.size(); ++r) {
     for (std::size_t c = 0; c < cells[r].size() && c < grid[r].size(); ++c) {
       if (cells[r][c] == 0 && grid[r][c].lineCell == nullptr) {
-        Korb::PopupOpeners::Get().Show("fill_cell");
+        Korb::PopupOpeners::Get().ShowPopup("fill_cell");
         return false;
       }
     }

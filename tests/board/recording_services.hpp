@@ -33,7 +33,11 @@ class RecordingServices final : public Korb::Pintara::IBoardGameFlow,
   void Play(std::string_view soundId) override { sounds.emplace_back(soundId); }
   void Vibrate() override { ++vibrations; }
   void VibrateSuccess() override { ++successVibrations; }
-  void Show(std::string_view popupId) override { popups.emplace_back(popupId); }
+  using IPopupOpener::ShowPopup;
+  void ShowPopup(std::string_view popupId, const Korb::EventPayload& /*inData*/,
+                 Korb::PopupClosed /*onClosed*/) override {
+    popups.emplace_back(popupId);
+  }
 
   bool mainPackActive = false;
   bool jigsawPackActive = false;
