@@ -14,6 +14,7 @@ TimeSpan FromScaled(double value, double millisecondsPerUnit) {
   if (std::isnan(value)) return TimeSpan::Zero();
   const double milliseconds = value * millisecondsPerUnit + (value >= 0 ? 0.5 : -0.5);
   // Compare in doubles before converting: converting an out-of-range double is undefined.
+  // NOLINTNEXTLINE(bugprone-integer-division): the limit is a whole number of milliseconds on purpose
   constexpr double kLimit = static_cast<double>(kMaxTicks / TimeSpan::TicksPerMillisecond);
   if (milliseconds > kLimit) return TimeSpan::MaxValue();
   if (milliseconds < -kLimit) return TimeSpan::MinValue();

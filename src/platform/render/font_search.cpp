@@ -10,7 +10,8 @@ namespace platform {
 namespace {
 
 std::string EnvOrEmpty(const char* name) {
-  const char* value = std::getenv(name);
+  // Read at start-up, before any thread exists.
+  const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe)
   return value != nullptr ? std::string(value) : std::string();
 }
 

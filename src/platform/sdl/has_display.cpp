@@ -6,7 +6,8 @@ namespace platform {
 namespace {
 
 bool IsSet(const char* name) {
-  const char* value = std::getenv(name);
+  // Read once at start-up, before any thread exists.
+  const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe)
   return value != nullptr && value[0] != '\0';
 }
 

@@ -73,8 +73,8 @@ TEST_F(SoftwareRendererTest, RotatedQuadCoversItsRotatedFootprint) {
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       // The pixel centre in the bar's own frame.
-      const float dx = x + 0.5f - 32;
-      const float dy = y + 0.5f - 32;
+      const float dx = static_cast<float>(x) + 0.5f - 32;
+      const float dy = static_cast<float>(y) + 0.5f - 32;
       const float u = std::fabs(dx * c + dy * s);
       const float v = std::fabs(-dx * s + dy * c);
       const Rgba8 pixel = renderer_->PixelAt(x, y);

@@ -121,7 +121,7 @@ int DifficultyScore(uint64_t nodes, int openCells, int pairs) {
   // 100 x log2(1 + nodes), in integers so the score (and so the order of every pack) is the same with any maths
   // library: the whole part from the top bit, the fraction from the next four bits.
   const uint64_t n = nodes + 1;
-  const int top = std::bit_width(n) - 1;
+  const int top = static_cast<int>(std::bit_width(n)) - 1;
   const int fraction = top >= 4 ? static_cast<int>((n >> (top - 4)) & 15) : static_cast<int>((n << (4 - top)) & 15);
   const int effort = top * 100 + fraction * 100 / 16;
   // Search effort dominates; the average path length and the board area break ties between effortless levels.
