@@ -68,6 +68,8 @@ std::string UsageText() {
          "                        start the game's clock at this local date and time\n"
          "  --size WxH            window or screenshot size in pixels (default 540x960)\n"
          "  --demo                with --headless: play the first level and print what happened\n"
+         "  --audio-out FILE      with --headless: write the sound of the run as a WAV file\n"
+         "                        (16-bit mono, 48 kHz, from the first frame to the last)\n"
          "  --help                show this text\n";
 }
 
@@ -104,6 +106,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--clock") {
       if (!value(text)) return fail("--clock needs a date and time such as 2027-01-04T09:30:00");
       options.clock = text;  // checked against the clock's own parser by the caller
+    } else if (arg == "--audio-out") {
+      if (!value(text) || text.empty()) return fail("--audio-out needs a file name");
+      options.audioOut = text;
     } else if (arg == "--size") {
       if (!value(text) || !ParseSize(text, options.width, options.height)) {
         return fail("--size needs WIDTHxHEIGHT between 64 and 8192, such as 540x960");
@@ -114,6 +119,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (options.screenshot && !options.frames) return fail("--screenshot needs --frames N (when to take it)");
   if (options.demo && !options.headless) return fail("--demo runs only with --headless");
+  if (options.audioOut && !options.headless) return fail("--audio-out runs only with --headless");
   return ParseResult{options, {}};
 }
 

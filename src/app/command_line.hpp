@@ -16,7 +16,8 @@ struct CommandLine {
   std::optional<std::uint64_t> frames;    // stop after this many frames
   std::optional<std::string> screenshot;  // write a PNG after the last frame
   std::optional<std::string> dataDir;
-  std::optional<std::string> clock;  // local start instant, yyyy-MM-ddTHH:mm:ss
+  std::optional<std::string> clock;     // local start instant, yyyy-MM-ddTHH:mm:ss
+  std::optional<std::string> audioOut;  // headless: write what played as a WAV file at the end
   int width = 540;
   int height = 960;
 };
@@ -34,7 +35,7 @@ inline constexpr const char* kLogFileName = "lumora.log";
 
 /// What the game keeps at `file` when it is one of its own files in `dataFolder` (the preferences
 /// database and its companions, the save file, the log): "the preferences database", ... A
-/// screenshot must never replace one. nullopt for any other file. Symlinks and hard links count.
+/// screenshot or a recording must never replace one. nullopt for any other file. Symlinks and hard links count.
 [[nodiscard]] std::optional<std::string> OwnDataFileAt(const std::filesystem::path& file,
                                                        const std::filesystem::path& dataFolder);
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/command_line.hpp"
+#include "app/feedback_devices.hpp"
 #include "app/headless_demo.hpp"
 #include "app/scenes.hpp"
 #include "engine/clock/clock.hpp"
@@ -70,6 +71,13 @@ int RunProgram(const std::vector<std::string>& args) {
       return 2;
     }
   }
+  if (options.audioOut) {
+    if (const auto own = OwnDataFileAt(*options.audioOut, engine::DataFolder::Path())) {
+      std::fprintf(stderr, "lumora: --audio-out %s is %s; choose another file\n", options.audioOut->c_str(),
+                   own->c_str());
+      return 2;
+    }
+  }
 
   // The terminal gets warnings and errors; the log file in the data folder gets every line.
   engine::Log::SetStderrLevel(engine::LogLevel::Warning);
@@ -87,9 +95,11 @@ int RunProgram(const std::vector<std::string>& args) {
 
   std::unique_ptr<platform::Backend> backend;
   platform::HeadlessBackend* headless = nullptr;
+  std::unique_ptr<FeedbackDevices> feedback;  // sound and vibration, for as long as the engine runs
   if (options.headless) {
     auto software = platform::HeadlessBackend::WithSoftwareRenderer({options.width, options.height});
     headless = software.get();
+    feedback = FeedbackDevices::ForHeadless(*software, options.audioOut.has_value());
     backend = std::move(software);
   } else {
     if (!platform::HasDisplay()) {
@@ -99,11 +109,13 @@ int RunProgram(const std::vector<std::string>& args) {
     std::string error;
     platform::SdlBackendOptions windowOptions;
     windowOptions.windowSize = {options.width, options.height};
-    backend = platform::SdlBackend::Create(windowOptions, error);
-    if (!backend) {
+    auto window = platform::SdlBackend::Create(windowOptions, error);
+    if (!window) {
       std::fprintf(stderr, "lumora: could not open the window: %s\n", error.c_str());
       return 1;
     }
+    feedback = FeedbackDevices::ForWindow(*window);
+    backend = std::move(window);
   }
 
   bool screenshotWritten = false;
@@ -122,8 +134,21 @@ int RunProgram(const std::vector<std::string>& args) {
                   backend->Name().c_str());
     }
   }
+  // What the run sounded like, from its first frame to its last.
+  bool audioWritten = true;
+  if (options.audioOut) {
+    std::string error;
+    audioWritten = feedback->WriteRecording(*options.audioOut, error);
+    if (audioWritten) {
+      std::printf("lumora: wrote the sound of the run to %s\n", options.audioOut->c_str());
+    } else {
+      engine::Log::Error("[lumora] No sound file: {}", error);
+    }
+  }
+  feedback.reset();
   engine::Preferences::Close();
   engine::Log::CloseFile();
+  if (options.audioOut && !audioWritten) return 1;
   if (options.screenshot && !screenshotWritten) return 1;
   if (demo && demo->failed) return 1;
   return 0;

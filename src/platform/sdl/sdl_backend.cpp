@@ -68,17 +68,19 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const std::string name = fmt::format("sdl/{}", info.name != nullptr ? info.name : "unknown");
-  return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, name));
+  return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, name, options.openAudioAfterFirstFrame));
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name)
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name, bool openAudio)
     : window_(window),
       sdlRenderer_(renderer),
       name_(std::move(name)),
       renderer_(std::make_unique<SdlRenderer>(renderer)),
       translator_(std::make_unique<SdlEventTranslator>(window, renderer)),
       pacer_(FramePacer::Clock{SecondsNow, SleepSeconds}),
-      startCounter_(SDL_GetPerformanceCounter()) {
+      startCounter_(SDL_GetPerformanceCounter()),
+      audio_(std::make_unique<SdlAudio>([this] { return RealSeconds(); })),
+      openAudio_(openAudio) {
   SizeI windowSize;
   SDL_GetWindowSize(window_, &windowSize.width, &windowSize.height);
   const SizeI output = renderer_->OutputSize();
@@ -87,6 +89,7 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string n
 }
 
 SdlBackend::~SdlBackend() {
+  audio_.reset();
   renderer_.reset();  // its textures go before the SDL renderer that made them
   translator_.reset();
   SDL_DestroyRenderer(sdlRenderer_);
@@ -114,6 +117,16 @@ double SdlBackend::RealSeconds() const {
 
 void SdlBackend::EndFrame(int targetFrameRate) {
   SDL_RenderPresent(sdlRenderer_);
+  if (openAudio_) {
+    // Once, right after the first frame went up: the window shows before the device is asked.
+    openAudio_ = false;
+    std::string error;
+    if (audio_->Open(SdlAudioOptions{}, error)) {
+      base::Log::Info("audio: {}", audio_->Name());
+    } else {
+      base::Log::Warning("no sound this run: {}", error);
+    }
+  }
   pacer_.WaitForNextFrame(targetFrameRate);
 }
 

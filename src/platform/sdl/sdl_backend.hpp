@@ -12,6 +12,7 @@
 
 #include "platform/backend.hpp"
 #include "platform/sdl/frame_pacer.hpp"
+#include "platform/sdl/sdl_audio.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -24,6 +25,9 @@ class SdlRenderer;
 struct SdlBackendOptions {
   SizeI windowSize{540, 960};  // window coordinates; on a high-DPI screen the output has more pixels
   std::string title = "Lumora";
+  /// Opens the audio device once the first frame is on the screen. Off for the browser, which opens
+  /// it on its own terms.
+  bool openAudioAfterFirstFrame = true;
 };
 
 class SdlBackend final : public Backend {
@@ -42,8 +46,11 @@ class SdlBackend final : public Backend {
   [[nodiscard]] double RealSeconds() const override;
   void EndFrame(int targetFrameRate) override;
 
+  /// The game's sounds: silent on the clock until the device opens (see SdlAudio).
+  [[nodiscard]] SdlAudio& Audio() { return *audio_; }
+
  private:
-  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name);
+  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name, bool openAudio);
 
   SDL_Window* window_;
   SDL_Renderer* sdlRenderer_;
@@ -52,6 +59,8 @@ class SdlBackend final : public Backend {
   std::unique_ptr<SdlEventTranslator> translator_;
   FramePacer pacer_;
   std::uint64_t startCounter_ = 0;
+  std::unique_ptr<SdlAudio> audio_;
+  bool openAudio_ = true;
   bool quitSignalDelivered_ = false;
 };
 

@@ -1,0 +1,17 @@
+#pragma once
+// The sound list of the game scene: every sound the game's code plays by id, with its type and
+// volume, and the music, which loops from the first frame.
+//
+// The volumes keep the mix under full scale: the music and the two loudest effects at their peaks
+// together stay below it (a test holds this), and the effects stand out over the music.
+
+#include <vector>
+
+#include "core/sound_manager.hpp"
+
+namespace Korb::sounds {
+
+/// Builds every clip (some 20 ms; the music is most of it) and logs how long that took.
+[[nodiscard]] std::vector<SoundManager::SoundInfo> GameSoundInfos();
+
+}  // namespace Korb::sounds
