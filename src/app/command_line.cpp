@@ -50,6 +50,7 @@ std::optional<std::string> OwnDataFileAt(const std::filesystem::path& file, cons
       {"save.json", "the save file"},
       {log, "the log"},
       {log + ".previous", "the previous run's log"},
+      {kHapticsRecordName, "the record of vibrations"},
   };
   for (const auto& [name, what] : own) {
     if (SameFile(file, dataFolder / name)) return what;

@@ -32,6 +32,8 @@ struct ParseResult {
 
 /// The program's log in the data folder.
 inline constexpr const char* kLogFileName = "lumora.log";
+/// The record of vibrations in the data folder, where nothing can rumble.
+inline constexpr const char* kHapticsRecordName = "haptics.jsonl";
 
 /// What the game keeps at `file` when it is one of its own files in `dataFolder` (the preferences
 /// database and its companions, the save file, the log): "the preferences database", ... A

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/command_line.hpp"
 #include "core/haptic_devices.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "platform/haptics.hpp"
@@ -21,9 +22,6 @@ class SdlBackend;
 }  // namespace platform
 
 namespace app {
-
-/// The record of vibrations where nothing can rumble.
-inline constexpr const char* kHapticsRecordName = "haptics.jsonl";
 
 class FeedbackDevices {
  public:

@@ -1,8 +1,9 @@
 #pragma once
 // The start-up scene's spawner of the process-wide managers: onAwake() creates a copy of every
 // template in `values`, in order, each at the root of the scene under the template's name, spread
-// evenly over 2.5 seconds of game time (n templates: 2.5 / n seconds apart, the first at once), so
-// that no single frame pays for all of them. The managers mark themselves to survive scene loads.
+// evenly over 2.5 seconds of game time (n templates: 2.5 / n seconds apart, the first at once, each
+// within a frame of its instant), so that no single frame pays for all of them. The managers mark themselves to survive
+// scene loads.
 
 #include <vector>
 

@@ -14,8 +14,8 @@ std::vector<SoundManager::SoundInfo> GameSoundInfos() {
   std::vector<SoundManager::SoundInfo> infos = {
       {"btn-click", ButtonClick(), Type::SoundEffect, false, 0.5f},
       {"tile-placed", TilePlaced(), Type::SoundEffect, false, 0.35f},
-      {"level-completed", LevelCompleted(), Type::SoundEffect, false, 0.6f},
-      {"gift-awarded", GiftAwarded(), Type::SoundEffect, false, 0.6f},
+      {"level-completed", LevelCompleted(), Type::SoundEffect, false, 0.5f},
+      {"gift-awarded", GiftAwarded(), Type::SoundEffect, false, 0.5f},
       {"music", CalmLoop(), Type::Music, true, 0.3f},
   };
   const double milliseconds =

@@ -34,7 +34,7 @@ struct Tone {
   double endFrequency = 0.0;  // glides (exponentially) to it over the hold; 0: no glide
   float gain = 1.0f;
   Envelope envelope;
-  std::vector<Partial> partials{Partial{}};
+  std::vector<Partial> partials = std::vector<Partial>(1);  // the plain tone
 };
 
 inline constexpr int kRate = 48000;  // AudioClip::kSampleRate
