@@ -51,7 +51,7 @@ std::optional<platform::Vec2> SwitchToRectTransform(engine::ui::LayoutRect& from
 std::shared_ptr<engine::ui::Sprite> CreateTexture(int width, int height, platform::Rgba color) {
   platform::PixelImage picture(std::max(1, width), std::max(1, height));
   const std::uint8_t rgba[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-  for (std::size_t i = 0; i < picture.rgba.size(); i += 4) std::copy(rgba, rgba + 4, picture.rgba.begin() + i);
+  for (std::size_t i = 0; i < picture.rgba.size(); i += 4) std::copy(rgba, rgba + 4, picture.rgba.data() + i);
   return engine::ui::Sprite::Make(std::move(picture));
 }
 

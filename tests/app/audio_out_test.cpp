@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,17 +65,20 @@ TEST(AudioOutTest, TheChimeOfASolvedLevelSoundsOnceFromTheFrameOfTheLastLine) {
 
   // The demo releases the last line after frame F; the game handles it in the next frame, whose
   // clock reads F / 60 s.
-  std::smatch match;
-  std::string rest = run.output;
   std::uint64_t lastLineFrame = 0;
-  const std::regex drew(R"(frame (\d+): drew line \d+ over)");
-  while (std::regex_search(rest, match, drew)) {
-    lastLineFrame = std::stoull(match[1]);
-    rest = match.suffix();
+  std::uint64_t frames = 0;
+  // The number after `prefix` at the start of `line`, or 0.
+  const auto numberAfter = [](const std::string& line, const std::string& prefix) -> std::uint64_t {
+    if (line.rfind(prefix, 0) != 0) return 0;
+    return std::strtoull(line.c_str() + prefix.size(), nullptr, 10);
+  };
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(": drew line ") != std::string::npos) lastLineFrame = numberAfter(line, "frame ");
+    if (const std::uint64_t ran = numberAfter(line, "lumora: ran ")) frames = ran;
   }
   ASSERT_GT(lastLineFrame, 0u) << run.output;
-  ASSERT_TRUE(std::regex_search(run.output, match, std::regex(R"(ran (\d+) frames)"))) << run.output;
-  const std::uint64_t frames = std::stoull(match[1]);
+  ASSERT_GT(frames, lastLineFrame) << run.output;
   const auto expectedStart = static_cast<std::int64_t>(lastLineFrame) * kSamplesPerFrame;
 
   const testing_support::WavSound sound = testing_support::ReadWav(wav);
@@ -124,8 +128,8 @@ TEST(AudioOutTest, TheChimeOfASolvedLevelSoundsOnceFromTheFrameOfTheLastLine) {
     }
   }
   const auto start = static_cast<std::int64_t>(found) - static_cast<std::int64_t>(from);
-  EXPECT_EQ(start, expectedStart) << "the chime starts at " << start / static_cast<double>(kRate) << " s, not at "
-                                  << expectedStart / static_cast<double>(kRate) << " s (frame " << lastLineFrame + 1
+  EXPECT_EQ(start, expectedStart) << "the chime starts at " << static_cast<double>(start) / kRate << " s, not at "
+                                  << static_cast<double>(expectedStart) / kRate << " s (frame " << lastLineFrame + 1
                                   << ")\n"
                                   << run.output;
   EXPECT_GT(foundCorrelation, 0.85) << "the sound there is the chime (with the music under it)";

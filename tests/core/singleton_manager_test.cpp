@@ -15,7 +15,7 @@ namespace {
 
 class SingletonManagerTest : public testing_support::EngineFixture {
  protected:
-  engine::Template Manager(const std::string& name) {
+  engine::Template Manager(const char* name) {
     return engine::Template(name, [this, name] {
       auto object = engine::SceneObject::Make("unnamed");
       created.emplace_back(name, engine_->GetTime().time);

@@ -2,6 +2,7 @@
 // An engine over the headless backend whose audio sources play through a HeadlessAudio on the
 // backend's virtual clock, recording everything, so a test can hear what played and when.
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,7 +28,7 @@ class AudioFixture : public EngineFixture {
 
   /// The recording sample at which the current frame's sounds start.
   [[nodiscard]] std::int64_t NowSample() const {
-    return static_cast<std::int64_t>(backend_->RealSeconds() * platform::HeadlessAudio::kSampleRate + 0.5);
+    return std::llround(backend_->RealSeconds() * platform::HeadlessAudio::kSampleRate);
   }
 
   /// A clip of `samples` at `value` each.

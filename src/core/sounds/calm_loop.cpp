@@ -39,15 +39,16 @@ constexpr Bar kBars[8] = {
 
 struct BellNote {
   int bar;
-  double beat;
+  float beat;
   int note;
 };
 
 // The C major pentatonic, mostly on the chord's own notes; the last bar leads back to the first.
 constexpr BellNote kBells[] = {
-    {0, 0.0, 81}, {0, 1.5, 79}, {0, 2.5, 76}, {1, 0.5, 79}, {1, 1.5, 74}, {1, 3.0, 76}, {2, 0.0, 74}, {2, 1.0, 76},
-    {2, 2.0, 72}, {2, 3.5, 69}, {3, 0.5, 72}, {3, 2.0, 76}, {3, 3.0, 79}, {4, 0.0, 81}, {4, 1.5, 84}, {4, 2.5, 81},
-    {5, 0.5, 79}, {5, 2.0, 76}, {6, 0.0, 76}, {6, 1.0, 74}, {6, 2.5, 72}, {7, 0.5, 74}, {7, 2.0, 72}, {7, 3.0, 74},
+    {0, 0.0f, 81}, {0, 1.5f, 79}, {0, 2.5f, 76}, {1, 0.5f, 79}, {1, 1.5f, 74}, {1, 3.0f, 76},
+    {2, 0.0f, 74}, {2, 1.0f, 76}, {2, 2.0f, 72}, {2, 3.5f, 69}, {3, 0.5f, 72}, {3, 2.0f, 76},
+    {3, 3.0f, 79}, {4, 0.0f, 81}, {4, 1.5f, 84}, {4, 2.5f, 81}, {5, 0.5f, 79}, {5, 2.0f, 76},
+    {6, 0.0f, 76}, {6, 1.0f, 74}, {6, 2.5f, 72}, {7, 0.5f, 74}, {7, 2.0f, 72}, {7, 3.0f, 74},
 };
 
 // A warm, slowly swelling chord note; a copy a few cents sharp beats gently against it. (Partials

@@ -70,11 +70,11 @@ engine::AudioClip GiftAwarded() {
   std::vector<float> samples(synth::Samples(1.5), 0.0f);
   const struct {
     int note;
-    double at;
     float gain;
+    double at;
     double decay;
-  } glints[] = {{79, 0.0, 1.0f, 0.35},  {83, 0.06, 0.9f, 0.35},  {86, 0.12, 0.85f, 0.35},
-                {91, 0.18, 0.9f, 0.45}, {98, 0.32, 0.45f, 0.25}, {103, 0.41, 0.35f, 0.2}};
+  } glints[] = {{79, 1.0f, 0.0, 0.35},  {83, 0.9f, 0.06, 0.35},  {86, 0.85f, 0.12, 0.35},
+                {91, 0.9f, 0.18, 0.45}, {98, 0.45f, 0.32, 0.25}, {103, 0.35f, 0.41, 0.2}};
   for (const auto& glint : glints) {
     synth::MixInto(samples, synth::RenderTone(Bell(glint.note, glint.gain, glint.decay, 1.3 - glint.at - 0.15)),
                    synth::Samples(glint.at), 1.0f, false);

@@ -70,7 +70,7 @@ std::vector<Oscillator> Oscillators(const std::vector<Partial>& partials, double
   for (const Partial& partial : partials) {
     if (highest * partial.ratio >= 0.5) continue;
     const double whole = std::round(partial.ratio);
-    if (whole >= 1.0 && whole == partial.ratio && whole <= kTableSize / 4) {
+    if (whole >= 1.0 && whole == partial.ratio && whole <= kTableSize / 4.0) {
       auto group = std::find_if(harmonics.begin(), harmonics.end(),
                                 [&](const auto& entry) { return entry.first == partial.decayScale; });
       if (group == harmonics.end()) group = harmonics.insert(harmonics.end(), {partial.decayScale, {}});
@@ -150,7 +150,8 @@ std::vector<float> RenderTone(const Tone& tone, int rate) {
 
   const std::size_t glideSamples = std::max<std::size_t>(1, Samples(tone.envelope.hold, rate));
   const bool glides = tone.endFrequency > 0.0 && tone.endFrequency != tone.frequency;
-  const double glideStep = glides ? std::pow(tone.endFrequency / tone.frequency, 1.0 / glideSamples) : 1.0;
+  const double glideStep =
+      glides ? std::pow(tone.endFrequency / tone.frequency, 1.0 / static_cast<double>(glideSamples)) : 1.0;
   const double highest = std::max(tone.frequency, glides ? tone.endFrequency : 0.0);
   for (const Oscillator& oscillator : Oscillators(tone.partials, highest / rate)) {
     const float* table = oscillator.table->data();

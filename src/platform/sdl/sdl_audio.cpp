@@ -122,6 +122,8 @@ bool SdlAudio::Open(const SdlAudioOptions& options, std::string& error) {
   return true;
 }
 
+int SdlAudio::SoundingChannels() const { return open_ ? Mix_Playing(-1) : 0; }
+
 void SdlAudio::Close() {
   if (!open_) return;
   Mix_HaltChannel(-1);

@@ -45,6 +45,8 @@ class SdlAudio final : public AudioOutput {
   [[nodiscard]] bool IsOpen() const { return open_; }
   /// The mixer's rate, 0 while closed.
   [[nodiscard]] int DeviceFrequency() const { return frequency_; }
+  /// Mixer channels sounding now (fading ones included); 0 while closed.
+  [[nodiscard]] int SoundingChannels() const;
 
   [[nodiscard]] std::string Name() const override;
   VoiceId Play(std::shared_ptr<const AudioBuffer> buffer, float volume, bool loop) override;

@@ -127,9 +127,11 @@ const std::string& WebBackend::StatusJson() {
   const SafeAreaInsets safe = SafeArea();
   const std::string game = statusSource_ ? statusSource_() : std::string("null");
   status_ = fmt::format(R"({{"ready":true,"backend":"{}","framesShown":{},"output":{{"width":{},"height":{}}},)"
-                        R"("safeArea":{{"left":{},"top":{},"right":{},"bottom":{}}},"audioOpen":{},"game":{}}})",
+                        R"("safeArea":{{"left":{},"top":{},"right":{},"bottom":{}}},)"
+                        R"("audioOpen":{},"audioVoices":{},"game":{}}})",
                         JsonText(Name()), framesShown_, output.width, output.height, safe.left, safe.top, safe.right,
-                        safe.bottom, window_->Audio().IsOpen() ? "true" : "false", game.empty() ? "null" : game);
+                        safe.bottom, window_->Audio().IsOpen() ? "true" : "false", window_->Audio().SoundingChannels(),
+                        game.empty() ? "null" : game);
   return status_;
 }
 

@@ -133,7 +133,7 @@ TEST(HeadlessAudioWavTest, TheWavFileHoldsTheRecordingAndAMissingFolderIsOneLine
 TEST(AudioResampleTest, KeepsTheLengthInTimeAndTheLoopSeam) {
   std::vector<float> loop(480);
   for (std::size_t i = 0; i < loop.size(); ++i)
-    loop[i] = static_cast<float>(std::sin(2 * std::numbers::pi * 10.0 * i / 480.0));
+    loop[i] = static_cast<float>(std::sin(2 * std::numbers::pi * 10.0 * static_cast<double>(i) / 480.0));
   const std::vector<float> up = platform::ResampleLinear(loop, 48000, 44100);
   ASSERT_EQ(up.size(), 441u);
   // Ten whole periods: the resampled loop's last step into its first sample is an ordinary step.
