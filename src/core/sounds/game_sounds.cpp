@@ -8,7 +8,9 @@
 
 namespace Korb::sounds {
 
-std::vector<SoundManager::SoundInfo> GameSoundInfos() {
+namespace {
+
+std::vector<SoundManager::SoundInfo> MakeSoundInfos() {
   using Type = SoundManager::SoundType;
   const auto started = std::chrono::steady_clock::now();
   std::vector<SoundManager::SoundInfo> infos = {
@@ -21,6 +23,14 @@ std::vector<SoundManager::SoundInfo> GameSoundInfos() {
   const double milliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   engine::Log::Info("[SoundManager] Made {} sounds in {:.1f} ms", infos.size(), milliseconds);
+  return infos;
+}
+
+}  // namespace
+
+std::vector<SoundManager::SoundInfo> GameSoundInfos() {
+  // Made once a run: the clips are shared, never changed, and a scene loaded again finds them.
+  static const std::vector<SoundManager::SoundInfo> infos = MakeSoundInfos();
   return infos;
 }
 

@@ -11,7 +11,8 @@
 
 namespace Korb::sounds {
 
-/// Builds every clip (some 20 ms; the music is most of it) and logs how long that took.
+/// The sounds, made the first time they are asked for (some 20 ms, most of it the music; the log
+/// says how long) and shared from then on.
 [[nodiscard]] std::vector<SoundManager::SoundInfo> GameSoundInfos();
 
 }  // namespace Korb::sounds

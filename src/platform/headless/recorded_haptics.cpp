@@ -45,7 +45,7 @@ bool RecordedHaptics::EnsureOpen() {
       return false;
     }
   }
-  fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd_ < 0) {
     GiveUp(fmt::format("cannot open {}: {}", file_.string(), base::ErrnoReason(errno)));
     return false;

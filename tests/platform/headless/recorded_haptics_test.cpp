@@ -1,5 +1,5 @@
 // The record of vibrations where nothing can rumble: one line per pulse at its clock time, scaled
-// by the player's level, and a file that cannot be written costs one warning, not the game.
+// by the player's level, this run's only, and a file that cannot be written costs one warning.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ std::string Read(const std::filesystem::path& path) {
   return text.str();
 }
 
-TEST(RecordedHapticsTest, RecordsEachPulseAtItsTimeScaledByTheLevel) {
+TEST(RecordedHapticsTest, RecordsThisRunsPulsesAtTheirTimesScaledByTheLevel) {
   testing_support::TempFolder folder("lumora-haptics-test");
   const auto file = folder.Path() / "haptics.jsonl";
   std::ofstream(file) << "{\"t\":0.000,\"from\":\"an earlier run\"}\n";
@@ -37,7 +37,6 @@ TEST(RecordedHapticsTest, RecordsEachPulseAtItsTimeScaledByTheLevel) {
     haptics.Play(HapticPreset::HeavyImpact);  // felt by nobody: not recorded
   }
   EXPECT_EQ(Read(file),
-            "{\"t\":0.000,\"from\":\"an earlier run\"}\n"
             "{\"t\":1.250,\"preset\":\"light_impact\",\"level\":1,\"strength\":0.35,\"ms\":20}\n"
             "{\"t\":2.500,\"preset\":\"heavy_impact\",\"level\":0.5,\"strength\":0.5,\"ms\":45}\n");
 }
