@@ -63,14 +63,14 @@ std::string UsageText() {
          "  --headless            run without a window (virtual clock, offscreen drawing)\n"
          "  --frames N            stop after N frames\n"
          "  --screenshot FILE     write a PNG of the last frame (with --frames)\n"
+         "  --audio-out FILE      with --headless: write the sound of the run as a WAV file\n"
+         "                        (16-bit mono, 48 kHz, from the first frame to the last)\n"
          "  --data-dir DIR        where the save file, preferences and logs live\n"
          "                        (default: $XDG_DATA_HOME/lumora or ~/.local/share/lumora)\n"
          "  --clock yyyy-MM-ddTHH:mm:ss\n"
          "                        start the game's clock at this local date and time\n"
          "  --size WxH            window or screenshot size in pixels (default 540x960)\n"
          "  --demo                with --headless: play the first level and print what happened\n"
-         "  --audio-out FILE      with --headless: write the sound of the run as a WAV file\n"
-         "                        (16-bit mono, 48 kHz, from the first frame to the last)\n"
          "  --help                show this text\n";
 }
 
@@ -118,9 +118,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return fail(fmt::format("unknown argument '{}'", arg));
     }
   }
+  if (options.audioOut && !options.headless) return fail("--audio-out runs only with --headless");
   if (options.screenshot && !options.frames) return fail("--screenshot needs --frames N (when to take it)");
   if (options.demo && !options.headless) return fail("--demo runs only with --headless");
-  if (options.audioOut && !options.headless) return fail("--audio-out runs only with --headless");
   return ParseResult{options, {}};
 }
 
