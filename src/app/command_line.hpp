@@ -30,14 +30,15 @@ struct ParseResult {
 [[nodiscard]] ParseResult ParseCommandLine(const std::vector<std::string>& args);
 [[nodiscard]] std::string UsageText();
 
-/// The program's log in the data folder.
-inline constexpr const char* kLogFileName = "lumora.log";
 /// The record of vibrations in the data folder, where nothing can rumble.
 inline constexpr const char* kHapticsRecordName = "haptics.jsonl";
 
+/// The program's log in the data folder.
+inline constexpr const char* kLogFileName = "lumora.log";
+
 /// What the game keeps at `file` when it is one of its own files in `dataFolder` (the preferences
 /// database and its companions, the save file, the log): "the preferences database", ... A
-/// screenshot or a recording must never replace one. nullopt for any other file. Symlinks and hard links count.
+/// screenshot must never replace one. nullopt for any other file. Symlinks and hard links count.
 [[nodiscard]] std::optional<std::string> OwnDataFileAt(const std::filesystem::path& file,
                                                        const std::filesystem::path& dataFolder);
 

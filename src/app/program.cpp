@@ -95,11 +95,9 @@ int RunProgram(const std::vector<std::string>& args) {
 
   std::unique_ptr<platform::Backend> backend;
   platform::HeadlessBackend* headless = nullptr;
-  std::unique_ptr<FeedbackDevices> feedback;  // sound and vibration, for as long as the engine runs
   if (options.headless) {
     auto software = platform::HeadlessBackend::WithSoftwareRenderer({options.width, options.height});
     headless = software.get();
-    feedback = FeedbackDevices::ForHeadless(*software, options.audioOut.has_value());
     backend = std::move(software);
   } else {
     if (!platform::HasDisplay()) {
@@ -109,14 +107,18 @@ int RunProgram(const std::vector<std::string>& args) {
     std::string error;
     platform::SdlBackendOptions windowOptions;
     windowOptions.windowSize = {options.width, options.height};
-    auto window = platform::SdlBackend::Create(windowOptions, error);
-    if (!window) {
+    backend = platform::SdlBackend::Create(windowOptions, error);
+    if (!backend) {
       std::fprintf(stderr, "lumora: could not open the window: %s\n", error.c_str());
       return 1;
     }
-    feedback = FeedbackDevices::ForWindow(*window);
-    backend = std::move(window);
   }
+
+  // Sound and vibration, for as long as the engine runs: headless on the virtual clock (recorded
+  // for --audio-out), in a window through the window backend's mixer.
+  std::unique_ptr<FeedbackDevices> feedback =
+      headless != nullptr ? FeedbackDevices::ForHeadless(*headless, options.audioOut.has_value())
+                          : FeedbackDevices::ForWindow(static_cast<platform::SdlBackend&>(*backend));
 
   bool screenshotWritten = false;
   std::shared_ptr<const HeadlessDemoResult> demo;

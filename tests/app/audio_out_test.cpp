@@ -1,7 +1,7 @@
-// What a player hears, through the real program: the headless demo solves the first level with
-// --audio-out, and the WAV file holds the "level-completed" chime (found by correlating the file
-// with the game's own synthesised clip) starting exactly at the frame that drew the last line, once,
-// under full scale. The vibration record has the success tap at the same instant.
+// What a player hears, through the real program: --audio-out and its arguments; the headless demo
+// solves the first level with --audio-out, and the WAV file holds the "level-completed" chime (found by correlating the
+// file with the game's own synthesised clip) starting exactly at the frame that drew the last line, once, under full
+// scale. The vibration record has the success tap at the same instant.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.hpp"
 #include "core/sounds/sound_effects.hpp"
 #include "support/run_command.hpp"
 #include "support/temp_folder.hpp"
@@ -52,6 +53,25 @@ double Correlation(const std::vector<double>& signal, std::size_t at, const std:
   }
   if (signalEnergy <= 0.0 || patternEnergy <= 0.0) return 0.0;
   return dot / std::sqrt(signalEnergy * patternEnergy);
+}
+
+TEST(AudioOutTest, TakesAFileAndRunsOnlyHeadless) {
+  const auto parsed = app::ParseCommandLine({"--headless", "--audio-out", "run.wav"});
+  ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
+  EXPECT_EQ(parsed.options->audioOut, "run.wav");
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } refused[] = {
+      {{"--headless", "--audio-out"}, "--audio-out needs a file name"},
+      {{"--headless", "--audio-out", "--demo"}, "--audio-out needs a file name"},
+      {{"--audio-out", "run.wav"}, "--audio-out runs only with --headless"},
+  };
+  for (const auto& c : refused) {
+    const auto result = app::ParseCommandLine(c.args);
+    EXPECT_FALSE(result.options.has_value());
+    EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+  }
 }
 
 TEST(AudioOutTest, TheChimeOfASolvedLevelSoundsOnceFromTheFrameOfTheLastLine) {

@@ -33,21 +33,20 @@ TEST_P(CommandLineErrorTest, IsRefusedWithAMessage) {
   EXPECT_NE(result.error.find(GetParam().messagePart), std::string::npos) << result.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLineErrorTest,
-    ::testing::Values(BadArguments{{"--bogus"}, "unknown argument '--bogus'"},
-                      BadArguments{{"--frames"}, "--frames needs"},
-                      BadArguments{{"--frames", "-3"}, "positive whole number"},
-                      BadArguments{{"--frames", "12x"}, "positive whole number"},
-                      BadArguments{{"--frames", "0"}, "positive whole number"},
-                      BadArguments{{"--frames", "99999999999999999999999"}, "positive whole number"},
-                      BadArguments{{"--frames", "--headless"}, "--frames needs"},
-                      BadArguments{{"--screenshot", "out.png"}, "needs --frames"},
-                      BadArguments{{"--data-dir"}, "--data-dir needs"},
-                      BadArguments{{"--size", "10x10"}, "--size needs"},
-                      BadArguments{{"--size", "540"}, "--size needs"}, BadArguments{{"--demo"}, "only with --headless"},
-                      BadArguments{{"--headless", "--audio-out"}, "--audio-out needs a file"},
-                      BadArguments{{"--audio-out", "run.wav"}, "only with --headless"}));
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineErrorTest,
+                         ::testing::Values(BadArguments{{"--bogus"}, "unknown argument '--bogus'"},
+                                           BadArguments{{"--frames"}, "--frames needs"},
+                                           BadArguments{{"--frames", "-3"}, "positive whole number"},
+                                           BadArguments{{"--frames", "12x"}, "positive whole number"},
+                                           BadArguments{{"--frames", "0"}, "positive whole number"},
+                                           BadArguments{{"--frames", "99999999999999999999999"},
+                                                        "positive whole number"},
+                                           BadArguments{{"--frames", "--headless"}, "--frames needs"},
+                                           BadArguments{{"--screenshot", "out.png"}, "needs --frames"},
+                                           BadArguments{{"--data-dir"}, "--data-dir needs"},
+                                           BadArguments{{"--size", "10x10"}, "--size needs"},
+                                           BadArguments{{"--size", "540"}, "--size needs"},
+                                           BadArguments{{"--demo"}, "only with --headless"}));
 
 TEST(CommandLineTest, ParsesEveryOption) {
   const app::ParseResult result =

@@ -68,19 +68,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const std::string name = fmt::format("sdl/{}", info.name != nullptr ? info.name : "unknown");
-  return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, name, options.openAudioAfterFirstFrame));
+  return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, name));
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name, bool openAudio)
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name)
     : window_(window),
       sdlRenderer_(renderer),
       name_(std::move(name)),
       renderer_(std::make_unique<SdlRenderer>(renderer)),
       translator_(std::make_unique<SdlEventTranslator>(window, renderer)),
       pacer_(FramePacer::Clock{SecondsNow, SleepSeconds}),
-      startCounter_(SDL_GetPerformanceCounter()),
-      audio_(std::make_unique<SdlAudio>([this] { return RealSeconds(); })),
-      openAudio_(openAudio) {
+      startCounter_(SDL_GetPerformanceCounter()) {
   SizeI windowSize;
   SDL_GetWindowSize(window_, &windowSize.width, &windowSize.height);
   const SizeI output = renderer_->OutputSize();
@@ -89,7 +87,7 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string n
 }
 
 SdlBackend::~SdlBackend() {
-  audio_.reset();
+  audio_.reset();     // the mixer's device closes before SDL stops
   renderer_.reset();  // its textures go before the SDL renderer that made them
   translator_.reset();
   SDL_DestroyRenderer(sdlRenderer_);

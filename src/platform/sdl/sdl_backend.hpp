@@ -25,9 +25,6 @@ class SdlRenderer;
 struct SdlBackendOptions {
   SizeI windowSize{540, 960};  // window coordinates; on a high-DPI screen the output has more pixels
   std::string title = "Lumora";
-  /// Opens the audio device once the first frame is on the screen. Off for the browser, which opens
-  /// it on its own terms.
-  bool openAudioAfterFirstFrame = true;
 };
 
 class SdlBackend final : public Backend {
@@ -38,6 +35,11 @@ class SdlBackend final : public Backend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
+  /// The game's sounds: kept on the clock until the device opens, right after the first frame is
+  /// on the screen (see SdlAudio), unless whoever owns the window opens it on its own terms.
+  [[nodiscard]] SdlAudio& Audio() { return *audio_; }
+  void LeaveAudioClosed() { openAudio_ = false; }
+
   [[nodiscard]] bool IsHeadless() const override { return false; }
   /// "sdl/<renderer>", e.g. "sdl/opengl" or "sdl/software".
   [[nodiscard]] std::string Name() const override { return name_; }
@@ -46,21 +48,18 @@ class SdlBackend final : public Backend {
   [[nodiscard]] double RealSeconds() const override;
   void EndFrame(int targetFrameRate) override;
 
-  /// The game's sounds: silent on the clock until the device opens (see SdlAudio).
-  [[nodiscard]] SdlAudio& Audio() { return *audio_; }
-
  private:
-  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name, bool openAudio);
+  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name);
 
   SDL_Window* window_;
   SDL_Renderer* sdlRenderer_;
   std::string name_;
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<SdlEventTranslator> translator_;
+  std::unique_ptr<SdlAudio> audio_ = std::make_unique<SdlAudio>([this] { return RealSeconds(); });
+  bool openAudio_ = true;
   FramePacer pacer_;
   std::uint64_t startCounter_ = 0;
-  std::unique_ptr<SdlAudio> audio_;
-  bool openAudio_ = true;
   bool quitSignalDelivered_ = false;
 };
 

@@ -44,9 +44,9 @@ std::unique_ptr<WebBackend> WebBackend::Create(std::string& error) {
   // The canvas's CSS box decides its size (SDL reads it when the window is resizable); the window
   // size here only matters if the page sets none.
   SdlBackendOptions options;
-  options.openAudioAfterFirstFrame = false;  // OpenAudio below, on the browser's terms
   auto window = SdlBackend::Create(options, error);
   if (!window) return nullptr;
+  window->LeaveAudioClosed();  // OpenAudio below, on the browser's terms
   auto backend = std::unique_ptr<WebBackend>(new WebBackend(std::move(window)));
   // After SDL's own listeners, so that the frame run when the page is hidden or closed sees the
   // pause (or the quit) SDL has just queued.
