@@ -9,9 +9,14 @@
 namespace Korb {
 
 void SoundManager::Awake() {
-  // Only the registered manager plays the game's sounds; a second one stays silent.
-  if (SetInstance()) soundPlayer_.Provide(*this);
-  RegisterWithSaveManager();
+  // Only the registered manager plays the game's sounds and keeps their switches in the save file; a
+  // second one starts with a new install's switches and is heard only when called by name.
+  if (SetInstance()) {
+    soundPlayer_.Provide(*this);
+    RegisterWithSaveManager();
+  } else {
+    LoadSave(engine::json::Node());
+  }
   playingAudioSources_.clear();
   loopingAudioSources_.clear();
 }
