@@ -50,6 +50,7 @@ std::optional<std::string> OwnDataFileAt(const std::filesystem::path& file, cons
       {"save.json", "the save file"},
       {log, "the log"},
       {log + ".previous", "the previous run's log"},
+      {kHapticsRecordName, "the record of vibrations"},
   };
   for (const auto& [name, what] : own) {
     if (SameFile(file, dataFolder / name)) return what;
@@ -62,6 +63,8 @@ std::string UsageText() {
          "  --headless            run without a window (virtual clock, offscreen drawing)\n"
          "  --frames N            stop after N frames\n"
          "  --screenshot FILE     write a PNG of the last frame (with --frames)\n"
+         "  --audio-out FILE      with --headless: write the sound of the run as a WAV file\n"
+         "                        (16-bit mono, 48 kHz, from the first frame to the last)\n"
          "  --data-dir DIR        where the save file, preferences and logs live\n"
          "                        (default: $XDG_DATA_HOME/lumora or ~/.local/share/lumora)\n"
          "  --clock yyyy-MM-ddTHH:mm:ss\n"
@@ -104,6 +107,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--clock") {
       if (!value(text)) return fail("--clock needs a date and time such as 2027-01-04T09:30:00");
       options.clock = text;  // checked against the clock's own parser by the caller
+    } else if (arg == "--audio-out") {
+      if (!value(text) || text.empty()) return fail("--audio-out needs a file name");
+      options.audioOut = text;
     } else if (arg == "--size") {
       if (!value(text) || !ParseSize(text, options.width, options.height)) {
         return fail("--size needs WIDTHxHEIGHT between 64 and 8192, such as 540x960");
@@ -112,6 +118,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return fail(fmt::format("unknown argument '{}'", arg));
     }
   }
+  if (options.audioOut && !options.headless) return fail("--audio-out runs only with --headless");
   if (options.screenshot && !options.frames) return fail("--screenshot needs --frames N (when to take it)");
   if (options.demo && !options.headless) return fail("--demo runs only with --headless");
   return ParseResult{options, {}};

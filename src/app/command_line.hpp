@@ -16,7 +16,8 @@ struct CommandLine {
   std::optional<std::uint64_t> frames;    // stop after this many frames
   std::optional<std::string> screenshot;  // write a PNG after the last frame
   std::optional<std::string> dataDir;
-  std::optional<std::string> clock;  // local start instant, yyyy-MM-ddTHH:mm:ss
+  std::optional<std::string> clock;     // local start instant, yyyy-MM-ddTHH:mm:ss
+  std::optional<std::string> audioOut;  // headless: write what played as a WAV file at the end
   int width = 540;
   int height = 960;
 };
@@ -28,6 +29,9 @@ struct ParseResult {
 
 [[nodiscard]] ParseResult ParseCommandLine(const std::vector<std::string>& args);
 [[nodiscard]] std::string UsageText();
+
+/// The record of vibrations in the data folder, where nothing can rumble.
+inline constexpr const char* kHapticsRecordName = "haptics.jsonl";
 
 /// The program's log in the data folder.
 inline constexpr const char* kLogFileName = "lumora.log";

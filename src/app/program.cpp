@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/command_line.hpp"
+#include "app/feedback_devices.hpp"
 #include "app/headless_demo.hpp"
 #include "app/scenes.hpp"
 #include "engine/clock/clock.hpp"
@@ -70,6 +71,13 @@ int RunProgram(const std::vector<std::string>& args) {
       return 2;
     }
   }
+  if (options.audioOut) {
+    if (const auto own = OwnDataFileAt(*options.audioOut, engine::DataFolder::Path())) {
+      std::fprintf(stderr, "lumora: --audio-out %s is %s; choose another file\n", options.audioOut->c_str(),
+                   own->c_str());
+      return 2;
+    }
+  }
 
   // The terminal gets warnings and errors; the log file in the data folder gets every line.
   engine::Log::SetStderrLevel(engine::LogLevel::Warning);
@@ -106,6 +114,12 @@ int RunProgram(const std::vector<std::string>& args) {
     }
   }
 
+  // Sound and vibration, for as long as the engine runs: headless on the virtual clock (recorded
+  // for --audio-out), in a window through the window backend's mixer.
+  std::unique_ptr<FeedbackDevices> feedback =
+      headless != nullptr ? FeedbackDevices::ForHeadless(*headless, options.audioOut.has_value())
+                          : FeedbackDevices::ForWindow(static_cast<platform::SdlBackend&>(*backend));
+
   bool screenshotWritten = false;
   std::shared_ptr<const HeadlessDemoResult> demo;
   {
@@ -122,8 +136,21 @@ int RunProgram(const std::vector<std::string>& args) {
                   backend->Name().c_str());
     }
   }
+  // What the run sounded like, from its first frame to its last.
+  bool audioWritten = true;
+  if (options.audioOut) {
+    std::string error;
+    audioWritten = feedback->WriteRecording(*options.audioOut, error);
+    if (audioWritten) {
+      std::printf("lumora: wrote the sound of the run to %s\n", options.audioOut->c_str());
+    } else {
+      engine::Log::Error("[lumora] No sound file: {}", error);
+    }
+  }
+  feedback.reset();
   engine::Preferences::Close();
   engine::Log::CloseFile();
+  if (options.audioOut && !audioWritten) return 1;
   if (options.screenshot && !screenshotWritten) return 1;
   if (demo && demo->failed) return 1;
   return 0;

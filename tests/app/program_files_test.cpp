@@ -90,6 +90,7 @@ TEST(OwnDataFileTest, NamesTheGamesFilesHoweverTheyAreReached) {
       {data / "save.json", "the save file"},
       {data / "lumora.log", "the log"},  // not there yet: still the log's name
       {data / "lumora.log.previous", "the previous run's log"},
+      {data / "haptics.jsonl", "the record of vibrations"},
       {data / "sub" / ".." / "save.json", "the save file"},
       {temp.Path() / "link.png", "the preferences database"},
       {temp.Path() / "hard.png", "the save file"},
@@ -118,6 +119,29 @@ TEST(ProgramTest, ScreenshotOntoTheGamesOwnFileIsRefused) {
   const auto allowed = RunCommand(
       Lumora("--headless --frames 2 --screenshot " + (data / "shot.png").string() + " --data-dir " + data.string()));
   EXPECT_EQ(allowed.status, 0) << allowed.output;
+}
+
+// The sound of a run is a file like a screenshot: never one of the game's own, and a file that
+// cannot be written is one line and status 1 after a run that went to its end.
+TEST(ProgramTest, AudioOutIsRefusedOverTheGamesFilesAndAFailedWriteFailsTheRun) {
+  testing_support::TempFolder temp("lumora-audio-out-test");
+  const fs::path data = temp.Path() / "data";
+  fs::create_directories(data);
+  std::ofstream(data / "save.json") << "{}";
+  const auto refused = RunCommand(
+      Lumora("--headless --frames 2 --audio-out " + (data / "save.json").string() + " --data-dir " + data.string()));
+  EXPECT_EQ(refused.status, 2) << refused.output;
+  EXPECT_TRUE(Contains(refused.output, "--audio-out " + (data / "save.json").string() + " is the save file"))
+      << refused.output;
+  EXPECT_EQ(ReadFileBytes(data / "save.json"), "{}");
+
+  const fs::path nowhere = temp.Path() / "missing" / "run.wav";
+  const auto failed =
+      RunCommand(Lumora("--headless --frames 3 --audio-out " + nowhere.string() + " --data-dir " + data.string()));
+  EXPECT_EQ(failed.status, 1) << failed.output;
+  EXPECT_TRUE(Contains(failed.output, "No sound file: ")) << failed.output;
+  EXPECT_TRUE(Contains(failed.output, "ran 3 frames")) << failed.output;
+  EXPECT_FALSE(Contains(failed.output, "wrote the sound")) << failed.output;
 }
 
 // A named pipe in the place of the preferences database used to hang the game in its first read.

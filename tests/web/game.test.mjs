@@ -105,6 +105,8 @@ describe('a phone playing level 1', () => {
       await touchAlong(cdp, [title]);
       await waitForStatus(page, (s) => s.page.audio === 'running', `the audio started by the ${tap} tap`);
     }
+    // The game's music loops from its first frames: on the page's audio device, through the mixer.
+    await waitForStatus(page, (s) => s.audioOpen && s.audioVoices >= 1, 'the music on the audio device');
   });
 
   it('draws level 1\'s solution under a finger and reports the level solved', async () => {

@@ -8,6 +8,7 @@
 
 #include "app/scenes.hpp"
 #include "app/web/game_status.hpp"
+#include "engine/audio/audio_device.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/data/data_folder.hpp"
 #include "engine/log/log.hpp"
@@ -24,6 +25,7 @@ constexpr const char* kContentFolder = "/content";
 // Made once and kept for the life of the page: the browser calls the frames after main returns.
 struct WebGame {
   std::unique_ptr<platform::WebBackend> backend;
+  engine::AudioDevice::Installation audio;  // the game's sounds play through the backend's mixer
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<app::GameStatus> status;
 
@@ -60,6 +62,7 @@ int main() {
     platform::WebBackend::ShowProblem("The game cannot start in this browser: " + error);
     return 1;
   }
+  game.audio = engine::AudioDevice::Install(game.backend->Audio());
   game.engine = std::make_unique<engine::Engine>(*game.backend);
   game.engine->SetClearColor(kClearColor);
   app::RegisterScenes(game.engine->Scenes());

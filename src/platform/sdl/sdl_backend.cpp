@@ -87,6 +87,7 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string n
 }
 
 SdlBackend::~SdlBackend() {
+  audio_.reset();     // the mixer's device closes before SDL stops
   renderer_.reset();  // its textures go before the SDL renderer that made them
   translator_.reset();
   SDL_DestroyRenderer(sdlRenderer_);
@@ -114,6 +115,16 @@ double SdlBackend::RealSeconds() const {
 
 void SdlBackend::EndFrame(int targetFrameRate) {
   SDL_RenderPresent(sdlRenderer_);
+  if (openAudio_) {
+    // Once, right after the first frame went up: the window shows before the device is asked.
+    openAudio_ = false;
+    std::string error;
+    if (audio_->Open(SdlAudioOptions{}, error)) {
+      base::Log::Info("audio: {}", audio_->Name());
+    } else {
+      base::Log::Warning("no sound this run: {}", error);
+    }
+  }
   pacer_.WaitForNextFrame(targetFrameRate);
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/backend.hpp"
 #include "platform/sdl/frame_pacer.hpp"
+#include "platform/sdl/sdl_audio.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -34,6 +35,11 @@ class SdlBackend final : public Backend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
+  /// The game's sounds: kept on the clock until the device opens, right after the first frame is
+  /// on the screen (see SdlAudio), unless whoever owns the window opens it on its own terms.
+  [[nodiscard]] SdlAudio& Audio() { return *audio_; }
+  void LeaveAudioClosed() { openAudio_ = false; }
+
   [[nodiscard]] bool IsHeadless() const override { return false; }
   /// "sdl/<renderer>", e.g. "sdl/opengl" or "sdl/software".
   [[nodiscard]] std::string Name() const override { return name_; }
@@ -50,6 +56,8 @@ class SdlBackend final : public Backend {
   std::string name_;
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<SdlEventTranslator> translator_;
+  std::unique_ptr<SdlAudio> audio_ = std::make_unique<SdlAudio>([this] { return RealSeconds(); });
+  bool openAudio_ = true;
   FramePacer pacer_;
   std::uint64_t startCounter_ = 0;
   bool quitSignalDelivered_ = false;

@@ -1,7 +1,6 @@
 #include "platform/web/web_backend.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <emscripten.h>
 
 #include <fmt/format.h>
@@ -47,6 +46,7 @@ std::unique_ptr<WebBackend> WebBackend::Create(std::string& error) {
   SdlBackendOptions options;
   auto window = SdlBackend::Create(options, error);
   if (!window) return nullptr;
+  window->LeaveAudioClosed();  // OpenAudio below, on the browser's terms
   auto backend = std::unique_ptr<WebBackend>(new WebBackend(std::move(window)));
   // After SDL's own listeners, so that the frame run when the page is hidden or closed sees the
   // pause (or the quit) SDL has just queued.
@@ -60,10 +60,6 @@ WebBackend::WebBackend(std::unique_ptr<SdlBackend> window) : window_(std::move(w
 
 WebBackend::~WebBackend() {
   StopFrames();
-  if (audioOpen_) {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
   if (gInstance == this) gInstance = nullptr;
 }
 
@@ -74,18 +70,18 @@ std::string WebBackend::Name() const {
 
 // The browser starts a page's audio only at a tap or a key (browser.js), so the device must be open
 // before the first one: it opens as soon as the first frame is on the screen, which it would
-// otherwise hold back by some 70 ms.
+// otherwise hold back by some 70 ms. The page's audio context picks the rate; a larger mix than the
+// desktop's rides out the page's busier main thread.
 void WebBackend::OpenAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    base::Log::Warning("[web] no audio: {}", SDL_GetError());
-    return;
+  SdlAudioOptions options;
+  options.chunkFrames = 2048;
+  options.allowFrequencyChange = true;
+  std::string error;
+  if (Audio().Open(options, error)) {
+    base::Log::Info("[web] audio: {}", Audio().Name());
+  } else {
+    base::Log::Warning("[web] no audio: {}", error);
   }
-  if (Mix_OpenAudioDevice(48000, AUDIO_F32SYS, 2, 2048, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
-    base::Log::Warning("[web] no audio: {}", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  audioOpen_ = true;
 }
 
 void WebBackend::PollEvents(std::vector<InputEvent>& out) { window_->PollEvents(out); }
@@ -131,9 +127,11 @@ const std::string& WebBackend::StatusJson() {
   const SafeAreaInsets safe = SafeArea();
   const std::string game = statusSource_ ? statusSource_() : std::string("null");
   status_ = fmt::format(R"({{"ready":true,"backend":"{}","framesShown":{},"output":{{"width":{},"height":{}}},)"
-                        R"("safeArea":{{"left":{},"top":{},"right":{},"bottom":{}}},"audioOpen":{},"game":{}}})",
+                        R"("safeArea":{{"left":{},"top":{},"right":{},"bottom":{}}},)"
+                        R"("audioOpen":{},"audioVoices":{},"game":{}}})",
                         JsonText(Name()), framesShown_, output.width, output.height, safe.left, safe.top, safe.right,
-                        safe.bottom, audioOpen_ ? "true" : "false", game.empty() ? "null" : game);
+                        safe.bottom, window_->Audio().IsOpen() ? "true" : "false", window_->Audio().SoundingChannels(),
+                        game.empty() ? "null" : game);
   return status_;
 }
 

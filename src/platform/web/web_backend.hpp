@@ -7,8 +7,9 @@
 // - when the page is hidden or closed one more frame runs at once, so the game's pause and quit
 //   hooks save before the browser freezes the page, and the data folder is stored right after;
 // - the safe area comes from the page's CSS env(safe-area-inset-*) values (index.html);
-// - the audio device opens with the first frame; the browser lets it play from the first tap or
-//   key on;
+// - the game's sounds play through the window backend's SdlAudio, whose device opens with the
+//   first frame (the voices started before are kept on the clock and move onto it); the browser
+//   lets it play from the first tap or key on;
 // - the data folder, /data, is kept in IndexedDB by browser.js, loaded before main and stored
 //   after every change;
 // - window.lumoraStatus() reports the backend's facts and what SetStatusSource gives.
@@ -46,6 +47,9 @@ class WebBackend final : public Backend {
   void EndFrame(int targetFrameRate) override;
   [[nodiscard]] SafeAreaInsets SafeArea() const override;
 
+  /// The game's sounds (see SdlAudio); the engine plays through it.
+  [[nodiscard]] SdlAudio& Audio() { return window_->Audio(); }
+
   /// From now on calls `frame` on the animation frames the frame cap lets through (and once more when
   /// the page is hidden or closed), for as long as the page lives. Returns at once.
   void RunFrames(std::function<void()> frame);
@@ -75,7 +79,6 @@ class WebBackend final : public Backend {
   std::string status_;
   int targetFrameRate_ = 60;
   unsigned long long framesShown_ = 0;
-  bool audioOpen_ = false;
   bool running_ = false;
 };
 

@@ -1,0 +1,47 @@
+#pragma once
+// A sound: mono samples at a sample rate, shared by every source that plays it and never changed.
+// The game makes its clips itself (see synth.hpp); a clip is cheap to copy.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio_output.hpp"
+
+namespace engine {
+
+class AudioClip {
+ public:
+  /// The rate the game's own clips are made at.
+  static constexpr int kSampleRate = 48000;
+
+  AudioClip() = default;  // no sound
+
+  /// A clip of `samples`. Samples beyond full scale are clamped and non-finite ones silenced, with
+  /// one warning naming the clip.
+  [[nodiscard]] static AudioClip FromSamples(std::string name, std::vector<float> samples,
+                                             int sampleRate = kSampleRate);
+
+  [[nodiscard]] bool Valid() const { return buffer_ != nullptr && !buffer_->samples.empty(); }
+  explicit operator bool() const { return Valid(); }
+
+  [[nodiscard]] const std::string& Name() const;
+  [[nodiscard]] int SampleRate() const { return buffer_ ? buffer_->sampleRate : kSampleRate; }
+  [[nodiscard]] std::size_t SampleCount() const { return buffer_ ? buffer_->samples.size() : 0; }
+  [[nodiscard]] double LengthSeconds() const;
+  [[nodiscard]] const std::vector<float>& Samples() const;
+  /// The largest absolute sample.
+  [[nodiscard]] float Peak() const { return peak_; }
+
+  /// What the audio output plays.
+  [[nodiscard]] const std::shared_ptr<const platform::AudioBuffer>& Buffer() const { return buffer_; }
+
+  friend bool operator==(const AudioClip& a, const AudioClip& b) { return a.buffer_ == b.buffer_; }
+
+ private:
+  std::shared_ptr<const platform::AudioBuffer> buffer_;
+  float peak_ = 0.0f;
+};
+
+}  // namespace engine

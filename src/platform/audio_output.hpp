@@ -1,0 +1,60 @@
+#pragma once
+// Where the game's sounds go: the SDL mixer in a window (and in the browser), a model of the same
+// voices on the virtual clock in the headless backend (which can record what plays as a WAV file).
+//
+// A voice is one playback of one buffer, from its first sample, once or looping. Every output keeps
+// the same state: a voice plays from the moment Play returns until its last sample (never, when it
+// loops) or until Stop, after which IsPlaying is false at once. A stopped voice fades out over
+// kStopFadeSeconds instead of being cut, so stopping music never clicks. Voice ids are never reused.
+// Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// Mono samples in [-1, 1]. Shared and never changed once a voice plays it.
+struct AudioBuffer {
+  std::string name;
+  int sampleRate = 48000;
+  std::vector<float> samples;
+};
+
+using VoiceId = std::uint64_t;
+inline constexpr VoiceId kNoVoice = 0;
+
+class AudioOutput {
+ public:
+  /// How long a voice takes to reach its volume when it starts, and to fall silent when stopped.
+  static constexpr double kStartFadeSeconds = 0.005;
+  static constexpr double kStopFadeSeconds = 0.02;
+
+  virtual ~AudioOutput() = default;
+
+  /// "sdl/48000 Hz", "headless", ...
+  [[nodiscard]] virtual std::string Name() const = 0;
+
+  /// Starts `buffer` now at `volume` (0..1). kNoVoice when it cannot play (an empty buffer); such a
+  /// voice reads as not playing.
+  virtual VoiceId Play(std::shared_ptr<const AudioBuffer> buffer, float volume, bool loop) = 0;
+  /// Stops the voice (fading out); nothing happens for a voice that has ended or is unknown.
+  virtual void Stop(VoiceId voice) = 0;
+  [[nodiscard]] virtual bool IsPlaying(VoiceId voice) = 0;
+  virtual void SetVolume(VoiceId voice, float volume) = 0;
+};
+
+/// Plays nothing: where no output is installed.
+class SilentAudioOutput final : public AudioOutput {
+ public:
+  [[nodiscard]] std::string Name() const override { return "none"; }
+  VoiceId Play(std::shared_ptr<const AudioBuffer> /*buffer*/, float /*volume*/, bool /*loop*/) override {
+    return kNoVoice;
+  }
+  void Stop(VoiceId /*voice*/) override {}
+  [[nodiscard]] bool IsPlaying(VoiceId /*voice*/) override { return false; }
+  void SetVolume(VoiceId /*voice*/, float /*volume*/) override {}
+};
+
+}  // namespace platform
