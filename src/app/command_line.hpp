@@ -19,6 +19,9 @@ struct CommandLine {
   std::optional<std::string> clock;  // local start instant, yyyy-MM-ddTHH:mm:ss
   int width = 540;
   int height = 960;
+
+  // Autoplay: with --headless, a robot solves this many levels (see autoplay.hpp).
+  std::optional<int> autoplay;
 };
 
 struct ParseResult {
