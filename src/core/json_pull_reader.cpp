@@ -217,6 +217,17 @@ bool JsonPullReader::ReadIntArray(std::vector<int>& out) {
     return true;
   }
   for (;;) {
+    int fast = 0;
+    switch (FastInt(fast)) {
+      case Fast::Next:
+        out.push_back(fast);
+        continue;
+      case Fast::End:
+        out.push_back(fast);
+        return true;
+      case Fast::Slow:
+        break;
+    }
     SkipSpace();
     if (at_ < end_ && (*at_ == '-' || IsDigit(*at_))) {
       const char* begin = nullptr;
@@ -304,6 +315,15 @@ bool JsonPullReader::SkipArray(int depth) {
     return true;
   }
   for (;;) {
+    int fast = 0;
+    switch (FastInt(fast)) {
+      case Fast::Next:
+        continue;
+      case Fast::End:
+        return true;
+      case Fast::Slow:
+        break;
+    }
     if (!SkipValue(depth)) return false;
     SkipSpace();
     if (at_ < end_ && *at_ == ']') {

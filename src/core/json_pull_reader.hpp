@@ -91,6 +91,32 @@ class JsonPullReader {
   bool ScanNumber(const char*& begin, bool& integral);
   [[nodiscard]] int NumberToInt(const char* begin, bool integral, int defaultValue) const;
   bool ScanLiteral(std::string_view literal);
+
+  // The bulk of a save file: arrays of small non-negative integers without white space. FastInt
+  // takes one such integer together with the ',' before the next one (Next) or the array's ']'
+  // (End); for anything else (a sign, a fraction, a leading zero, ten digits, white space) it takes
+  // nothing (Slow) and the full rules read the element.
+  enum class Fast { Next, End, Slow };
+  Fast FastInt(int& value) {
+    const char* p = at_;
+    if (p >= end_ || *p < '0' || *p > '9') return Fast::Slow;
+    int number = *p++ - '0';
+    if (number != 0) {
+      for (int digits = 1; p < end_ && *p >= '0' && *p <= '9' && digits < 9; ++p, ++digits) {
+        number = number * 10 + (*p - '0');
+      }
+    }
+    if (p + 1 >= end_) return Fast::Slow;
+    if (*p == ',' && p[1] >= '0' && p[1] <= '9') {
+      at_ = p + 1;
+      value = number;
+      return Fast::Next;
+    }
+    if (*p != ']') return Fast::Slow;
+    at_ = p + 1;
+    value = number;
+    return Fast::End;
+  }
   bool SkipValue(int depth);
   bool SkipArray(int depth);
   bool SkipObject(int depth);

@@ -1,6 +1,5 @@
 #include "core/json_text_writer.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -21,7 +20,7 @@ bool NeedsEscape(std::string_view text) {
 void JsonTextWriter::Key(std::string_view key) {
   Separate();
   Quoted(key);
-  text_ += ':';
+  Put(std::string_view(":", 1));
   needsComma_ = false;
 }
 
@@ -30,27 +29,35 @@ void JsonTextWriter::String(std::string_view text) {
   Quoted(text);
 }
 
-void JsonTextWriter::Int(std::int64_t value) {
+void JsonTextWriter::Raw(std::string_view json) {
   Separate();
-  // Board coordinates are the bulk of a large save file: one or two digits, written directly.
-  if (value >= 0 && value < 100) {
-    if (value >= 10) text_ += static_cast<char>('0' + value / 10);
-    text_ += static_cast<char>('0' + value % 10);
-    return;
+  Put(json);
+}
+
+void JsonTextWriter::Grow(std::size_t bytes) {
+  text_.resize(std::max({text_.size() * 2, used_ + bytes, std::size_t{256}}));
+}
+
+void JsonTextWriter::IntArray(const int* values, std::size_t count) {
+  Separate();
+  char* at = Room(count * (kLongestInt + 1) + 2);
+  *at++ = '[';
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) *at++ = ',';
+    at = Digits(at, values[i]);
   }
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  text_.append(digits, result.ptr);
+  *at++ = ']';
+  used_ = static_cast<std::size_t>(at - text_.data());
 }
 
 void JsonTextWriter::Bool(bool value) {
   Separate();
-  text_ += value ? "true" : "false";
+  Put(value ? "true" : "false");
 }
 
 void JsonTextWriter::Null() {
   Separate();
-  text_ += "null";
+  Put("null");
 }
 
 void JsonTextWriter::Value(const SaveData& value) {
@@ -80,14 +87,14 @@ void JsonTextWriter::Value(const SaveData& value) {
       return;
     case Type::number_unsigned: {
       Separate();
-      text_ += fmt::format("{}", value.get<std::uint64_t>());
+      Put(fmt::format("{}", value.get<std::uint64_t>()));
       return;
     }
     case Type::number_float: {
       Separate();
       const double number = value.get<double>();
       if (!std::isfinite(number)) NoteProblem(fmt::format("the number {} has no JSON form", number));
-      text_ += fmt::format("{}", number);
+      Put(fmt::format("{}", number));
       return;
     }
     case Type::null:
@@ -106,9 +113,9 @@ void JsonTextWriter::Quoted(std::string_view text) {
     NoteProblem(
         fmt::format("the string \"{}\" holds a quote mark, a backslash or a control character", text.substr(0, 60)));
   }
-  text_ += quote_;
-  text_ += text;
-  text_ += quote_;
+  Put(quote_);
+  Put(text);
+  Put(quote_);
 }
 
 void JsonTextWriter::NoteProblem(std::string problem) {

@@ -191,8 +191,7 @@ bool SaveManager::Save() {
   if (saveables.empty()) return false;  // nothing to save must not replace what the file holds
   ReadFileOnce();                       // an unusable file is noticed, and moved aside, before it is replaced
 
-  JsonTextWriter out;
-  out.Reserve(lastWritten_.size() + 256);
+  JsonTextWriter out(false, std::move(buffer_));
   out.BeginObject();
   std::string problem;
   for (const Owner& owner : saveables) {
@@ -215,8 +214,9 @@ bool SaveManager::Save() {
     return false;
   }
   std::string text = out.Take();
-  if (text == lastWritten_ && lastWrittenFile_ && Stat(path) == lastWrittenFile_) {
+  if (lastWritten_ && text == lastWrittenText_ && Stat(path) == lastWritten_) {
     ++record_.skippedWrites;
+    buffer_ = std::move(text);
     return true;
   }
   engine::DataFolder::Ensure();
@@ -229,6 +229,7 @@ bool SaveManager::Save() {
   }
   std::string error;
   if (!engine::WriteFileAtomically(path, text, &error)) {
+    buffer_ = std::move(text);
     ++record_.failedWrites;
     record_.lastError = error;
     engine::Log::Error("[SaveManager] {}; the old file stays as it was", error);
@@ -236,8 +237,10 @@ bool SaveManager::Save() {
   }
   ++record_.writes;
   record_.lastError.clear();
-  lastWritten_ = std::move(text);
-  lastWrittenFile_ = Stat(path);
+  lastWritten_ = Stat(path);
+  // The text just written is kept to compare the next one with; the one before lends its memory.
+  buffer_ = std::move(lastWrittenText_);
+  lastWrittenText_ = std::move(text);
   return true;
 }
 

@@ -104,9 +104,11 @@ class SaveManager : public SingletonComponent<SaveManager> {
   std::map<std::string, engine::json::Node, std::less<>> parsedSections_;
   // A file found unusable: what to call it when it is moved aside before the next write.
   std::optional<std::string> unusableLabel_;
-  // The bytes of the last write, and the file they went to, for skipping identical writes.
-  std::string lastWritten_;
-  std::optional<FileOnDisk> lastWrittenFile_;
+  // The last write's bytes and the file they went to, for skipping identical writes, and the
+  // memory of the write before it, which the next write reuses.
+  std::optional<FileOnDisk> lastWritten_;
+  std::string lastWrittenText_;
+  std::string buffer_;
   Record record_;
 };
 

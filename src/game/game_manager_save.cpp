@@ -116,13 +116,6 @@ SaveData GameManager::Save() const {
 }
 
 void GameManager::WriteSave(Korb::JsonTextWriter& out) const {
-  std::size_t cells = 0;
-  for (const auto& [id, record] : levelSaveDatas) {
-    if (record->placedLineSegments) {
-      for (const auto& line : *record->placedLineSegments) cells += line.size();
-    }
-  }
-  out.Reserve(cells * 6 + levelSaveDatas.Size() * 96 + 256);
   auto packCounters = [&out](const OrderedMap<std::string, int>& map, std::string_view valueKey) {
     out.BeginArray();
     for (const auto& [packId, value] : map) {
@@ -160,12 +153,7 @@ void GameManager::WriteSave(Korb::JsonTextWriter& out) const {
     if (record->placedLineSegments) {
       out.BeginArray();
       for (const auto& line : *record->placedLineSegments) {
-        out.BeginArray();
-        for (const CellPos& cell : line) {
-          out.Int(cell.row());
-          out.Int(cell.col());
-        }
-        out.EndArray();
+        out.FlatPairArray(line, [](const CellPos& cell) { return std::pair<int, int>(cell.row(), cell.col()); });
       }
       out.EndArray();
     } else {
@@ -174,9 +162,7 @@ void GameManager::WriteSave(Korb::JsonTextWriter& out) const {
     out.Key("num_moves");
     out.Int(record->numMoves);
     out.Key("hints");
-    out.BeginArray();
-    for (const int hint : record->hintLineIndices) out.Int(hint);
-    out.EndArray();
+    out.IntArray(record->hintLineIndices.data(), record->hintLineIndices.size());
     out.Key("id");
     out.String(id);
     out.EndObject();
