@@ -167,9 +167,11 @@ engine::json::Node SaveManager::LoadSave(std::string_view saveId) {
 bool SaveManager::SetAsideUnusableFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return true;
+  // A damaged file goes to save.json.corrupt, or beside an earlier one there under the time; what
+  // is no file at all is named as every such data file is (save.json.not-a-file-<time>).
   std::filesystem::path aside = path;
   aside += "." + *unusableLabel_;
-  if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) {
+  if (*unusableLabel_ != "corrupt" || std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) {
     aside = base::FreeAsideName(path, *unusableLabel_);
   }
   if (std::rename(path.c_str(), aside.c_str()) != 0) {
