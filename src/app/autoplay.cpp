@@ -55,6 +55,9 @@ class Robot : public std::enable_shared_from_this<Robot> {
         return;
       case Phase::Drawing:
         if (grid == nullptr || grid->currentLevelData != level_) return Fail("the level changed while it was drawn");
+        // A board restored half drawn can be solved before its last line comes round again.
+        if (solvedMoves_) return Report(*solvedMoves_);
+        if (grid->IsSolved()) return Enter(Phase::WaitForSolve, solvedMoves_);
         DrawLine(*grid);
         return;
       case Phase::WaitForSolve:
@@ -74,10 +77,10 @@ class Robot : public std::enable_shared_from_this<Robot> {
  private:
   enum class Phase { WaitForLevel, Drawing, WaitForSolve, WaitForNext, Done };
 
-  void Enter(Phase phase) {
+  void Enter(Phase phase, std::optional<int> solvedMoves = std::nullopt) {
     phase_ = phase;
     waited_ = 0;
-    solvedMoves_.reset();
+    solvedMoves_ = solvedMoves;
   }
 
   [[nodiscard]] std::string Doing() const {
@@ -100,7 +103,7 @@ class Robot : public std::enable_shared_from_this<Robot> {
   // One solution path per frame: press its first cell, move through every cell, lift on the last.
   void DrawLine(GameGrid& grid) {
     const auto& solution = level_->LinePositions();
-    if (line_ >= solution.size()) return Enter(Phase::WaitForSolve);
+    if (line_ >= solution.size()) return Enter(Phase::WaitForSolve, solvedMoves_);
     const std::vector<CellPos>& path = solution[line_++];
     if (path.size() >= 2) {
       for (std::size_t k = 0; k < path.size(); ++k) {
@@ -162,9 +165,9 @@ class Robot : public std::enable_shared_from_this<Robot> {
         Korb::EventHandler(bus->Object(), [self](const std::string&, const Korb::EventPayload& data) {
           const auto robot = self.lock();
           const int* moves = data.empty() ? nullptr : data[0].Get<int>();
-          if (robot != nullptr && moves != nullptr && robot->phase_ == Phase::WaitForSolve) {
-            robot->solvedMoves_ = *moves;
-          }
+          const bool playing =
+              robot != nullptr && (robot->phase_ == Phase::Drawing || robot->phase_ == Phase::WaitForSolve);
+          if (playing && moves != nullptr) robot->solvedMoves_ = *moves;
         }));
   }
 
