@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <system_error>
 
 #include <fmt/format.h>
 
+#include "base/file/posix_file.hpp"
 #include "base/file/set_aside.hpp"
 #include "core/json_pull_reader.hpp"
 #include "engine/core/component.hpp"
@@ -175,7 +175,7 @@ bool SaveManager::SetAsideUnusableFile(const std::filesystem::path& path) {
     aside = base::FreeAsideName(path, *unusableLabel_);
   }
   if (std::rename(path.c_str(), aside.c_str()) != 0) {
-    record_.lastError = fmt::format("cannot move {} aside: {}", path.string(), std::strerror(errno));
+    record_.lastError = fmt::format("cannot move {} aside: {}", path.string(), base::ErrnoReason(errno));
     engine::Log::Error("[SaveManager] Not saved: {}; it is not replaced until it can be kept", record_.lastError);
     return false;
   }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -145,21 +144,28 @@ TEST(AutoplayTest, AGameStoppedMidLevelStartsAgainOnThatBoard) {
 // whole, and the next start puts the player on the level it names, with the board it holds.
 TEST(AutoplayTest, SigtermMidLevelSavesWhatThePlayerHad) {
   testing_support::TempFolder data("lumora-autoplay");
-  for (const int milliseconds : {700, 1100}) {
+  for (const int milliseconds : {0, 90, 170}) {
+    int lines[2];
+    ASSERT_EQ(::pipe(lines), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       const std::string dataDir = data.Path().string();
-      const int quiet = ::open("/dev/null", O_WRONLY);
-      ::dup2(quiet, 1);
+      ::dup2(lines[1], 1);
+      ::close(lines[0]);
       ::execl(LUMORA_BINARY, LUMORA_BINARY, "--headless", "--autoplay", "1000", "--data-dir", dataDir.c_str(),
               static_cast<char*>(nullptr));
       ::_exit(127);
     }
+    ::close(lines[1]);
+    // Once a level is solved (its line is out), somewhere in the next level.
+    char first = 0;
+    ASSERT_EQ(::read(lines[0], &first, 1), 1) << "the robot printed nothing";
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     ASSERT_EQ(::kill(child, SIGTERM), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(lines[0]);
     EXPECT_TRUE(WIFEXITED(status)) << "the signal must end the game in order";
 
     const nlohmann::json save = nlohmann::json::parse(ReadFileBytes(data.Path() / "save.json"), nullptr, false);
@@ -171,7 +177,8 @@ TEST(AutoplayTest, SigtermMidLevelSavesWhatThePlayerHad) {
     const std::string log = LogOf(data.Path());
     const std::size_t at = log.rfind(") started with ");
     ASSERT_NE(at, std::string::npos) << log;
-    const std::string level = log.substr(log.rfind('(', at) + 1, at - log.rfind('(', at) - 1);
+    const std::size_t open = log.rfind('(', at);
+    const std::string level = log.substr(open + 1, at - open - 1);
     const nlohmann::json board = SavedBoard(save, level);
     const int moves = board.is_object() ? board["num_moves"].get<int>() : 0;  // no board: a fresh start
     EXPECT_EQ(StartedLine(log, level),

@@ -43,7 +43,8 @@ constexpr int kPaddingBoards = 400;  // saved boards from before, so that a writ
 
 int KillLoops() {
   const char* loops = std::getenv("LUMORA_KILL_LOOPS");  // NOLINT(concurrency-mt-unsafe): read before any fork
-  return loops != nullptr && std::atoi(loops) > 0 ? std::atoi(loops) : 200;
+  const long count = loops != nullptr ? std::strtol(loops, nullptr, 10) : 0;
+  return count > 0 && count < 1'000'000 ? static_cast<int>(count) : 200;
 }
 
 int CompletedLevels(const nlohmann::json& save) {
