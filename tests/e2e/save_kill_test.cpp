@@ -95,7 +95,15 @@ std::string PaddedSaveFile() {
       const std::string line = std::to_string(completed) + "\n";
       if (::write(report, line.data(), line.size()) < 0) ::_exit(3);
     }
-    if (!robot->failure.empty()) ::_exit(2);
+    // After the pack's last level nothing follows until the game starts again (at level 1); any
+    // other stop is a fault of the game or the robot.
+    if (!robot->failure.empty()) {
+      const Korb::Pintara::GameManager* flow = Korb::Pintara::GameManager::Instance();
+      const bool packDone =
+          flow != nullptr && flow->ActiveLevelData != nullptr &&
+          flow->ActiveLevelData->LevelIndex + 1 == static_cast<int>(flow->ActivePackInfo->levelFiles.size());
+      if (!packDone) ::_exit(2);
+    }
   }
 }
 
