@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,17 +108,38 @@ std::string PaddedSaveFile() {
   }
 }
 
-// The highest count the child reported before it was killed.
-int HighestReport(int report) {
-  std::string all;
-  char chunk[4096];
-  for (ssize_t got = 0; (got = ::read(report, chunk, sizeof chunk)) > 0;)
-    all.append(chunk, static_cast<std::size_t>(got));
-  int highest = 0;
-  std::istringstream lines(all);
-  for (int value = 0; lines >> value;) highest = std::max(highest, value);
-  return highest;
-}
+// What the child reported, collected as it comes: the highest count any finished write held.
+class Reports {
+ public:
+  explicit Reports(int fd) : fd_(fd) {}
+  /// Waits (up to `limit`) for the child's first report: it has started and written the file once.
+  bool WaitForFirst(std::chrono::milliseconds limit) {
+    pollfd wait{fd_, POLLIN, 0};
+    if (::poll(&wait, 1, static_cast<int>(limit.count())) <= 0) return false;
+    Read();
+    return true;
+  }
+  /// Everything left in the pipe, once the child is gone.
+  int Highest() {
+    ::fcntl(fd_, F_SETFL, O_NONBLOCK);
+    Read();
+    int highest = 0;
+    std::istringstream lines(all_);
+    for (int value = 0; lines >> value;) highest = std::max(highest, value);
+    return highest;
+  }
+
+ private:
+  void Read() {
+    char chunk[4096];
+    const ssize_t got = ::read(fd_, chunk, sizeof chunk);
+    if (got > 0) all_.append(chunk, static_cast<std::size_t>(got));
+    if (got == static_cast<ssize_t>(sizeof chunk)) Read();
+  }
+
+  int fd_;
+  std::string all_;
+};
 
 // The unfinished writes in the folder, by name.
 std::set<std::string> TempFilesIn(const fs::path& folder) {
@@ -138,6 +160,7 @@ TEST(SaveKillTest, NoCompletedLevelIsLostWhateverMomentTheGameIsKilled) {
   int midWrite = 0;      // kills that left an unfinished write behind
   std::size_t mostLeftovers = 0;
   std::set<std::string> leftovers;
+  std::chrono::microseconds startup{0};  // from the fork to the first write, as last measured
   const auto start = std::chrono::steady_clock::now();
   for (int loop = 0; loop < loops; ++loop) {
     int pipeFds[2];
@@ -149,15 +172,23 @@ TEST(SaveKillTest, NoCompletedLevelIsLostWhateverMomentTheGameIsKilled) {
       PlayAndSave(folder.Path(), pipeFds[1]);
     }
     ::close(pipeFds[1]);
-    // Anywhere from the start (reading the file) to deep into play and saving.
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 120'000));
+    Reports reports(pipeFds[0]);
+    // One kill in four while the game starts (reading the file, cleaning up after the last kill);
+    // the others while it plays and saves, a little after its first write.
+    const auto forked = std::chrono::steady_clock::now();
+    if (loop % 4 == 3 && startup.count() > 0) {
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % (startup.count() + 1)));
+    } else {
+      ASSERT_TRUE(reports.WaitForFirst(std::chrono::seconds(20))) << "loop " << loop << ": the game never saved";
+      startup = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - forked);
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 60'000));
+    }
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself (status " << WEXITSTATUS(status) << ") in loop "
                                      << loop;
-    ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
-    acknowledged = std::max(acknowledged, HighestReport(pipeFds[0]));
+    acknowledged = std::max(acknowledged, reports.Highest());
     ::close(pipeFds[0]);
 
     const std::string text = testing_support::ReadFileBytes(folder.Path() / "save.json");
