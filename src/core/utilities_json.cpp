@@ -1,12 +1,13 @@
+#include "core/utilities_json.hpp"
+
 #include "core/json_text_writer.hpp"
-#include "core/utilities.hpp"
 
-namespace Korb {
+namespace Korb::Utilities {
 
-std::string Utilities::ConvertToJsonString(const SaveData& data, bool addQuoteEscapes) {
+std::string ConvertToJsonString(const SaveData& data, bool addQuoteEscapes) {
   JsonTextWriter writer(addQuoteEscapes);
   writer.Value(data);
   return writer.Take();
 }
 
-}  // namespace Korb
+}  // namespace Korb::Utilities

@@ -12,13 +12,13 @@
 
 #include "core/json_pull_reader.hpp"
 #include "core/json_text_writer.hpp"
-#include "core/utilities.hpp"
+#include "core/utilities_json.hpp"
 
 namespace {
 
 using Korb::JsonPullReader;
 using Korb::SaveData;
-using Korb::Utilities;
+namespace Utilities = Korb::Utilities;
 
 struct Written {
   const char* name;

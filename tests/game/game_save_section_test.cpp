@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "core/utilities.hpp"
+#include "core/utilities_json.hpp"
 #include "game/game_flow_fixture.hpp"
 #include "support/log_capture.hpp"
 
