@@ -11,6 +11,9 @@
 namespace app {
 namespace {
 
+// More levels than all the packs hold together, many times over.
+constexpr std::uint64_t kMaxAutoplayLevels = 1'000'000;
+
 bool ParseCount(const std::string& text, std::uint64_t& out) {
   if (text.empty() || text[0] == '-' || text[0] == '+') return false;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -71,6 +74,8 @@ std::string UsageText() {
          "                        start the game's clock at this local date and time\n"
          "  --size WxH            window or screenshot size in pixels (default 540x960)\n"
          "  --demo                with --headless: play the first level and print what happened\n"
+         "  --autoplay N          with --headless: solve N levels from where the player is, one\n"
+         "                        JSON line each; exit status 0 when all N were solved\n"
          "  --help                show this text\n";
 }
 
@@ -114,6 +119,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(text) || !ParseSize(text, options.width, options.height)) {
         return fail("--size needs WIDTHxHEIGHT between 64 and 8192, such as 540x960");
       }
+    } else if (arg == "--autoplay") {
+      std::uint64_t levels = 0;
+      if (!value(text)) return fail("--autoplay needs a number of levels");
+      if (!ParseCount(text, levels) || levels == 0 || levels > kMaxAutoplayLevels) {
+        return fail(
+            fmt::format("--autoplay needs a number of levels from 1 to {}, not '{}'", kMaxAutoplayLevels, text));
+      }
+      options.autoplay = static_cast<int>(levels);
     } else {
       return fail(fmt::format("unknown argument '{}'", arg));
     }
@@ -121,6 +134,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (options.audioOut && !options.headless) return fail("--audio-out runs only with --headless");
   if (options.screenshot && !options.frames) return fail("--screenshot needs --frames N (when to take it)");
   if (options.demo && !options.headless) return fail("--demo runs only with --headless");
+  if (options.autoplay && !options.headless) return fail("--autoplay runs only with --headless");
+  if (options.autoplay && options.demo) return fail("--autoplay and --demo both play: choose one");
   return ParseResult{options, {}};
 }
 

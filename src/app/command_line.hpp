@@ -20,6 +20,9 @@ struct CommandLine {
   std::optional<std::string> audioOut;  // headless: write what played as a WAV file at the end
   int width = 540;
   int height = 960;
+
+  // Autoplay: with --headless, a robot solves this many levels (see autoplay.hpp).
+  std::optional<int> autoplay;
 };
 
 struct ParseResult {
