@@ -83,6 +83,20 @@ SceneObject& SceneObject::Root() {
   return *node;
 }
 
+void SceneObject::SetLocalScale(Vec3 scale) {
+  if (scale == localScale_) return;
+  localScale_ = scale;
+  identityTransform_ = localScale_ == Vec3{1.0f, 1.0f, 1.0f} && localRotation_ == Vec3{};
+  ++transformRevision_;
+}
+
+void SceneObject::SetLocalRotation(Vec3 degrees) {
+  if (degrees == localRotation_) return;
+  localRotation_ = degrees;
+  identityTransform_ = localScale_ == Vec3{1.0f, 1.0f, 1.0f} && localRotation_ == Vec3{};
+  ++transformRevision_;
+}
+
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

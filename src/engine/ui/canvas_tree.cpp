@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/layout_rect.hpp"
+#include "engine/ui/plain_object_frame.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_registry.hpp"
@@ -86,8 +87,12 @@ void CanvasTree::Draw(SceneObject& root, const LayoutFrame& screen, DrawContext&
 
 void CanvasTree::DrawObject(SceneObject& object, Node& node, DrawState state, DrawContext& context, bool isRoot) {
   UiObjectInfo* info = InfoOf(object, node);
+  // A plain object is stretched over its parent, scaled and turned about its centre if it says so.
+  if ((info == nullptr || info->rect == nullptr) && !object.HasIdentityTransform()) {
+    state.frame = &PlainObjectFrame(object, *state.frame);
+  }
   if (info == nullptr) {
-    DrawChildren(object, node, state, context);  // a plain object: stretched over its parent
+    DrawChildren(object, node, state, context);
     return;
   }
   if (info->canvas != nullptr && info->canvas != &owner_ && !isRoot) return;  // a nested canvas draws itself
@@ -140,6 +145,9 @@ bool CanvasTree::RaycastObject(SceneObject& object, Node& node, RayState state, 
                                RaycastHit& hit) {
   UiObjectInfo* info = InfoOf(object, node);
   bool childrenReachable = true;
+  if ((info == nullptr || info->rect == nullptr) && !object.HasIdentityTransform()) {
+    state.frame = &PlainObjectFrame(object, *state.frame);
+  }
   if (info != nullptr) {
     if (info->canvas != nullptr && info->canvas != &owner_ && !isRoot) return false;
     if (!info->graphicLive && object.Children().empty()) return false;

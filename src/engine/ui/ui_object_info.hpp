@@ -7,7 +7,10 @@ namespace engine::ui {
 
 class Canvas;
 class CanvasGroup;
+class ContentSizeFitter;
 class Graphic;
+class LayoutElement;
+class LayoutGroup;
 class LayoutRect;
 class RectMask;
 class Selectable;
@@ -19,6 +22,11 @@ struct UiObjectInfo {
   RectMask* mask = nullptr;
   Selectable* selectable = nullptr;
   Canvas* canvas = nullptr;
+  LayoutGroup* layoutGroup = nullptr;
+  ContentSizeFitter* sizeFitter = nullptr;
+  LayoutElement* layoutElement = nullptr;
+  /// Waiting in the layout pass's list (one entry per layout root).
+  bool layoutMarked = false;
   /// The graphic is active and enabled (kept by the graphic's hooks), so a hidden element costs
   /// the walk one read.
   bool graphicLive = false;

@@ -11,6 +11,7 @@
 //   key on;
 // - the data folder, /data, is kept in IndexedDB by browser.js, loaded before main and stored
 //   after every change;
+// - links open in a new tab (window.open, without a way back into the game's page);
 // - window.lumoraStatus() reports the backend's facts and what SetStatusSource gives.
 
 #include <functional>
@@ -45,6 +46,7 @@ class WebBackend final : public Backend {
   /// Shows the frame; the next one comes with a later animation frame.
   void EndFrame(int targetFrameRate) override;
   [[nodiscard]] SafeAreaInsets SafeArea() const override;
+  bool OpenUrl(const std::string& url, std::string& error) override;
 
   /// From now on calls `frame` on the animation frames the frame cap lets through (and once more when
   /// the page is hidden or closed), for as long as the page lives. Returns at once.
