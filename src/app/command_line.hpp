@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/safe_area.hpp"
+
 namespace app {
 
 struct CommandLine {
@@ -19,6 +21,8 @@ struct CommandLine {
   std::optional<std::string> clock;  // local start instant, yyyy-MM-ddTHH:mm:ss
   int width = 540;
   int height = 960;
+  /// --safe-area L,T,R,B: a simulated notch and home bar (output pixels), headless or in a window.
+  std::optional<platform::SafeAreaInsets> safeArea;
 };
 
 struct ParseResult {
@@ -31,6 +35,8 @@ struct ParseResult {
 
 /// The program's log in the data folder.
 inline constexpr const char* kLogFileName = "lumora.log";
+/// Where a headless run records the links the game would have opened, one a line.
+inline constexpr const char* kOpenedLinksFileName = "opened_links.txt";
 
 /// What the game keeps at `file` when it is one of its own files in `dataFolder` (the preferences
 /// database and its companions, the save file, the log): "the preferences database", ... A
