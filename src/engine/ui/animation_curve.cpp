@@ -40,7 +40,9 @@ int AnimationCurve::AddKey(Keyframe key) {
     *(at - 1) = key;
     return static_cast<int>(at - 1 - keys_.begin());
   }
-  return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+  const auto index = at - keys_.begin();
+  keys_.insert(at, key);
+  return static_cast<int>(index);
 }
 
 float AnimationCurve::Evaluate(float time) const {

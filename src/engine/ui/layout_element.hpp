@@ -1,9 +1,10 @@
 #pragma once
 // What an element asks of the layout group it sits in: a minimum, a preferred size and a share of
 // the room left over (flexible weight), per axis. A negative value means "not set": the group then
-// uses the element's own rectangle (its nested group's preferred size, when it has one), a
-// minimum as large as the preferred size, and no share. ignoreLayout takes the element out of the
-// group altogether (it keeps its own placement).
+// uses a nested group's preferred size, else nothing for a flexible element (its share is its
+// size), else the element's own rectangle, which the group then leaves as it is; the minimum is 0
+// for a flexible element and the preferred size otherwise. ignoreLayout takes the element out of
+// the group altogether (it keeps its own placement).
 
 #include "engine/core/component.hpp"
 

@@ -63,6 +63,9 @@ ChildSize LayoutGroup::MeasureChild(LayoutRect& child, Axis axis, Vec2 parentSiz
   if (nested != nullptr && !nested->IsActiveAndEnabled()) nested = nullptr;
 
   ChildSize size;
+  const float flexible =
+      element != nullptr ? (horizontal ? element->FlexibleWidth() : element->FlexibleHeight()) : -1.0f;
+  size.flexible = flexible > 0.0f ? flexible : 0.0f;
   const float elementPreferred =
       element != nullptr ? (horizontal ? element->PreferredWidth() : element->PreferredHeight()) : -1.0f;
   if (elementPreferred >= 0.0f) {
@@ -70,6 +73,9 @@ ChildSize LayoutGroup::MeasureChild(LayoutRect& child, Axis axis, Vec2 parentSiz
   } else if (nested != nullptr) {
     const Vec2 preferred = nested->PreferredSize();
     size.preferred = horizontal ? preferred.x : preferred.y;
+  } else if (size.flexible > 0.0f) {
+    // Its rectangle holds what the group gave it last time, not what it asks for.
+    size.preferred = 0.0f;
   } else {
     // The child's size as its anchors and size delta make it in this group.
     const Vec2 min = child.AnchorMin();
@@ -77,9 +83,6 @@ ChildSize LayoutGroup::MeasureChild(LayoutRect& child, Axis axis, Vec2 parentSiz
     const Vec2 delta = child.SizeDelta();
     size.preferred = horizontal ? parentSize.x * (max.x - min.x) + delta.x : parentSize.y * (max.y - min.y) + delta.y;
   }
-  const float flexible =
-      element != nullptr ? (horizontal ? element->FlexibleWidth() : element->FlexibleHeight()) : -1.0f;
-  size.flexible = flexible > 0.0f ? flexible : 0.0f;
   const float min = element != nullptr ? (horizontal ? element->MinWidth() : element->MinHeight()) : -1.0f;
   if (min >= 0.0f) {
     size.min = min;
@@ -87,7 +90,7 @@ ChildSize LayoutGroup::MeasureChild(LayoutRect& child, Axis axis, Vec2 parentSiz
     const Vec2 nestedMin = nested->MinSize();
     size.min = horizontal ? nestedMin.x : nestedMin.y;
   } else {
-    size.min = size.preferred;
+    size.min = size.flexible > 0.0f ? 0.0f : size.preferred;
   }
   if (size.min > size.preferred) size.preferred = size.min;
   return size;

@@ -120,7 +120,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*event*/) { veloci
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
   LayoutRect* contentRect = content.Get();
   Vec2 local;
-  if (contentRect == nullptr || !PointerLocal(event, local)) return;
+  PointerEventData atPress = event;
+  atPress.position = event.pressPosition;  // the content keeps under the finger from where it landed
+  if (contentRect == nullptr || !PointerLocal(atPress, local)) return;
   dragging_ = true;
   dragPointer_ = event.pointerId;
   pointerStart_ = local;
