@@ -149,6 +149,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   friend void Destroy(Component* component);
 
   void AttachComponent(std::shared_ptr<Component> component);
+  void TransformChanged();
   void ApplyUnbornActivation(bool parentActive);
 
   ObjectId id_;

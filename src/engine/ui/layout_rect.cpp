@@ -38,6 +38,7 @@ void LayoutRect::OnDisable() { MarkParentLayout(layoutParent_.Get()); }
 
 void LayoutRect::OnDestroy() {
   info_ = nullptr;
+  parentInfo_.reset();
   UiRegistry::Remove(Object(), &UiObjectInfo::rect, this);
 }
 
@@ -51,9 +52,13 @@ void LayoutRect::OnParentChanged() {
 
 void LayoutRect::MarkParentLayout(SceneObject* parent) {
   if (parent == nullptr) return;
-  if (const UiObjectInfo* info = UiRegistry::FindRaw(*parent); info != nullptr && info->layoutGroup != nullptr) {
-    LayoutRebuilder::MarkLayoutForRebuild(*parent);
+  if (parent != parentInfoOf_ || (parentInfo_ != nullptr && parentInfo_->dead) ||
+      (parentInfo_ == nullptr && parentLookedUpAt_ != UiRegistry::Generation())) {
+    parentInfo_ = UiRegistry::Find(*parent);
+    parentInfoOf_ = parent;
+    parentLookedUpAt_ = UiRegistry::Generation();
   }
+  if (parentInfo_ != nullptr && parentInfo_->layoutGroup != nullptr) LayoutRebuilder::MarkLayoutForRebuild(*parent);
 }
 
 void LayoutRect::MarkLayouts() {
@@ -84,9 +89,7 @@ const LayoutFrame& LayoutRect::Frame() { return FrameIn(ParentFrameOf(Object()))
 
 const LayoutFrame& LayoutRect::FrameIn(const LayoutFrame& parent) {
   const LayoutFrame& area = fillsWindow_ && parent.window != nullptr ? *parent.window : parent;
-  if (dirty_ || parentVersion_ != area.version || transformRevision_ != Object().TransformRevision()) {
-    Compute(area);
-  }
+  if (dirty_ || parentVersion_ != area.version) Compute(area);
   return frame_;
 }
 
@@ -112,7 +115,6 @@ void LayoutRect::Compute(const LayoutFrame& parent) {
   // The canvas's own rectangle is its screen frame, column and all.
   frame_.window = info_ != nullptr && info_->canvas != nullptr ? parent.window : nullptr;
   parentVersion_ = parent.version;
-  transformRevision_ = object.TransformRevision();
   dirty_ = false;
   // A group stretched in a parent that changed size lays its children out again.
   if (info_ != nullptr && (info_->layoutGroup != nullptr || info_->sizeFitter != nullptr) &&

@@ -14,6 +14,7 @@
 // on or off, marks the layout group of the parent for the next layout pass (layout_rebuilder.hpp).
 
 #include <array>
+#include <memory>
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
@@ -103,6 +104,7 @@ class LayoutRect : public Component {
   void OnDisable() override;
   void OnDestroy() override;
   void OnParentChanged() override;
+  void OnTransformChanged() override { dirty_ = true; }
 
  private:
   template <typename T>
@@ -132,10 +134,14 @@ class LayoutRect : public Component {
 
   LayoutFrame frame_;
   std::uint64_t parentVersion_ = 0;
-  std::uint32_t transformRevision_ = 0;
   bool dirty_ = true;
   UiObjectInfo* info_ = nullptr;      // the object's record, which this rectangle keeps alive
   Handle<SceneObject> layoutParent_;  // the parent whose layout this element was last counted in
+  // The parent's record, looked up again only when the registry changed, so a board that resizes
+  // hundreds of cells a move pays no look-up per cell.
+  std::shared_ptr<UiObjectInfo> parentInfo_;
+  const SceneObject* parentInfoOf_ = nullptr;
+  std::uint64_t parentLookedUpAt_ = 0;
 };
 
 }  // namespace engine::ui

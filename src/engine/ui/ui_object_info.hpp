@@ -22,17 +22,18 @@ struct UiObjectInfo {
   RectMask* mask = nullptr;
   Selectable* selectable = nullptr;
   Canvas* canvas = nullptr;
-  LayoutGroup* layoutGroup = nullptr;
-  ContentSizeFitter* sizeFitter = nullptr;
-  LayoutElement* layoutElement = nullptr;
-  /// Waiting in the layout pass's list (one entry per layout root).
-  bool layoutMarked = false;
   /// The graphic is active and enabled (kept by the graphic's hooks), so a hidden element costs
   /// the walk one read.
   bool graphicLive = false;
   int members = 0;
   /// Set when the last member left: the object may be gone, so holders look it up again.
   bool dead = false;
+  // The layout pass's, after what the frame's walk reads, to keep that in one cache line.
+  LayoutGroup* layoutGroup = nullptr;
+  ContentSizeFitter* sizeFitter = nullptr;
+  LayoutElement* layoutElement = nullptr;
+  /// Waiting in the layout pass's list (one entry per layout root).
+  bool layoutMarked = false;
 };
 
 }  // namespace engine::ui
