@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
@@ -60,16 +61,16 @@ TEST_F(UIAnimationTest, EachStyleWritesFromPlusTheEasedShareOfTheWayAtEveryFrame
     move->style = c.style;
     move->animationCurve = overshoot;
     move->Play();
+    const engine::Handle<UIAnimation> running = move;  // removed at the end of its last frame
     float elapsed = 0.0f;
-    for (int frame = 0; frame < 62 && move->IsPlaying(); ++frame) {
+    for (int frame = 0; frame < 62 && running && running->IsPlaying(); ++frame) {
       RunFrames(1);
       elapsed += engine::Time::DeltaTime();
       const float p = std::min(elapsed, 1.0f);
       EXPECT_NEAR(X(), 100.0f + 200.0f * c.formula(p), 0.05f) << "frame " << frame;
     }
     EXPECT_NEAR(X(), 300.0f, 0.05f);
-    EXPECT_FALSE(move->IsPlaying());
-    RunFrames(1);  // the finished factory tween is gone at the end of its last frame
+    EXPECT_FALSE(running) << "a finished factory tween is gone at the end of its last frame";
   }
   EXPECT_FLOAT_EQ(Korb::EaseIn(0.5f), 0.125f);
   EXPECT_FLOAT_EQ(Korb::EaseOut(0.5f), 0.875f);

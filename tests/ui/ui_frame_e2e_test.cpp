@@ -13,7 +13,6 @@
 
 namespace {
 
-using engine::SceneObject;
 using Korb::Popup;
 
 class UiFrameEndToEnd : public ui_testing::UiFixture {
