@@ -110,6 +110,39 @@ TEST_P(LayoutScreenshotTest, NothingOverlapsOrLeavesTheSafeScreen) {
   for (const platform::Rgba8& side : sides) EXPECT_EQ(side, (platform::Rgba8{13, 15, 23, 255}));
 }
 
+TEST_P(LayoutScreenshotTest, APopupSitsInsideTheSafeScreenOverADimmedWindow) {
+  const Window& window = GetParam();
+  auto backend = platform::HeadlessBackend::WithSoftwareRenderer(window.size);
+  backend->SetSafeArea(window.insets);
+  engine::Engine engine(*backend);
+  frame_test::SceneOptions options;
+  options.animate = false;
+  const frame_test::FrameScene scene = frame_test::BuildFrameScene(engine.GetWorld().ActiveScene(), options);
+  testing_support::TempFolder temp;
+  const char* keep = std::getenv("LUMORA_SCREENSHOT_DIR");
+  const std::filesystem::path folder = keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : temp.Path();
+  const std::string file = (folder / (std::string("popup_") + window.name + ".png")).string();
+  std::string error;
+  bool saved = false;
+  engine.AddFrameDrawnListener([&](platform::Renderer& renderer) {
+    if (engine.GetTime().frameCount == kShotFrame) saved = renderer.SaveScreenshot(file, error);
+  });
+  engine.RunFrame();
+  scene.screens->Show("game");
+  scene.popups->Show("level_complete");
+  for (std::uint64_t i = 1; i < kShotFrame; ++i) engine.RunFrame();
+  ASSERT_TRUE(saved) << error;
+  ASSERT_EQ(scene.levelComplete->GetState(), Korb::Popup::State::Shown);
+  const Box dim = BoxOf(&scene.levelComplete->Object());
+  EXPECT_TRUE(Inside({0, 0, static_cast<float>(window.size.width), static_cast<float>(window.size.height)},
+                     platform::RectI{static_cast<int>(dim.rect.x), static_cast<int>(dim.rect.y),
+                                     static_cast<int>(dim.rect.w) + 1, static_cast<int>(dim.rect.h) + 1}))
+      << "the dim covers the whole window";
+  const platform::RectI safe = platform::SafeRect(window.size, window.insets);
+  EXPECT_TRUE(Inside(BoxOf(&scene.levelComplete->animContainer->Object()).rect, safe)) << "the panel";
+  EXPECT_TRUE(Inside(BoxOf(scene.next).rect, safe));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutScreenshotTest,
                          ::testing::Values(Window{"phone_540x960", {540, 960}, {}},
                                            Window{"tall_phone_540x1200", {540, 1200}, {}},
