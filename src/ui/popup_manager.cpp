@@ -4,6 +4,7 @@
 
 #include "engine/log/log.hpp"
 #include "ui/time_trial_clock.hpp"
+#include "ui/ui_ids.hpp"
 
 namespace Korb {
 
@@ -24,7 +25,7 @@ Popup* PopupManager::GetPopupById(std::string_view id) const {
 
 void PopupManager::Show(std::string_view id) {
   Show(id, nullptr, nullptr);
-  if (id == "settings") TimeTrialClocks::Get().TimerPause();
+  if (id == PopupIds::kSettings) TimeTrialClocks::Get().TimerPause();
 }
 
 void PopupManager::Show(std::string_view id, const EventPayload* inData) { Show(id, inData, nullptr); }
@@ -36,7 +37,7 @@ void PopupManager::Show(std::string_view id, const EventPayload* inData, PopupCl
     return;
   }
   if (!popup->Show(inData, std::move(popupClosed))) return;
-  if (id == "level_complete") TimeTrialClocks::Get().TimerPause();
+  if (id == PopupIds::kLevelComplete) TimeTrialClocks::Get().TimerPause();
   activePopups_.emplace_back(popup);
 }
 

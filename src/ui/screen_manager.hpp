@@ -27,12 +27,13 @@
 #include "engine/ui/ui_event.hpp"
 #include "ui/screen.hpp"
 #include "ui/screen_navigation.hpp"
+#include "ui/ui_ids.hpp"
 
 namespace Korb {
 
 class ScreenManager : public SingletonComponent<ScreenManager>, public IScreenNavigation {
  public:
-  std::string homeScreenId = "main";
+  std::string homeScreenId{ScreenIds::kMain};
   std::vector<engine::Handle<Screen>> screens;
   /// Shown on the home screen only.
   engine::Handle<engine::SceneObject> TopBtns;

@@ -40,6 +40,7 @@ class UIComponentBase : public engine::Component {
 /// For scene buttons wired to a shake that does nothing.
 class UIAnimationBehaviour : public UIComponentBase {
  public:
+  using UIComponentBase::Shake;
   void Shake() {}
 };
 

@@ -13,6 +13,8 @@
 #include "ui/progress_bar.hpp"
 #include "ui/progress_ring.hpp"
 #include "ui/toggle_slider.hpp"
+#include "ui/ui_animation.hpp"
+#include "ui/ui_component_base.hpp"
 #include "ui/ui_line.hpp"
 
 namespace {
@@ -126,6 +128,26 @@ TEST_F(WidgetsTest, AFadeOutDuringAFadeInCancelsItsCompletion) {
   EXPECT_FLOAT_EQ(group.alpha, 1.0f);
   EXPECT_TRUE(group.interactable);
   EXPECT_TRUE(group.blocksRaycasts);
+}
+
+TEST_F(WidgetsTest, ShakePulseAndTwistSwingOnGameTimeAndEndWhereTheyBegan) {
+  SceneObject* object = AddImage(canvas_, "Badge", {100, 100}, {40, 0});
+  auto& effects = object->AddComponent<Korb::UIAnimationBehaviour>();
+  RunFrames(1);
+  effects.Shake(40.0f, 3, 20.0f, 0.1f);
+  effects.Pulse({1.0f, 1.0f}, 2, 1.2f, 0.2f);
+  effects.Twist(2, 15.0f, 0.1f);
+  RunGameSeconds(0.1);
+  EXPECT_NEAR(RectOf(*object).AnchoredPosition().x, 20.0f, 1.0f) << "first swing to the left";
+  EXPECT_NEAR(object->LocalRotation().z, -15.0f, 1.0f);
+  EXPECT_NEAR(object->LocalScale().x, 1.2f, 0.02f) << "half a pulse: at its largest";
+  RunGameSeconds(0.1);
+  EXPECT_NEAR(RectOf(*object).AnchoredPosition().x, 60.0f, 1.0f) << "then to the right";
+  RunGameSeconds(0.5);
+  EXPECT_NEAR(RectOf(*object).AnchoredPosition().x, 40.0f, 0.01f);
+  EXPECT_NEAR(object->LocalScale().x, 1.0f, 0.001f);
+  EXPECT_NEAR(object->LocalRotation().z, 0.0f, 0.001f);
+  EXPECT_TRUE(object->GetComponents<Korb::UIAnimation>().empty()) << "the tweens are gone";
 }
 
 TEST_F(WidgetsTest, SafeAreaFittingPutsEachInsetAtItsOwnEdgeAndFollowsANewWindow) {
