@@ -160,15 +160,16 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   World* world_ = nullptr;  // set while alive
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
-  Vec3 localScale_{1.0f, 1.0f, 1.0f};
-  Vec3 localRotation_{};
-  std::uint32_t transformRevision_ = 0;
-  bool identityTransform_ = true;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool live_ = false;
   bool destroyPending_ = false;
   bool destroyed_ = false;
+  bool identityTransform_ = true;
+  // Last, after what the frame's walks read.
+  std::uint32_t transformRevision_ = 0;
+  Vec3 localScale_{1.0f, 1.0f, 1.0f};
+  Vec3 localRotation_{};
 };
 
 template <typename T>
