@@ -32,6 +32,25 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+// Four whole numbers "L,T,R,B", each 0 to 8192.
+bool ParseInsets(const std::string& text, platform::SafeAreaInsets& out) {
+  int values[4] = {0, 0, 0, 0};
+  std::size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t comma = text.find(',', start);
+    if ((i < 3) == (comma == std::string::npos)) return false;
+    std::uint64_t value = 0;
+    if (!ParseCount(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), value) ||
+        value > 8192) {
+      return false;
+    }
+    values[i] = static_cast<int>(value);
+    start = comma + 1;
+  }
+  out = platform::SafeAreaInsets{values[0], values[1], values[2], values[3]};
+  return true;
+}
+
 // The same file whether named through a symlink, a relative path or, once both exist, a hard link.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code ec;
@@ -73,6 +92,8 @@ std::string UsageText() {
          "  --clock yyyy-MM-ddTHH:mm:ss\n"
          "                        start the game's clock at this local date and time\n"
          "  --size WxH            window or screenshot size in pixels (default 540x960)\n"
+         "  --safe-area L,T,R,B   pretend a notch and home bar cover this many pixels at the\n"
+         "                        left, top, right and bottom edges (e.g. 0,90,0,60)\n"
          "  --demo                with --headless: play the first level and print what happened\n"
          "  --autoplay N          with --headless: solve N levels from where the player is, one\n"
          "                        JSON line each; exit status 0 when all N were solved\n"
@@ -127,6 +148,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             fmt::format("--autoplay needs a number of levels from 1 to {}, not '{}'", kMaxAutoplayLevels, text));
       }
       options.autoplay = static_cast<int>(levels);
+    } else if (arg == "--safe-area") {
+      platform::SafeAreaInsets insets;
+      if (!value(text) || !ParseInsets(text, insets)) {
+        return fail("--safe-area needs four pixel counts L,T,R,B between 0 and 8192, such as 0,90,0,60");
+      }
+      options.safeArea = insets;
     } else {
       return fail(fmt::format("unknown argument '{}'", arg));
     }

@@ -100,6 +100,9 @@ int RunProgram(const std::vector<std::string>& args) {
     auto software = platform::HeadlessBackend::WithSoftwareRenderer({options.width, options.height});
     headless = software.get();
     backend = std::move(software);
+    // --safe-area, and the links the game would open, kept beside its other files.
+    if (options.safeArea) headless->SetSafeArea(*options.safeArea);
+    headless->RecordLinksIn(engine::DataFolder::File(kOpenedLinksFileName));
   } else {
     if (!platform::HasDisplay()) {
       std::fputs("lumora: no display found (DISPLAY and WAYLAND_DISPLAY are unset); use --headless\n", stderr);
@@ -108,6 +111,7 @@ int RunProgram(const std::vector<std::string>& args) {
     std::string error;
     platform::SdlBackendOptions windowOptions;
     windowOptions.windowSize = {options.width, options.height};
+    if (options.safeArea) windowOptions.safeArea = *options.safeArea;  // --safe-area
     backend = platform::SdlBackend::Create(windowOptions, error);
     if (!backend) {
       std::fprintf(stderr, "lumora: could not open the window: %s\n", error.c_str());
