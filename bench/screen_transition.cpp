@@ -12,8 +12,8 @@
 #include "engine/ui/grid_layout_group.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "ui/screen.hpp"
-#include "ui/screen_manager.hpp"
+#include "ui/screens/screen.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "engine/ui/ui_builder.hpp"
 #include "engine/ui/vertical_layout_group.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "ui/expandable_list_handler.hpp"
-#include "ui/recyclable_list_handler.hpp"
+#include "ui/lists/expandable_list_handler.hpp"
+#include "ui/lists/recyclable_list_handler.hpp"
 
 namespace {
 

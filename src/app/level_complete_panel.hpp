@@ -10,7 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/ui/label.hpp"
-#include "ui/popup_service.hpp"
+#include "ui/popups/popup_service.hpp"
 
 namespace app {
 

@@ -16,7 +16,7 @@
 #include "game/jigsaw_service.hpp"
 #include "game/pack_catalog.hpp"
 #include "game/total_level_manager.hpp"
-#include "ui/popup_service.hpp"
+#include "ui/popups/popup_service.hpp"
 
 namespace Korb::Pintara {
 

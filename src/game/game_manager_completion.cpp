@@ -13,8 +13,8 @@
 #include "game/game_manager.hpp"
 #include "game/game_prefs.hpp"
 #include "game/total_level_manager.hpp"
-#include "ui/popup_service.hpp"
-#include "ui/screen_navigation.hpp"
+#include "ui/popups/popup_service.hpp"
+#include "ui/screens/screen_navigation.hpp"
 
 namespace Korb::Pintara {
 

@@ -14,7 +14,7 @@
 #include "game/game_prefs.hpp"
 #include "game/pack_catalog.hpp"
 #include "game/total_level_manager.hpp"
-#include "ui/screen_navigation.hpp"
+#include "ui/screens/screen_navigation.hpp"
 
 namespace Korb::Pintara {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout_rect.hpp"
 #include "support/full_disk.hpp"
-#include "ui/screen_navigation.hpp"
+#include "ui/screens/screen_navigation.hpp"
 
 namespace e2e {
 

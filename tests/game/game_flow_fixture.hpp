@@ -18,8 +18,8 @@
 #include "game/game_manager.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/temp_folder.hpp"
-#include "ui/popup_service.hpp"
-#include "ui/screen_navigation.hpp"
+#include "ui/popups/popup_service.hpp"
+#include "ui/screens/screen_navigation.hpp"
 
 namespace game_testing {
 

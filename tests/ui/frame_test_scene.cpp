@@ -11,8 +11,8 @@
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "engine/ui/vertical_layout_group.hpp"
-#include "ui/popup_service.hpp"
-#include "ui/screen_back_button.hpp"
+#include "ui/popups/popup_service.hpp"
+#include "ui/screens/screen_back_button.hpp"
 
 namespace frame_test {
 namespace {

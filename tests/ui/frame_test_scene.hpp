@@ -15,11 +15,11 @@
 #include "core/event_data.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_object.hpp"
-#include "ui/popup.hpp"
-#include "ui/popup_manager.hpp"
-#include "ui/screen.hpp"
-#include "ui/screen_manager.hpp"
-#include "ui/toggle_slider.hpp"
+#include "ui/popups/popup.hpp"
+#include "ui/popups/popup_manager.hpp"
+#include "ui/screens/screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/toggle_slider.hpp"
 
 namespace frame_test {
 
