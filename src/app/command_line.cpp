@@ -11,6 +11,9 @@
 namespace app {
 namespace {
 
+// More levels than all the packs hold together, many times over.
+constexpr std::uint64_t kMaxAutoplayLevels = 1'000'000;
+
 bool ParseCount(const std::string& text, std::uint64_t& out) {
   if (text.empty() || text[0] == '-' || text[0] == '+') return false;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -26,6 +29,25 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
   width = static_cast<int>(w);
   height = static_cast<int>(h);
+  return true;
+}
+
+// Four whole numbers "L,T,R,B", each 0 to 8192.
+bool ParseInsets(const std::string& text, platform::SafeAreaInsets& out) {
+  int values[4] = {0, 0, 0, 0};
+  std::size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t comma = text.find(',', start);
+    if ((i < 3) == (comma == std::string::npos)) return false;
+    std::uint64_t value = 0;
+    if (!ParseCount(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), value) ||
+        value > 8192) {
+      return false;
+    }
+    values[i] = static_cast<int>(value);
+    start = comma + 1;
+  }
+  out = platform::SafeAreaInsets{values[0], values[1], values[2], values[3]};
   return true;
 }
 
@@ -70,7 +92,11 @@ std::string UsageText() {
          "  --clock yyyy-MM-ddTHH:mm:ss\n"
          "                        start the game's clock at this local date and time\n"
          "  --size WxH            window or screenshot size in pixels (default 540x960)\n"
+         "  --safe-area L,T,R,B   pretend a notch and home bar cover this many pixels at the\n"
+         "                        left, top, right and bottom edges (e.g. 0,90,0,60)\n"
          "  --demo                with --headless: play the first level and print what happened\n"
+         "  --autoplay N          with --headless: solve N levels from where the player is, one\n"
+         "                        JSON line each; exit status 0 when all N were solved\n"
          "  --help                show this text\n";
 }
 
@@ -114,6 +140,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(text) || !ParseSize(text, options.width, options.height)) {
         return fail("--size needs WIDTHxHEIGHT between 64 and 8192, such as 540x960");
       }
+    } else if (arg == "--autoplay") {
+      std::uint64_t levels = 0;
+      if (!value(text)) return fail("--autoplay needs a number of levels");
+      if (!ParseCount(text, levels) || levels == 0 || levels > kMaxAutoplayLevels) {
+        return fail(
+            fmt::format("--autoplay needs a number of levels from 1 to {}, not '{}'", kMaxAutoplayLevels, text));
+      }
+      options.autoplay = static_cast<int>(levels);
+    } else if (arg == "--safe-area") {
+      platform::SafeAreaInsets insets;
+      if (!value(text) || !ParseInsets(text, insets)) {
+        return fail("--safe-area needs four pixel counts L,T,R,B between 0 and 8192, such as 0,90,0,60");
+      }
+      options.safeArea = insets;
     } else {
       return fail(fmt::format("unknown argument '{}'", arg));
     }
@@ -121,6 +161,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (options.audioOut && !options.headless) return fail("--audio-out runs only with --headless");
   if (options.screenshot && !options.frames) return fail("--screenshot needs --frames N (when to take it)");
   if (options.demo && !options.headless) return fail("--demo runs only with --headless");
+  if (options.autoplay && !options.headless) return fail("--autoplay runs only with --headless");
+  if (options.autoplay && options.demo) return fail("--autoplay and --demo both play: choose one");
   return ParseResult{options, {}};
 }
 

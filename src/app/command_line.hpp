@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/safe_area.hpp"
+
 namespace app {
 
 struct CommandLine {
@@ -20,6 +22,11 @@ struct CommandLine {
   std::optional<std::string> audioOut;  // headless: write what played as a WAV file at the end
   int width = 540;
   int height = 960;
+
+  // Autoplay: with --headless, a robot solves this many levels (see autoplay.hpp).
+  std::optional<int> autoplay;
+  /// --safe-area L,T,R,B: a simulated notch and home bar (output pixels), headless or in a window.
+  std::optional<platform::SafeAreaInsets> safeArea;
 };
 
 struct ParseResult {
@@ -35,6 +42,8 @@ inline constexpr const char* kHapticsRecordName = "haptics.jsonl";
 
 /// The program's log in the data folder.
 inline constexpr const char* kLogFileName = "lumora.log";
+/// Where a headless run records the links the game would have opened, one a line.
+inline constexpr const char* kOpenedLinksFileName = "opened_links.txt";
 
 /// What the game keeps at `file` when it is one of its own files in `dataFolder` (the preferences
 /// database and its companions, the save file, the log): "the preferences database", ... A

@@ -4,11 +4,12 @@
 #include "core/sound_manager.hpp"
 #include "core/sounds/game_sounds.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_object.hpp"
 
 namespace app {
 
-void AddSoundAndHaptics(engine::Scene& scene) {
-  auto& sound = scene.CreateObject("SoundManager")->AddComponent<Korb::SoundManager>();
+void AddSoundAndHaptics(engine::Scene& scene, engine::SceneObject& managers) {
+  auto& sound = managers.AddComponent<Korb::SoundManager>();
   sound.soundInfos = Korb::sounds::GameSoundInfos();
   scene.CreateObject("Vibration")->AddComponent<DemoForVibration_K>();
 }

@@ -3,10 +3,13 @@
 
 namespace engine {
 class Scene;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace app {
 
-void AddSoundAndHaptics(engine::Scene& scene);
+/// The sound manager joins the scene's managers (after the save manager, whose section it reads when
+/// it is created); the vibration player gets its own object.
+void AddSoundAndHaptics(engine::Scene& scene, engine::SceneObject& managers);
 
 }  // namespace app

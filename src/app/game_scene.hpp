@@ -1,6 +1,7 @@
 #pragma once
-// The game scene: the board with its counters and controls on the game screen. Until the level flow
-// arrives it plays the sample levels.
+// The game scene: its managers (the event bus, the save file, the count of levels played, the game
+// flow), the game screen with the board, its counters and controls, the stand-in "solved" panel and
+// the first-start loading cover, playing the shipped packs.
 
 namespace engine {
 class Scene;

@@ -1,8 +1,9 @@
 #pragma once
-// The headless demo: plays the first level of the main pack on the board along its solution, one
-// pointer event per frame, and prints what it did, so a machine without a display still shows the
-// game working. A first level the game refuses to start (see CheckPlayableLevel) is a failure the
-// demo reports rather than plays around: it says why on standard error and ends the run.
+// The headless demo: plays the level the game starts on (level 1 of the main pack on a first start)
+// along its solution, one pointer event per frame, and prints what it did, so a machine without a
+// display still shows the game working. A first level the game refuses to start (see
+// CheckPlayableLevel) is a failure the demo reports rather than plays around: it says why on
+// standard error and ends the run.
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/autoplay.hpp"
 #include "app/command_line.hpp"
 #include "app/feedback_devices.hpp"
 #include "app/headless_demo.hpp"
@@ -99,6 +100,9 @@ int RunProgram(const std::vector<std::string>& args) {
     auto software = platform::HeadlessBackend::WithSoftwareRenderer({options.width, options.height});
     headless = software.get();
     backend = std::move(software);
+    // --safe-area, and the links the game would open, kept beside its other files.
+    if (options.safeArea) headless->SetSafeArea(*options.safeArea);
+    headless->RecordLinksIn(engine::DataFolder::File(kOpenedLinksFileName));
   } else {
     if (!platform::HasDisplay()) {
       std::fputs("lumora: no display found (DISPLAY and WAYLAND_DISPLAY are unset); use --headless\n", stderr);
@@ -107,6 +111,7 @@ int RunProgram(const std::vector<std::string>& args) {
     std::string error;
     platform::SdlBackendOptions windowOptions;
     windowOptions.windowSize = {options.width, options.height};
+    if (options.safeArea) windowOptions.safeArea = *options.safeArea;  // --safe-area
     backend = platform::SdlBackend::Create(windowOptions, error);
     if (!backend) {
       std::fprintf(stderr, "lumora: could not open the window: %s\n", error.c_str());
@@ -122,6 +127,7 @@ int RunProgram(const std::vector<std::string>& args) {
 
   bool screenshotWritten = false;
   std::shared_ptr<const HeadlessDemoResult> demo;
+  std::shared_ptr<const AutoplayResult> autoplay;
   {
     engine::Engine engine(*backend);
     engine.SetClearColor(kClearColor);
@@ -129,8 +135,9 @@ int RunProgram(const std::vector<std::string>& args) {
     engine.Scenes().LoadScene(0);
     if (options.screenshot) TakeScreenshotAt(engine, *options.frames, *options.screenshot, screenshotWritten);
     if (headless != nullptr && options.demo) demo = InstallHeadlessDemo(engine, *headless);
+    if (headless != nullptr && options.autoplay) autoplay = InstallAutoplay(engine, *headless, *options.autoplay);
     engine.Run(options.frames.value_or(0));
-    if (headless != nullptr) {
+    if (headless != nullptr && !autoplay) {
       std::printf("lumora: ran %llu frames (%.1f s of game time) on the %s backend\n",
                   static_cast<unsigned long long>(engine.GetTime().frameCount), engine.GetTime().time,
                   backend->Name().c_str());
@@ -153,6 +160,13 @@ int RunProgram(const std::vector<std::string>& args) {
   if (options.audioOut && !audioWritten) return 1;
   if (options.screenshot && !screenshotWritten) return 1;
   if (demo && demo->failed) return 1;
+  if (autoplay && !autoplay->Succeeded()) {
+    if (autoplay->failure.empty()) {
+      std::fprintf(stderr, "lumora: autoplay solved %d of %d levels before the run ended\n", autoplay->solved,
+                   autoplay->wanted);
+    }
+    return 1;
+  }
   return 0;
 }
 

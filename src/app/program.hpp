@@ -6,8 +6,9 @@
 
 namespace app {
 
-/// Returns the process exit status: 0 done, 1 could not start or could not write the screenshot, 2 bad
-/// arguments (a screenshot aimed at one of the game's own data files included).
+/// Returns the process exit status: 0 done, 1 could not start, could not write the screenshot or did not
+/// autoplay every level asked for, 2 bad arguments (a screenshot aimed at one of the game's own data
+/// files included).
 int RunProgram(const std::vector<std::string>& args);
 
 }  // namespace app

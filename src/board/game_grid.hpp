@@ -37,7 +37,7 @@
 #include "engine/ui/particle_burst.hpp"
 #include "engine/ui/pointer_handlers.hpp"
 #include "platform/geometry.hpp"
-#include "ui/object_pool.hpp"
+#include "ui/pool/object_pool.hpp"
 
 namespace Korb::Pintara {
 

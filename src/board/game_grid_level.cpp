@@ -12,7 +12,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/label.hpp"
-#include "ui/popup_service.hpp"
+#include "ui/popups/popup_service.hpp"
 
 namespace Korb::Pintara {
 namespace {

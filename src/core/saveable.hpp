@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/json_text_writer.hpp"
 #include "core/save_data.hpp"
 
 namespace Korb {
@@ -15,6 +16,9 @@ class ISaveable {
   [[nodiscard]] virtual std::string SaveId() const = 0;
   /// The section as it is now: a JSON object whose members keep their order.
   [[nodiscard]] virtual SaveData Save() const = 0;
+  /// Writes the section into the file's text. The default writes Save(); an owner of a large
+  /// section may write the same bytes straight from its own records instead.
+  virtual void WriteSave(JsonTextWriter& out) const { out.Value(Save()); }
 };
 
 }  // namespace Korb

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/save_manager.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/log/log.hpp"
 
@@ -21,7 +22,16 @@ void SoundManager::Awake() {
   loopingAudioSources_.clear();
 }
 
-void SoundManager::RegisterWithSaveManager() { LoadSave(engine::json::Node()); }
+void SoundManager::RegisterWithSaveManager() {
+  SaveManager* saves = SaveManager::Exists() ? SaveManager::Instance() : nullptr;
+  if (saves == nullptr) {
+    LoadSave(engine::json::Node());  // no save file in this scene: a new install's switches
+    return;
+  }
+  saves->Register(*this);
+  registeredForSaving_ = true;
+  LoadSave(saves->LoadSave(*this));
+}
 
 void SoundManager::Start() {
   for (const SoundInfo& info : soundInfos) {
@@ -38,7 +48,12 @@ void SoundManager::Update() {
   });
 }
 
-void SoundManager::OnDestroy() { soundPlayer_.Withdraw(); }
+void SoundManager::OnDestroy() {
+  soundPlayer_.Withdraw();
+  // The switches as they are now stay in the file even when the save manager writes after this.
+  if (registeredForSaving_ && SaveManager::Exists()) SaveManager::Instance()->Unregister(*this);
+  registeredForSaving_ = false;
+}
 
 const SoundManager::SoundInfo* SoundManager::Find(std::string_view id) const {
   for (const SoundInfo& info : soundInfos) {

@@ -83,8 +83,8 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable, 
 
  private:
   /// Registers the "sound_manager" section with the save manager and loads it back; the one place
-  /// the save file reaches this manager. The game has no save manager yet, so every run starts with
-  /// a new install's switches.
+  /// the save file reaches this manager. Without a save manager in the scene every run starts with a
+  /// new install's switches.
   void RegisterWithSaveManager();
   [[nodiscard]] const SoundInfo* Find(std::string_view id) const;
   [[nodiscard]] bool IsOn(SoundType type) const;
@@ -96,6 +96,7 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable, 
   std::vector<PlayingSound> loopingAudioSources_;
   bool isMusicOn_ = true;
   bool isSoundEffectsOn_ = true;
+  bool registeredForSaving_ = false;
   SoundPlayerRegistration soundPlayer_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// The board's game flow for a scene without a game manager (the sample-level scene, the replay
-// tool): a solved board goes out on the game event bus as "ActiveLevelCompleted", no pack is the
-// main or the jigsaw pack, and the rating prompt is only logged.
+// The board's game flow for a scene without a game manager (the board replay tool): a solved board
+// goes out on the game event bus as "ActiveLevelCompleted", no pack is the main or the jigsaw pack,
+// and the rating prompt is only logged. The game scene's flow is the game manager.
 
 #include "board/board_services.hpp"
 #include "engine/core/component.hpp"

@@ -54,6 +54,11 @@ PackCatalog PackCatalog::Load(const std::string& contentDir, std::vector<std::st
   for (const engine::json::Node& entry : packs["packs"]) {
     auto pack = std::make_shared<PackInfo>();
     pack->packId = entry["packId"].AsString();
+    // The save file keys progress by pack id and writes it as it is.
+    if (const std::string idProblem = LevelIdProblem(pack->packId); !idProblem.empty()) {
+      problems.push_back(fmt::format("packs.json: the pack id \"{}\" is not used: {}", pack->packId, idProblem));
+      continue;
+    }
     pack->packName = entry["packName"].AsString();
     pack->packDescription = entry["packDescription"].AsString();
     pack->unlockType = entry["unlockType"].AsInt() == 1 ? PackUnlockType::Stars : PackUnlockType::None;

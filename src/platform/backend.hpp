@@ -1,5 +1,6 @@
 #pragma once
-// What the engine needs from the machine it runs on: a frame clock, events, a renderer, the safe area.
+// What the engine needs from the machine it runs on: a frame clock, events, a renderer, the safe area,
+// and a way to open a web link.
 
 #include <string>
 #include <vector>
@@ -34,6 +35,14 @@ class Backend {
   /// safe_area.hpp). A desktop window and the headless backend are safe all over; a phone's
   /// browser reports what its page measures.
   [[nodiscard]] virtual SafeAreaInsets SafeArea() const { return {}; }
+
+  /// Hands a web link to the system's opener (the browser), which shows it outside the game. False,
+  /// with the reason in `error`, when the link could not be handed over. The caller has checked
+  /// the link (engine/ui/open_url.hpp); the headless backend records it instead of opening it.
+  virtual bool OpenUrl(const std::string& /*url*/, std::string& error) {
+    error = "this backend opens no links";
+    return false;
+  }
 };
 
 }  // namespace platform

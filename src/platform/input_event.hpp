@@ -27,6 +27,7 @@ struct InputEvent {
     PointerDown,
     PointerMove,
     PointerUp,
+    Scroll,  // the mouse wheel at (x, y); scrollX / scrollY hold the notches turned
     KeyDown,
     KeyUp,
     Pause,   // app sent to the background (minimised, focus lost)
@@ -42,6 +43,8 @@ struct InputEvent {
   KeyCode key = KeyCode::Unknown;
   int width = 0;
   int height = 0;
+  float scrollX = 0.0f;  // notches to the right
+  float scrollY = 0.0f;  // notches away from the user (the wheel pushed up)
 };
 
 }  // namespace platform

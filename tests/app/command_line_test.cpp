@@ -33,25 +33,34 @@ TEST_P(CommandLineErrorTest, IsRefusedWithAMessage) {
   EXPECT_NE(result.error.find(GetParam().messagePart), std::string::npos) << result.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineErrorTest,
-                         ::testing::Values(BadArguments{{"--bogus"}, "unknown argument '--bogus'"},
-                                           BadArguments{{"--frames"}, "--frames needs"},
-                                           BadArguments{{"--frames", "-3"}, "positive whole number"},
-                                           BadArguments{{"--frames", "12x"}, "positive whole number"},
-                                           BadArguments{{"--frames", "0"}, "positive whole number"},
-                                           BadArguments{{"--frames", "99999999999999999999999"},
-                                                        "positive whole number"},
-                                           BadArguments{{"--frames", "--headless"}, "--frames needs"},
-                                           BadArguments{{"--screenshot", "out.png"}, "needs --frames"},
-                                           BadArguments{{"--data-dir"}, "--data-dir needs"},
-                                           BadArguments{{"--size", "10x10"}, "--size needs"},
-                                           BadArguments{{"--size", "540"}, "--size needs"},
-                                           BadArguments{{"--demo"}, "only with --headless"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineErrorTest,
+    ::testing::Values(
+        BadArguments{{"--bogus"}, "unknown argument '--bogus'"}, BadArguments{{"--frames"}, "--frames needs"},
+        BadArguments{{"--frames", "-3"}, "positive whole number"},
+        BadArguments{{"--frames", "12x"}, "positive whole number"},
+        BadArguments{{"--frames", "0"}, "positive whole number"},
+        BadArguments{{"--frames", "99999999999999999999999"}, "positive whole number"},
+        BadArguments{{"--frames", "--headless"}, "--frames needs"},
+        BadArguments{{"--screenshot", "out.png"}, "needs --frames"}, BadArguments{{"--data-dir"}, "--data-dir needs"},
+        BadArguments{{"--size", "10x10"}, "--size needs"}, BadArguments{{"--size", "540"}, "--size needs"},
+        BadArguments{{"--demo"}, "only with --headless"}, BadArguments{{"--autoplay", "3"}, "only with --headless"},
+        BadArguments{{"--headless", "--autoplay"}, "--autoplay needs"},
+        BadArguments{{"--headless", "--autoplay", "0"}, "from 1 to 1000000"},
+        BadArguments{{"--headless", "--autoplay", "5000000"}, "from 1 to"},
+        BadArguments{{"--headless", "--autoplay", "2", "--demo"}, "choose one"},
+
+        BadArguments{{"--safe-area", "0,90,0"}, "--safe-area needs"},
+        BadArguments{{"--safe-area", "0,90,0,60,1"}, "--safe-area needs"},
+        BadArguments{{"--safe-area", "0,-90,0,60"}, "--safe-area needs"},
+        BadArguments{{"--safe-area", "0,90,,60"}, "--safe-area needs"},
+        BadArguments{{"--safe-area", "0,9000,0,60"}, "--safe-area needs"},
+        BadArguments{{"--safe-area"}, "--safe-area needs"}));
 
 TEST(CommandLineTest, ParsesEveryOption) {
-  const app::ParseResult result =
-      app::ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/x",
-                             "--clock", "2027-01-04T09:30:00", "--size", "720x1280"});
+  const app::ParseResult result = app::ParseCommandLine(
+      {"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/x", "--clock",
+       "2027-01-04T09:30:00", "--size", "720x1280", "--autoplay", "7", "--safe-area", "0,90,4,60"});
   ASSERT_TRUE(result.options.has_value()) << result.error;
   const app::CommandLine& options = *result.options;
   EXPECT_TRUE(options.headless);
@@ -61,6 +70,8 @@ TEST(CommandLineTest, ParsesEveryOption) {
   EXPECT_EQ(options.clock, "2027-01-04T09:30:00");
   EXPECT_EQ(options.width, 720);
   EXPECT_EQ(options.height, 1280);
+  EXPECT_EQ(options.autoplay, 7);
+  EXPECT_EQ(options.safeArea, (platform::SafeAreaInsets{0, 90, 4, 60}));
 }
 
 // The real program, as a player or a script starts it.

@@ -8,7 +8,7 @@
 
 #include "board/board_services.hpp"
 #include "core/feedback_services.hpp"
-#include "ui/popup_service.hpp"
+#include "ui/popups/popup_service.hpp"
 
 namespace board_testing {
 

@@ -12,18 +12,24 @@ namespace {
 
 using RoutineRunnerTest = testing_support::EngineFixture;
 
-engine::Routine Steps(int& step) {
-  ++step;
-  co_await engine::NextFrame{};
-  ++step;
-  co_await engine::WaitForSeconds{0.1f};
-  ++step;
-}
+// A member, not a free function: clang 14 cannot compile a free coroutine under ASan with
+// coverage instrumentation ("Cannot represent a difference across sections").
+struct Stepper {
+  int step = 0;
+  engine::Routine Steps() {
+    ++step;
+    co_await engine::NextFrame{};
+    ++step;
+    co_await engine::WaitForSeconds{0.1f};
+    ++step;
+  }
+};
 
 TEST_F(RoutineRunnerTest, RunsTheRoutineOnItsOwnObjectAndRemovesItAfterwards) {
   RunFrames(1);
-  int step = 0;
-  const engine::Handle<Korb::RoutineRunner> runner = Korb::RoutineRunner::Start(Steps(step));
+  Stepper stepper;
+  const int& step = stepper.step;
+  const engine::Handle<Korb::RoutineRunner> runner = Korb::RoutineRunner::Start(stepper.Steps());
   ASSERT_TRUE(runner);
   EXPECT_EQ(runner->Object().Name(), "routine");
   EXPECT_EQ(step, 1) << "it runs at once up to its first wait";
@@ -38,10 +44,10 @@ TEST_F(RoutineRunnerTest, RunsTheRoutineOnItsOwnObjectAndRemovesItAfterwards) {
 TEST_F(RoutineRunnerTest, ARunnerInTheSceneRunsARoutineAndLeavesWithIt) {
   auto& runner = ActiveScene().CreateObject("kept")->AddComponent<Korb::RoutineRunner>();
   const engine::Handle<engine::SceneObject> object = &runner.Object();
-  int step = 0;
-  runner.RunRoutine(Steps(step));
+  Stepper stepper;
+  runner.RunRoutine(stepper.Steps());
   RunGameSeconds(0.3);
-  EXPECT_EQ(step, 3);
+  EXPECT_EQ(stepper.step, 3);
   EXPECT_FALSE(object);
 }
 

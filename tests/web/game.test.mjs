@@ -224,7 +224,32 @@ describe('a phone playing level 1', () => {
     }
   });
 
-  it.todo('keeps level 1 solved across the reload (the save file, once the level flow writes it)');
+  it('keeps level 1 solved across the reload, with the save file as it was written', async () => {
+    // Level 1 was solved above, and the game saved when the page was hidden and at every reload since;
+    // the next start puts the player on level 1 again, since NEXT was never pressed.
+    const current = await waitForStatus(
+      page,
+      (s) => s.game.level === level.id && s.game.save && !s.page.dataFolder.storePending,
+      'level 1 on the board and the data folder stored',
+    );
+    assert.equal(current.game.completed, true, 'level 1 does not read solved');
+    assert.equal(current.game.star, true);
+    const readSave = () => page.evaluate(() => Array.from(window.FS.readFile('/data/save.json')));
+    const before = await readSave();
+    const saved = JSON.parse(Buffer.from(before).toString('utf8'));
+    assert.deepEqual(saved.game.level_statuses, [{ pack_id: 'main', level_statuses: '0_1' }]);
+    assert.deepEqual(saved.game.last_completed, [{ pack_id: 'main', last_completed_level: 0 }]);
+
+    await page.reload();
+    await waitForGame(page);
+    const after = await waitForStatus(page, (s) => s.game.level === level.id, 'level 1 on the board after the reload');
+    assert.equal(after.game.save.loaded, true, 'the save file was not read');
+    assert.equal(after.game.completed, true, 'level 1 no longer reads solved');
+    assert.equal(after.game.star, true);
+    assert.equal(after.game.moves, 0, 'a solved level starts again from an empty board');
+    assert.deepEqual(await readSave(), before, 'the save file came back changed');
+    assertNoProblems(page);
+  });
 });
 
 describe('a desktop browser window', () => {

@@ -7,9 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "board/game_grid.hpp"
+#include "core/save_manager.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/game_manager.hpp"
 
 namespace app {
 namespace {
@@ -78,6 +80,16 @@ std::string GameStatus::Json() const {
   status["screen"] = screens.empty() ? nlohmann::json() : screens.back();
   status["screens"] = std::move(screens);
 
+  if (const Korb::SaveManager* saves = Korb::SaveManager::Exists() ? Korb::SaveManager::Instance() : nullptr) {
+    const Korb::SaveManager::Record& record = saves->GetRecord();
+    status["save"] = {{"loaded", record.fileRead},
+                      {"writes", record.writes},
+                      {"failedWrites", record.failedWrites},
+                      {"error", record.lastError.empty() ? nlohmann::json() : nlohmann::json(record.lastError)}};
+  } else {
+    status["save"] = nullptr;
+  }
+
   GameGrid* grid = engine::FindObjectOfType<GameGrid>();
   const std::shared_ptr<Korb::Pintara::LevelData> level = grid != nullptr ? grid->currentLevelData : nullptr;
   if (level == nullptr) {
@@ -93,6 +105,10 @@ std::string GameStatus::Json() const {
   status["lines"] = grid->LinesText();
   status["fill"] = grid->FillText();
   status["solved"] = solvedLevel_.lock() == level && solvedMoves_ == MovesOf(*grid);
+  const Korb::Pintara::GameManager* game =
+      Korb::Pintara::GameManager::Exists() ? Korb::Pintara::GameManager::Instance() : nullptr;
+  status["completed"] = game != nullptr && game->IsLevelCompleted(*level);
+  status["star"] = game != nullptr && game->HasEarnedStar(*level);
   nlohmann::json cells = nlohmann::json::array();
   for (int r = 0; r < level->GridRows(); ++r) {
     for (int c = 0; c < level->GridCols(); ++c) {

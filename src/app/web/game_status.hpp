@@ -3,11 +3,17 @@
 // (window.lumoraStatus()) that the browser tests and tools read:
 //   "scene"        the loaded scene
 //   "screens"      the active children of every canvas, in drawing order; "screen" the top-most
-//                  (today "GameScreen", and "SolvedPanel" over it once a level is solved)
+//                  (today "GameScreen", "SolvedPanel" over it once a level is solved, and
+//                  "FakeLoading" during the first second of a first start)
 //   "paused"       whether the game is paused (the page is hidden)
 //   "level"        the level on the board (its id, or null), with "rows" and "cols"
 //   "moves", "lines", "fill"   the board's counters as shown
 //   "solved"       the game reported this level complete and no move was made since
+//   "completed", "star"   the game's records of the level on the board: completed at some time,
+//                  and with the star
+//   "save"         the save file in this run: {"loaded": a usable file was read at the start,
+//                  "writes": files written, "failedWrites": writes that kept the old file,
+//                  "error": the last failure or null}
 //   "cells"        per cell, row-major, its centre in output pixels: [x, y]
 //   "backPresses"  how often the back key reached the game
 // It listens to the game's event bus for completed levels and looks at the input once a frame; it

@@ -82,6 +82,8 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnDestroy() {}
   /// The object was moved to another parent.
   virtual void OnParentChanged() {}
+  /// The object's scale or rotation changed (a layout rectangle places it again).
+  virtual void OnTransformChanged() {}
 
  private:
   friend class SceneObject;

@@ -73,7 +73,8 @@ void Engine::HandleEvents() {
         break;
       case Type::PointerDown:
       case Type::PointerMove:
-      case Type::PointerUp: {
+      case Type::PointerUp:
+      case Type::Scroll: {
         // An earlier event of this frame may have brought a listener alive: it starts first.
         if (world_->HasPendingStarts()) world_->RunStarts();
         input_.Apply(event);

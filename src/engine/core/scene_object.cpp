@@ -83,6 +83,26 @@ SceneObject& SceneObject::Root() {
   return *node;
 }
 
+void SceneObject::SetLocalScale(Vec3 scale) {
+  if (scale == localScale_) return;
+  localScale_ = scale;
+  TransformChanged();
+}
+
+void SceneObject::SetLocalRotation(Vec3 degrees) {
+  if (degrees == localRotation_) return;
+  localRotation_ = degrees;
+  TransformChanged();
+}
+
+void SceneObject::TransformChanged() {
+  identityTransform_ = localScale_ == Vec3{1.0f, 1.0f, 1.0f} && localRotation_ == Vec3{};
+  ++transformRevision_;
+  // Told, not asked: a placement cached by a component is thrown away here, so the frame's walk
+  // need not look at every object's transform.
+  for (const auto& component : components_) component->OnTransformChanged();
+}
+
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

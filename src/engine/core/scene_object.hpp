@@ -1,16 +1,19 @@
 #pragma once
-// A node of the scene tree: a name, a tag, an active flag, children and components.
+// A node of the scene tree: a name, a tag, an active flag, a local scale and rotation, children and
+// components.
 //
 // A new object is "unborn" until it is attached to a scene (directly, under a live parent, or by a
 // scene load); building a tree and configuring its components therefore runs no hooks. Attaching
 // brings the whole tree alive in one batch (see Component for the hook order).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/vec3.hpp"
 
 namespace engine {
 
@@ -44,6 +47,19 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   [[nodiscard]] bool IsDestroyed() const { return destroyed_; }
   [[nodiscard]] bool IsDestroyPending() const { return destroyPending_; }
   [[nodiscard]] Scene* GetScene() const;
+
+  // Scale and rotation about the object's pivot, in its parent's space: every object has them, with
+  // a layout rectangle or without (an object in a canvas without one turns about its parent's
+  // centre). They change how the object is drawn and hit, never the layout around it.
+  [[nodiscard]] Vec3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vec3 scale);
+  /// Angles in degrees about x, y and z; z turns the object in the screen plane.
+  [[nodiscard]] Vec3 LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(Vec3 degrees);
+  /// Scale 1 and no rotation.
+  [[nodiscard]] bool HasIdentityTransform() const { return identityTransform_; }
+  /// Grows with every change of scale or rotation, so cached placements know to recompute.
+  [[nodiscard]] std::uint32_t TransformRevision() const { return transformRevision_; }
 
   // Hierarchy.
   [[nodiscard]] SceneObject* Parent() const { return parent_; }
@@ -81,6 +97,17 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
       if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
     }
     return nullptr;
+  }
+
+  /// Every component of type T on this object, in component order.
+  template <typename T>
+  [[nodiscard]] std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& component : components_) {
+      if (component->destroyed_) continue;
+      if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+    }
+    return out;
   }
 
   template <typename T>
@@ -122,6 +149,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   friend void Destroy(Component* component);
 
   void AttachComponent(std::shared_ptr<Component> component);
+  void TransformChanged();
   void ApplyUnbornActivation(bool parentActive);
 
   ObjectId id_;
@@ -137,6 +165,11 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool live_ = false;
   bool destroyPending_ = false;
   bool destroyed_ = false;
+  bool identityTransform_ = true;
+  // Last, after what the frame's walks read.
+  std::uint32_t transformRevision_ = 0;
+  Vec3 localScale_{1.0f, 1.0f, 1.0f};
+  Vec3 localRotation_{};
 };
 
 template <typename T>

@@ -8,6 +8,7 @@ std::size_t KeyIndex(platform::KeyCode key) { return static_cast<std::size_t>(ke
 }  // namespace
 
 void InputState::BeginFrame() {
+  scrollDelta_ = {};
   down_.fill(false);
   up_.fill(false);
   for (Pointer& pointer : pointers_) {
@@ -81,6 +82,10 @@ void InputState::Apply(const platform::InputEvent& event) {
       }
       break;
     }
+    case Type::Scroll:
+      scrollDelta_.x += event.scrollX;
+      scrollDelta_.y += event.scrollY;
+      break;
     default:
       break;
   }

@@ -34,6 +34,8 @@ class InputState {
   [[nodiscard]] bool GetPointerUp(int pointerId = 0) const;
   [[nodiscard]] platform::Vec2 PointerPosition(int pointerId = 0) const;
   [[nodiscard]] const std::vector<Touch>& Touches() const { return touches_; }
+  /// Mouse-wheel notches turned this frame (y > 0: pushed away from the user).
+  [[nodiscard]] platform::Vec2 MouseScrollDelta() const { return scrollDelta_; }
 
  private:
   static constexpr std::size_t kKeyCount = 32;
@@ -52,6 +54,7 @@ class InputState {
   std::array<bool, kKeyCount> up_{};
   std::vector<Pointer> pointers_;
   std::vector<Touch> touches_;
+  platform::Vec2 scrollDelta_;
 };
 
 }  // namespace engine

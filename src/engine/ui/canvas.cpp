@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/layout_rect.hpp"
 #include "engine/ui/texture_cache.hpp"
 #include "engine/ui/ui_registry.hpp"
@@ -90,6 +91,12 @@ void Canvas::SetReferenceResolution(Vec2 resolution) {
   screenKnown_ = false;
 }
 
+void Canvas::SetPortraitColumn(bool on) {
+  if (on == portraitColumn_) return;
+  portraitColumn_ = on;
+  screenKnown_ = false;
+}
+
 void Canvas::UpdateScreen(platform::SizeI size) {
   if (screenKnown_ && size == screen_) return;
   screen_ = size;
@@ -100,11 +107,25 @@ void Canvas::UpdateScreen(platform::SizeI size) {
   const float width = size.width > 0 ? static_cast<float>(size.width) : refW;
   const float height = size.height > 0 ? static_cast<float>(size.height) : refH;
   scale_ = std::min(width / refW, height / refH);
-  screenFrame_.rect = Rectangle{0.0f, 0.0f, width / scale_, height / scale_};
-  screenFrame_.world = Affine2{};
-  screenFrame_.screen = Affine2{scale_, 0.0f, 0.0f, -scale_, 0.0f, height};
-  screenFrame_.Finish();
+  const float rootWidth = width / scale_;
+  const float rootHeight = height / scale_;
+  windowFrame_.rect = Rectangle{0.0f, 0.0f, rootWidth, rootHeight};
+  windowFrame_.world = Affine2{};
+  windowFrame_.screen = Affine2{scale_, 0.0f, 0.0f, -scale_, 0.0f, height};
+  windowFrame_.Finish();
+  windowFrame_.version = NextLayoutVersion();
+
+  screenFrame_ = windowFrame_;
+  screenFrame_.window = nullptr;
+  const float columnWidth = rootHeight * refW / refH;
+  if (portraitColumn_ && rootWidth > columnWidth + 0.5f) {
+    screenFrame_.rect = Rectangle{(rootWidth - columnWidth) * 0.5f, 0.0f, columnWidth, rootHeight};
+    screenFrame_.Finish();
+    screenFrame_.window = &windowFrame_;
+  }
   screenFrame_.version = NextLayoutVersion();
+  // Every layout is laid out again for the new size, before anything is drawn or hit with it.
+  LayoutRebuilder::MarkAll();
 }
 
 void Canvas::UpdateScreenFromEngine() {
@@ -125,13 +146,24 @@ Vec2 Canvas::RootSize() {
   return {rect.width, rect.height};
 }
 
+Vec2 Canvas::WindowSize() {
+  const Rectangle& rect = WindowFrame().rect;
+  return {rect.width, rect.height};
+}
+
 const LayoutFrame& Canvas::ScreenFrame() {
   UpdateScreenFromEngine();
   return screenFrame_;
 }
 
+const LayoutFrame& Canvas::WindowFrame() {
+  UpdateScreenFromEngine();
+  return windowFrame_;
+}
+
 void Canvas::Render(platform::Renderer& renderer) {
   UpdateScreen(renderer.OutputSize());
+  LayoutRebuilder::RebuildDirty();
   if (!textures_) textures_ = TextureCache::Acquire();
   DrawContext context{renderer, *textures_};
   tree_.Draw(Object(), screenFrame_, context);
@@ -144,6 +176,7 @@ RaycastHit Canvas::Raycast(Vec2 screenPoint) {
 }
 
 RaycastHit Canvas::RaycastAll(Vec2 screenPoint) {
+  LayoutRebuilder::RebuildDirty();
   const std::vector<Canvas*> canvases = InDrawOrder();
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     if (RaycastHit hit = (*it)->Raycast(screenPoint)) return hit;
@@ -163,6 +196,8 @@ Canvas* Canvas::Of(const SceneObject& object) {
 bool Canvas::OnPointerEvent(const platform::InputEvent& event) {
   using Type = platform::InputEvent::Type;
   const Vec2 position{event.x, event.y};
+  UpdateScreenFromEngine();
+  LayoutRebuilder::RebuildDirty();  // raycast against what the frame will show
   switch (event.type) {
     case Type::PointerDown: {
       router_.Cancel(event.pointerId);  // a lost release
@@ -174,6 +209,19 @@ bool Canvas::OnPointerEvent(const platform::InputEvent& event) {
         if (canvas->sortOrder_ != sortOrder_) continue;
         if (RaycastHit hit = canvas->Raycast(position)) {
           canvas->router_.Press(event.pointerId, position, hit, canvas->dragThreshold_ * canvas->Scale());
+          return true;
+        }
+      }
+      return false;
+    }
+    case Type::Scroll: {
+      const std::vector<Canvas*> canvases = InDrawOrder();
+      for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* canvas = *it;
+        if (canvas->sortOrder_ != sortOrder_) continue;
+        if (RaycastHit hit = canvas->Raycast(position)) {
+          // Like a press, the wheel stops at what it is over, whether or not that scrolls.
+          PointerRouter::Scroll(position, Vec2{event.scrollX, event.scrollY}, hit);
           return true;
         }
       }

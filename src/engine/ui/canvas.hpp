@@ -2,8 +2,20 @@
 // A screen-space canvas: the root of an interface tree, drawn over the frame and routing pointers
 // to it. Its reference resolution (1080 × 1920 by default) is scaled to fit the window:
 // scale = min(windowWidth / referenceWidth, windowHeight / referenceHeight), so the reference area
-// always shows whole and the root rectangle (window / scale units) is at least the reference in
-// one dimension.
+// always shows whole and the window is at least the reference in one dimension (window / scale
+// units).
+//
+// A portrait game keeps a portrait column (on by default): where the window is wider than the
+// reference's aspect (a tablet, a landscape desktop window) the root rectangle is a centred column
+// of the reference's aspect and the full height, so screens built for a phone keep their shape;
+// rectangles directly under the canvas that fill the window (LayoutRect::SetFillsWindow, for
+// backgrounds) reach past it to the sides. A taller window (a 20:9 phone) keeps the full width
+// and the extra height: what a layout does with it is up to its flexible elements.
+//
+// A change of the window's size shows on the next frame: the screen frame follows the renderer's
+// output, and every layout group and size fitter is laid out again before that frame's raycasts
+// and drawing. The canvas runs the layout pass (layout_rebuilder.hpp) before it raycasts a pointer
+// and before it draws, which costs nothing when nothing is marked.
 //
 // While enabled, a canvas is one of the engine's render layers and pointer sinks. A higher sort
 // order draws on top and sees pointers first; a press that hits nothing in any canvas is left for
@@ -42,12 +54,20 @@ class Canvas : public Component, public RenderLayer, public PointerSink {
   [[nodiscard]] float DragThreshold() const { return dragThreshold_; }
   void SetDragThreshold(float referenceUnits) { dragThreshold_ = referenceUnits; }
 
+  /// The portrait column (on by default); off, the root rectangle is the whole window.
+  [[nodiscard]] bool PortraitColumn() const { return portraitColumn_; }
+  void SetPortraitColumn(bool on);
+
   /// Window pixels per canvas unit, for the current window size.
   [[nodiscard]] float Scale();
-  /// The root rectangle's size in canvas units.
+  /// The root rectangle's size in canvas units (the column, when there is one).
   [[nodiscard]] Vec2 RootSize();
+  /// The whole window's size in canvas units.
+  [[nodiscard]] Vec2 WindowSize();
   /// The frame the canvas's root is laid out in, for the current window size.
   const LayoutFrame& ScreenFrame();
+  /// The frame of the whole window (the same as ScreenFrame when there is no column).
+  const LayoutFrame& WindowFrame();
 
   /// The top-most raycast target of this canvas under a window point.
   RaycastHit Raycast(Vec2 screenPoint);
@@ -82,7 +102,9 @@ class Canvas : public Component, public RenderLayer, public PointerSink {
   float scale_ = 1.0f;
   platform::SizeI screen_{};
   bool screenKnown_ = false;
+  bool portraitColumn_ = true;
   LayoutFrame screenFrame_;
+  LayoutFrame windowFrame_;
   CanvasTree tree_;
   PointerRouter router_;
   std::shared_ptr<TextureCache> textures_;

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/layout_rect.hpp"
+#include "engine/ui/plain_object_frame.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_registry.hpp"
@@ -87,13 +88,19 @@ void CanvasTree::Draw(SceneObject& root, const LayoutFrame& screen, DrawContext&
 void CanvasTree::DrawObject(SceneObject& object, Node& node, DrawState state, DrawContext& context, bool isRoot) {
   UiObjectInfo* info = InfoOf(object, node);
   if (info == nullptr) {
-    DrawChildren(object, node, state, context);  // a plain object: stretched over its parent
+    // A plain object: stretched over its parent, scaled and turned about its centre if it says so.
+    if (!object.HasIdentityTransform()) state.frame = &PlainObjectFrame(object, *state.frame);
+    DrawChildren(object, node, state, context);
     return;
   }
   if (info->canvas != nullptr && info->canvas != &owner_ && !isRoot) return;  // a nested canvas draws itself
   // Most of a board is hidden leaves: leave them before touching their rectangle or graphic.
   if (!info->graphicLive && info->selectable == nullptr && object.Children().empty()) return;
-  if (info->rect != nullptr) state.frame = &info->rect->FrameIn(*state.frame);
+  if (info->rect != nullptr) {
+    state.frame = &info->rect->FrameIn(*state.frame);
+  } else if (!object.HasIdentityTransform()) {
+    state.frame = &PlainObjectFrame(object, *state.frame);
+  }
   if (const CanvasGroup* group = info->group; group != nullptr && group->IsActiveAndEnabled()) {
     state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
     state.interactable = group->ignoreParentGroups ? group->interactable : state.interactable && group->interactable;
@@ -140,10 +147,16 @@ bool CanvasTree::RaycastObject(SceneObject& object, Node& node, RayState state, 
                                RaycastHit& hit) {
   UiObjectInfo* info = InfoOf(object, node);
   bool childrenReachable = true;
-  if (info != nullptr) {
+  if (info == nullptr) {
+    if (!object.HasIdentityTransform()) state.frame = &PlainObjectFrame(object, *state.frame);
+  } else {
     if (info->canvas != nullptr && info->canvas != &owner_ && !isRoot) return false;
     if (!info->graphicLive && object.Children().empty()) return false;
-    if (info->rect != nullptr) state.frame = &info->rect->FrameIn(*state.frame);
+    if (info->rect != nullptr) {
+      state.frame = &info->rect->FrameIn(*state.frame);
+    } else if (!object.HasIdentityTransform()) {
+      state.frame = &PlainObjectFrame(object, *state.frame);
+    }
     if (const CanvasGroup* group = info->group; group != nullptr && group->IsActiveAndEnabled()) {
       state.blocks = group->ignoreParentGroups ? group->blocksRaycasts : state.blocks && group->blocksRaycasts;
     }

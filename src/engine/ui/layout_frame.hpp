@@ -17,6 +17,28 @@ inline std::uint64_t NextLayoutVersion() {
   return ++counter;
 }
 
+/// Local units to parent units for an element whose pivot sits at `pivot` (parent units), scaled
+/// and turned about it. Rotation applies z, then x, then y; only what lands in the screen plane
+/// counts (x and y tilt it flat, without perspective).
+inline Affine2 PlacementTransform(Vec3 scale, Vec3 rotationDegrees, Vec2 pivot) {
+  constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
+  if (rotationDegrees == Vec3{}) return Affine2{scale.x, 0.0f, 0.0f, scale.y, pivot.x, pivot.y};
+  const float ax = rotationDegrees.x * kDegreesToRadians;
+  const float ay = rotationDegrees.y * kDegreesToRadians;
+  const float az = rotationDegrees.z * kDegreesToRadians;
+  const float cx = std::cos(ax), sx = std::sin(ax);
+  const float cy = std::cos(ay), sy = std::sin(ay);
+  const float cz = std::cos(az), sz = std::sin(az);
+  Affine2 local;
+  local.a = (cy * cz + sy * sx * sz) * scale.x;
+  local.b = (cx * sz) * scale.x;
+  local.c = (-cy * sz + sy * sx * cz) * scale.y;
+  local.d = (cx * cz) * scale.y;
+  local.tx = pivot.x;
+  local.ty = pivot.y;
+  return local;
+}
+
 struct LayoutFrame {
   /// The local rectangle: relative to the pivot, y up, canvas units.
   Rectangle rect;
@@ -31,6 +53,9 @@ struct LayoutFrame {
   /// The pixel-space bounding box of the corners.
   platform::RectF screenBounds;
   std::uint64_t version = 0;
+  /// Set on a canvas's root frame when it is a portrait column narrower than the window: the whole
+  /// window, for the rectangles that fill it (backgrounds). Null everywhere else.
+  const LayoutFrame* window = nullptr;
 
   /// Window pixels per local unit along the local y axis: the scale text is rasterised at.
   [[nodiscard]] float PixelsPerUnit() const { return std::sqrt(screen.c * screen.c + screen.d * screen.d); }

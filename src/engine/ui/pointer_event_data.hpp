@@ -28,6 +28,8 @@ struct PointerEventData {
   bool canClick = false;
   /// A down handler may clear this to start dragging on the first move (drawing on the board).
   bool useDragThreshold = true;
+  /// Wheel notches of a scroll event (y > 0: pushed away from the user); zero otherwise.
+  Vec2 scrollDelta;
 };
 
 }  // namespace engine::ui

@@ -31,6 +31,14 @@ class IPointerClickHandler {
   virtual void OnPointerClick(PointerEventData& event) = 0;
 };
 
+/// At the press, to the object whose drag handler the press found, before anything moves: a scroll
+/// view stops its fling here, even when the press landed on a button inside it.
+class IInitializePotentialDragHandler {
+ public:
+  virtual ~IInitializePotentialDragHandler() = default;
+  virtual void OnInitializePotentialDrag(PointerEventData& event) = 0;
+};
+
 class IBeginDragHandler {
  public:
   virtual ~IBeginDragHandler() = default;
@@ -48,6 +56,13 @@ class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& event) = 0;
+};
+
+/// The mouse wheel over the object (event.scrollDelta holds the notches).
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& event) = 0;
 };
 
 }  // namespace engine::ui

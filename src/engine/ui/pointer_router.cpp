@@ -45,7 +45,21 @@ void PointerRouter::Press(int pointerId, Vec2 position, const RaycastHit& hit, f
   press->clickObject = click;
   press->thresholdPixels = dragThresholdPixels;
   presses_.push_back(press);
+  Deliver<IInitializePotentialDragHandler>(
+      data.dragObject.Get(), "OnInitializePotentialDrag",
+      [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
   Deliver<IPointerDownHandler>(down, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+}
+
+bool PointerRouter::Scroll(Vec2 position, Vec2 delta, const RaycastHit& hit) {
+  SceneObject* target = FindHandlerObject<IScrollHandler>(hit.object);
+  if (target == nullptr) return false;
+  PointerEventData data;
+  data.position = position;
+  data.pressPosition = position;
+  data.currentHit = hit.object;
+  data.scrollDelta = delta;
+  return Deliver<IScrollHandler>(target, "OnScroll", [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 bool PointerRouter::Move(int pointerId, Vec2 position) {

@@ -4,18 +4,14 @@
 
 #include <cstdint>
 
+#include "engine/core/vec3.hpp"
 #include "platform/geometry.hpp"
 
 namespace engine::ui {
 
 using platform::Vec2;
 
-struct Vec3 {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-  friend bool operator==(const Vec3&, const Vec3&) = default;
-};
+using engine::Vec3;
 
 enum class Axis : std::uint8_t { Horizontal, Vertical };
 

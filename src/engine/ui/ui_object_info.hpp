@@ -7,7 +7,10 @@ namespace engine::ui {
 
 class Canvas;
 class CanvasGroup;
+class ContentSizeFitter;
 class Graphic;
+class LayoutElement;
+class LayoutGroup;
 class LayoutRect;
 class RectMask;
 class Selectable;
@@ -25,6 +28,12 @@ struct UiObjectInfo {
   int members = 0;
   /// Set when the last member left: the object may be gone, so holders look it up again.
   bool dead = false;
+  // The layout pass's, after what the frame's walk reads, to keep that in one cache line.
+  LayoutGroup* layoutGroup = nullptr;
+  ContentSizeFitter* sizeFitter = nullptr;
+  LayoutElement* layoutElement = nullptr;
+  /// Waiting in the layout pass's list (one entry per layout root).
+  bool layoutMarked = false;
 };
 
 }  // namespace engine::ui

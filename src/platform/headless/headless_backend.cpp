@@ -1,5 +1,10 @@
 #include "platform/headless/headless_backend.hpp"
 
+#include <fstream>
+#include <sstream>
+
+#include "base/file/atomic_file.hpp"
+
 #include "platform/headless/null_renderer.hpp"
 #include "platform/headless/quit_signals.hpp"
 
@@ -26,6 +31,26 @@ void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
 
 void HeadlessBackend::EndFrame(int targetFrameRate) {
   seconds_ += targetFrameRate > 0 ? 1.0 / targetFrameRate : uncappedFrameSeconds_;
+}
+
+void HeadlessBackend::RecordLinksIn(std::filesystem::path file) {
+  linkFile_ = std::move(file);
+  linkFileText_.clear();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(linkFile_, ec)) return;
+  std::ifstream in(linkFile_, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  linkFileText_ = text.str();
+  if (!linkFileText_.empty() && linkFileText_.back() != '\n') linkFileText_ += '\n';
+}
+
+bool HeadlessBackend::OpenUrl(const std::string& url, std::string& error) {
+  openedUrls_.push_back(url);
+  if (linkFile_.empty()) return true;
+  linkFileText_ += url;
+  linkFileText_ += '\n';
+  return base::WriteFileAtomically(linkFile_, linkFileText_, &error);
 }
 
 void HeadlessBackend::InjectPointer(InputEvent::Type type, float x, float y, int pointerId) {

@@ -3,9 +3,16 @@
 // virtual clock that steps one fixed frame per EndFrame as fast as the machine goes, events injected
 // by the caller, and an offscreen renderer that can write PNG screenshots. SIGINT / SIGTERM (once
 // InstallQuitSignalHandlers ran) arrive as one Quit event.
+//
+// A phone's notch and home bar can be simulated (SetSafeArea, the program's --safe-area). Links the
+// game opens are not opened: they are kept (OpenedUrls) and, once RecordLinksIn named a file (the
+// program puts it in the data folder), written there one a line.
 
 #include <deque>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/backend.hpp"
 
@@ -26,6 +33,16 @@ class HeadlessBackend final : public Backend {
   Renderer& GetRenderer() override { return *renderer_; }
   [[nodiscard]] double RealSeconds() const override { return seconds_; }
   void EndFrame(int targetFrameRate) override;
+  [[nodiscard]] SafeAreaInsets SafeArea() const override { return safeArea_; }
+  bool OpenUrl(const std::string& url, std::string& error) override;
+
+  /// How far the simulated notch, corners and bars reach in from each edge (output pixels).
+  void SetSafeArea(SafeAreaInsets insets) { safeArea_ = insets; }
+  /// Every link opened since the backend was made, in order.
+  [[nodiscard]] const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+  /// From now on each opened link is added to `file` (written whole each time, as every file the
+  /// program writes); what the file held before stays at its top.
+  void RecordLinksIn(std::filesystem::path file);
 
   /// Delivered at the next PollEvents, in order.
   void Inject(const InputEvent& event) { pending_.push_back(event); }
@@ -42,6 +59,10 @@ class HeadlessBackend final : public Backend {
   double seconds_ = 0.0;
   double uncappedFrameSeconds_ = 1.0 / 60.0;
   bool quitSignalDelivered_ = false;
+  SafeAreaInsets safeArea_;
+  std::vector<std::string> openedUrls_;
+  std::filesystem::path linkFile_;
+  std::string linkFileText_;  // what the file holds: its old text and this run's links
 };
 
 }  // namespace platform

@@ -68,17 +68,18 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const std::string name = fmt::format("sdl/{}", info.name != nullptr ? info.name : "unknown");
-  return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, name));
+  return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, name, options.safeArea));
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name)
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name, SafeAreaInsets safeArea)
     : window_(window),
       sdlRenderer_(renderer),
       name_(std::move(name)),
       renderer_(std::make_unique<SdlRenderer>(renderer)),
       translator_(std::make_unique<SdlEventTranslator>(window, renderer)),
       pacer_(FramePacer::Clock{SecondsNow, SleepSeconds}),
-      startCounter_(SDL_GetPerformanceCounter()) {
+      startCounter_(SDL_GetPerformanceCounter()),
+      safeArea_(safeArea) {
   SizeI windowSize;
   SDL_GetWindowSize(window_, &windowSize.width, &windowSize.height);
   const SizeI output = renderer_->OutputSize();
@@ -111,6 +112,12 @@ Renderer& SdlBackend::GetRenderer() { return *renderer_; }
 double SdlBackend::RealSeconds() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
          static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool SdlBackend::OpenUrl(const std::string& url, std::string& error) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  error = fmt::format("the system could not open the link: {}", SDL_GetError());
+  return false;
 }
 
 void SdlBackend::EndFrame(int targetFrameRate) {

@@ -25,6 +25,8 @@ class SdlRenderer;
 struct SdlBackendOptions {
   SizeI windowSize{540, 960};  // window coordinates; on a high-DPI screen the output has more pixels
   std::string title = "Lumora";
+  /// A simulated notch and home bar, in output pixels (a desktop window is safe all over).
+  SafeAreaInsets safeArea{};
 };
 
 class SdlBackend final : public Backend {
@@ -47,9 +49,12 @@ class SdlBackend final : public Backend {
   Renderer& GetRenderer() override;
   [[nodiscard]] double RealSeconds() const override;
   void EndFrame(int targetFrameRate) override;
+  [[nodiscard]] SafeAreaInsets SafeArea() const override { return safeArea_; }
+  /// The system's opener (SDL_OpenURL: xdg-open on Linux).
+  bool OpenUrl(const std::string& url, std::string& error) override;
 
  private:
-  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name);
+  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name, SafeAreaInsets safeArea);
 
   SDL_Window* window_;
   SDL_Renderer* sdlRenderer_;
@@ -61,6 +66,7 @@ class SdlBackend final : public Backend {
   FramePacer pacer_;
   std::uint64_t startCounter_ = 0;
   bool quitSignalDelivered_ = false;
+  SafeAreaInsets safeArea_;
 };
 
 }  // namespace platform

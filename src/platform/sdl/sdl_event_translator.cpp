@@ -62,6 +62,9 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEven
     case SDL_MOUSEMOTION:
       TranslateMouseMotion(event.motion, out);
       break;
+    case SDL_MOUSEWHEEL:
+      TranslateWheel(event.wheel, out);
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -106,6 +109,18 @@ void SdlEventTranslator::TranslateMouseMotion(const SDL_MouseMotionEvent& motion
   if (motion.which == SDL_TOUCH_MOUSEID) return;
   out.push_back(
       PointerEvent(Type::PointerMove, 0, FromWindow(static_cast<float>(motion.x), static_cast<float>(motion.y))));
+}
+
+void SdlEventTranslator::TranslateWheel(const SDL_MouseWheelEvent& wheel, std::vector<InputEvent>& out) {
+  if (wheel.which == SDL_TOUCH_MOUSEID) return;
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
+  // The values as the system's scrolling setting (natural or not) means them.
+  InputEvent event = PointerEvent(Type::Scroll, 0, FromWindow(static_cast<float>(x), static_cast<float>(y)));
+  event.scrollX = wheel.preciseX;
+  event.scrollY = wheel.preciseY;
+  if (event.scrollX != 0.0f || event.scrollY != 0.0f) out.push_back(event);
 }
 
 void SdlEventTranslator::TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type,

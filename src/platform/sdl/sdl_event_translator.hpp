@@ -1,5 +1,7 @@
 #pragma once
 // Turns SDL events into the engine's InputEvents for one window:
+// - the mouse wheel is a Scroll event at the mouse's position, in notches, in the direction the
+//   system's scrolling setting (natural or not) gives them;
 // - the left mouse button and the mouse's motion (held or not) are pointer 0; touches are
 //   pointers 1, 2, ... (the smallest free id, given back on release), so a finger that lifts and
 //   lands again is not mistaken for a second finger;
@@ -30,6 +32,7 @@ class SdlEventTranslator {
  private:
   void TranslateMouseButton(const SDL_MouseButtonEvent& button, std::vector<InputEvent>& out);
   void TranslateMouseMotion(const SDL_MouseMotionEvent& motion, std::vector<InputEvent>& out);
+  void TranslateWheel(const SDL_MouseWheelEvent& wheel, std::vector<InputEvent>& out);
   void TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type, std::vector<InputEvent>& out);
   void TranslateKey(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out);
   void TranslateWindow(const SDL_WindowEvent& window, std::vector<InputEvent>& out);

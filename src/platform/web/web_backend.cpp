@@ -15,6 +15,9 @@ EM_JS(void, lumora_web_safe_area, (int* out), {
   for (var i = 0; i < 4; i++) HEAP32[(out >> 2) + i] = insets[i];
 });
 EM_JS(void, lumora_web_first_frame, (), { Module['lumoraPage'].firstFrame(); });
+EM_JS(int, lumora_web_open_url, (const char* url), {
+  try { window.open(UTF8ToString(url), '_blank', 'noopener'); return 1; } catch (e) { return 0; }
+});
 EM_JS(void, lumora_web_store_data_now, (), { Module['lumoraPage'].storeDataNow(); });
 EM_JS(void, lumora_web_watch_page_lifecycle, (), { Module['lumoraPage'].watchLifecycle(); });
 EM_JS(void, lumora_web_show_problem, (const char* text), { Module['lumoraPage'].showProblem(UTF8ToString(text)); });
@@ -99,6 +102,14 @@ SafeAreaInsets WebBackend::SafeArea() const {
   int insets[4] = {0, 0, 0, 0};
   lumora_web_safe_area(insets);
   return SafeAreaInsets{insets[0], insets[1], insets[2], insets[3]};
+}
+
+bool WebBackend::OpenUrl(const std::string& url, std::string& error) {
+  // With noopener the page gets no handle on the new tab, so a popup blocker's quiet refusal cannot
+  // be told from success; only a refusal that throws is reported.
+  if (lumora_web_open_url(url.c_str()) != 0) return true;
+  error = "the browser refused to open the link";
+  return false;
 }
 
 void WebBackend::RunFrames(std::function<void()> frame) {

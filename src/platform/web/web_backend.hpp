@@ -12,6 +12,7 @@
 //   lets it play from the first tap or key on;
 // - the data folder, /data, is kept in IndexedDB by browser.js, loaded before main and stored
 //   after every change;
+// - links open in a new tab (window.open, without a way back into the game's page);
 // - window.lumoraStatus() reports the backend's facts and what SetStatusSource gives.
 
 #include <functional>
@@ -46,6 +47,7 @@ class WebBackend final : public Backend {
   /// Shows the frame; the next one comes with a later animation frame.
   void EndFrame(int targetFrameRate) override;
   [[nodiscard]] SafeAreaInsets SafeArea() const override;
+  bool OpenUrl(const std::string& url, std::string& error) override;
 
   /// The game's sounds (see SdlAudio); the engine plays through it.
   [[nodiscard]] SdlAudio& Audio() { return window_->Audio(); }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "app/sample_levels.hpp"
+#include "app/level_complete_panel.hpp"
 #include "app/scenes.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
@@ -28,7 +28,7 @@ class GameStatusTest : public ::testing::Test {
     app::RegisterScenes(engine_->Scenes());
     engine_->Scenes().LoadScene(0);
     status_ = std::make_unique<app::GameStatus>(*engine_);
-    Frames(3);
+    Frames(70);  // a first start goes into level 1 a second after the start
   }
   ~GameStatusTest() override {
     status_.reset();
@@ -93,13 +93,16 @@ TEST_F(GameStatusTest, FollowsTheBoardFromTheFirstMoveToTheSolvedPanel) {
   EXPECT_EQ(solved["screen"], "SolvedPanel");
   EXPECT_EQ(solved["fill"], "100%");
   EXPECT_EQ(solved["moves"], 5);
+  EXPECT_EQ(solved["completed"], true);
+  EXPECT_EQ(solved["star"], true);
 
   // The next level is not solved, though the bus reported a solve a moment ago.
-  engine::FindObjectOfType<app::SampleLevels>()->ShowNext();
+  engine::FindObjectOfType<app::LevelCompletePanel>()->Close("next_level");
   Frames(2);
   const nlohmann::json next = Status();
   EXPECT_NE(next["level"], "main_0001");
   EXPECT_EQ(next["solved"], false);
+  EXPECT_EQ(next["completed"], false);
   EXPECT_EQ(next["screen"], "GameScreen");
 }
 
@@ -110,9 +113,11 @@ TEST_F(GameStatusTest, CountsTheBackKeyAndShowsThePause) {
   Frames(1);
   EXPECT_EQ(Status()["backPresses"], 1);
 
+  EXPECT_EQ(Status()["save"], nlohmann::json::parse(R"({"loaded":false,"writes":0,"failedWrites":0,"error":null})"));
   backend_->Inject(platform::InputEvent{.type = Type::Pause});
   Frames(1);
   EXPECT_EQ(Status()["paused"], true);
+  EXPECT_EQ(Status()["save"]["writes"], 1);  // the pause saved
   backend_->Inject(platform::InputEvent{.type = Type::Resume});
   Frames(1);
   EXPECT_EQ(Status()["paused"], false);

@@ -129,27 +129,42 @@ TEST_F(UiLayoutTest, TheCanvasFitsTheReferenceResolutionIntoEveryWindow) {
   struct Window {
     platform::SizeI size;
     float scale;
-    Vec2 root;
+    Vec2 window;  // the window in canvas units
+    Vec2 column;  // the root rectangle of a portrait column
   };
   const std::vector<Window> windows = {
-      {{1080, 1920}, 1.0f, {1080, 1920}},  {{540, 960}, 0.5f, {1080, 1920}},
-      {{1440, 1920}, 1.0f, {1440, 1920}},   // wider than the reference: more room across
-      {{1080, 2400}, 1.0f, {1080, 2400}},   // a tall phone: more room up and down
-      {{800, 600}, 0.3125f, {2560, 1920}},  // landscape: the reference height fits
+      {{1080, 1920}, 1.0f, {1080, 1920}, {1080, 1920}},  {{540, 960}, 0.5f, {1080, 1920}, {1080, 1920}},
+      {{1440, 1920}, 1.0f, {1440, 1920}, {1080, 1920}},   // wider than the reference: a centred column
+      {{1080, 2400}, 1.0f, {1080, 2400}, {1080, 2400}},   // a tall phone: more room up and down
+      {{800, 600}, 0.3125f, {2560, 1920}, {1080, 1920}},  // landscape: the reference height fits
   };
   auto& canvas = ui_testing::Comp<engine::ui::Canvas>(canvas_);
   engine::SceneObject* corner = canvas_->AddChild(engine::ui::MakeRect("TopRight"));
   engine::ui::Pin(RectOf(*corner), {1, 1}, {100, 100});
-  for (const Window& w : windows) {
-    SCOPED_TRACE(testing::Message() << w.size.width << "x" << w.size.height);
-    recorder_->SetOutputSize(w.size);
-    RunFrames(1);
-    EXPECT_FLOAT_EQ(canvas.Scale(), w.scale);
-    ExpectNear(canvas.RootSize(), w.root, "root");
-    // Something pinned to the top-right corner stays in the window's top-right corner.
-    const auto screen = RectOf(*corner).GetScreenCorners();
-    ExpectNear(screen[2], {static_cast<float>(w.size.width), 0.0f}, "pinned corner");
-    ExpectNear(screen[0], {static_cast<float>(w.size.width) - 100 * w.scale, 100 * w.scale}, "pinned size");
+  engine::SceneObject* background = canvas_->AddChild(engine::ui::MakeRect("Background"));
+  engine::ui::Stretch(RectOf(*background));
+  RectOf(*background).SetFillsWindow(true);
+  for (const bool column : {true, false}) {
+    canvas.SetPortraitColumn(column);
+    for (const Window& w : windows) {
+      SCOPED_TRACE(testing::Message() << w.size.width << "x" << w.size.height << (column ? " column" : " no column"));
+      recorder_->SetOutputSize(w.size);
+      RunFrames(1);
+      const Vec2 root = column ? w.column : w.window;
+      EXPECT_FLOAT_EQ(canvas.Scale(), w.scale);
+      ExpectNear(canvas.RootSize(), root, "root");
+      ExpectNear(canvas.WindowSize(), w.window, "window");
+      // Something pinned to the top-right corner stays in the root's top-right corner: the window's
+      // without a column, the centred column's with one.
+      const float right = (static_cast<float>(w.size.width) + root.x * w.scale) * 0.5f;
+      const auto screen = RectOf(*corner).GetScreenCorners();
+      ExpectNear(screen[2], {right, 0.0f}, "pinned corner");
+      ExpectNear(screen[0], {right - 100 * w.scale, 100 * w.scale}, "pinned size");
+      // A background that fills the window reaches its sides either way.
+      const auto fill = RectOf(*background).GetScreenCorners();
+      ExpectNear(fill[1], {0.0f, 0.0f}, "background top-left");
+      ExpectNear(fill[3], {static_cast<float>(w.size.width), static_cast<float>(w.size.height)}, "background");
+    }
   }
 }
 

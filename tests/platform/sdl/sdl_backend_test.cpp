@@ -140,6 +140,29 @@ TEST_F(SdlBackendTest, OpensAPortraitWindowThatDrawsAndPresents) {
   EXPECT_EQ(backend_->GetRenderer().OutputSize(), (platform::SizeI{300, 400}));
 }
 
+TEST_F(SdlBackendTest, ReportsTheSimulatedSafeAreaAndTheWheelAtTheMouse) {
+  EXPECT_EQ(backend_->SafeArea(), platform::SafeAreaInsets{}) << "a desktop window is safe all over";
+  backend_.reset();
+  std::string error;
+  backend_ = platform::SdlBackend::Create({.safeArea = {0, 90, 0, 60}}, error);
+  ASSERT_NE(backend_, nullptr) << error;
+  EXPECT_EQ(backend_->SafeArea(), (platform::SafeAreaInsets{0, 90, 0, 60}));
+
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 1;
+  wheel.wheel.preciseY = 1.0f;
+  SDL_Event fromTouch = wheel;
+  fromTouch.wheel.which = SDL_TOUCH_MOUSEID;
+  std::vector<InputEvent> out;
+  for (const InputEvent& event : Deliver({wheel, fromTouch})) {
+    if (event.type == InputEvent::Type::Scroll) out.push_back(event);  // not the new window's events
+  }
+  ASSERT_EQ(out.size(), 1u) << "a wheel SDL made up from a touch is dropped";
+  EXPECT_EQ(out[0].type, InputEvent::Type::Scroll);
+  EXPECT_FLOAT_EQ(out[0].scrollY, 1.0f);
+}
+
 // The window backend keeps the program's own signal handlers (SDL would put its own in, without the
 // deadline) and turns the first signal into one Quit.
 TEST_F(SdlBackendTest, QuitSignalBecomesOneQuitEvent) {

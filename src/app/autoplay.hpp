@@ -1,0 +1,43 @@
+#pragma once
+// `lumora --headless --autoplay N`: a robot plays N levels from wherever the game puts the player.
+// It draws each level's solution (from the level file) cell by cell through real pointer events,
+// one line per frame, taps through what the flow shows after a solve as a player would (the solved
+// panel's NEXT button), and prints one JSON line per solved level:
+//
+//   {"pack":"main","index":0,"level":"main_0001","moves":5,"star":true,"hints":5,"frame":97,"peak_kb":31240}
+//
+// index is the level's 0-based place in its pack, hints the player's hint balance after the solve,
+// frame the frame of the solve, peak_kb the process's peak resident memory so far (VmHWM; null where
+// the system does not say). When it cannot go on (a level that does not get solved, a flow that
+// stops offering a next level) it says why on standard error and the run ends.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+namespace platform {
+class HeadlessBackend;
+}
+
+namespace app {
+
+struct AutoplayResult {
+  int wanted = 0;
+  int solved = 0;
+  std::string failure;  // why it stopped early; empty while it goes on or once it is done
+  [[nodiscard]] bool Succeeded() const { return solved == wanted && failure.empty(); }
+};
+
+/// Starts the robot on `engine`; it asks the engine to quit once `levels` levels are solved or it
+/// cannot go on. The result is filled in as it plays.
+[[nodiscard]] std::shared_ptr<const AutoplayResult> InstallAutoplay(engine::Engine& engine,
+                                                                    platform::HeadlessBackend& backend, int levels,
+                                                                    std::FILE* out = stdout);
+
+/// The process's peak resident memory in kB (VmHWM of /proc/self/status); -1 when unknown.
+[[nodiscard]] long PeakMemoryKb();
+
+}  // namespace app

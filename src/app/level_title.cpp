@@ -1,0 +1,38 @@
+#include "app/level_title.hpp"
+
+#include <fmt/format.h>
+
+#include "game/game_event_manager.hpp"
+#include "game/game_manager.hpp"
+
+namespace app {
+namespace {
+using Korb::Pintara::GameEventManager;
+}
+
+void LevelTitle::Awake() {
+  if (GameEventManager* bus = GameEventManager::Instance()) {
+    bus->RegisterEventHandler(GameEventManager::EventId_LevelStarted, {this, &LevelTitle::OnLevelStarted});
+    listening_ = true;
+  }
+}
+
+void LevelTitle::OnDestroy() {
+  if (listening_ && GameEventManager::Exists()) {
+    GameEventManager::Instance()->UnRegisterEventHandler(GameEventManager::EventId_LevelStarted,
+                                                         {this, &LevelTitle::OnLevelStarted});
+  }
+}
+
+void LevelTitle::OnLevelStarted(const std::string& /*eventId*/, const Korb::EventPayload& /*data*/) {
+  const Korb::Pintara::GameManager* game = Korb::Pintara::GameManager::Instance();
+  engine::ui::Label* title = label.Get();
+  if (game == nullptr || title == nullptr || game->ActiveLevelData == nullptr || game->ActivePackInfo == nullptr)
+    return;
+  Korb::Pintara::LevelData& level = *game->ActiveLevelData;
+  const std::string name = game->ActivePackInfo == game->packInfosMain ? "LEVEL" : game->ActivePackInfo->packName;
+  title->SetText(fmt::format("{} {}  <color=#8A93AD>{} x {}</color>", name, level.LevelIndex + 1, level.GridRows(),
+                             level.GridCols()));
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#include "ui/pool/object_spawner.hpp"
+
+#include "engine/log/log.hpp"
+#include "engine/time/time.hpp"
+
+namespace Korb {
+
+void ObjectSpawner::Start() {
+  spawnObjectPool_ =
+      std::make_unique<ObjectPool>(spawnObjectTemplate, 0, &Object(), ObjectPool::PoolBehaviour::MakeTransparent);
+}
+
+void ObjectSpawner::Update() {
+  timer_ -= engine::Time::DeltaTime();
+  if (timer_ > 0.0f) return;
+  SpawnObject();
+  timer_ = spawnRate;
+}
+
+Korb::SpawnObject* ObjectSpawner::SpawnObject() {
+  if (!spawnObjectPool_) return nullptr;
+  Korb::SpawnObject* spawned = spawnObjectPool_->GetObject<Korb::SpawnObject>();
+  if (spawned == nullptr) {
+    engine::Log::Warning("[ObjectSpawner] The template '{}' gives no SpawnObject", spawnObjectTemplate.Name());
+    return nullptr;
+  }
+  spawned->Spawned();
+  return spawned;
+}
+
+}  // namespace Korb

@@ -1,0 +1,32 @@
+#pragma once
+// What the screen manager refreshes each time the home screen is shown, in subsystems above this
+// layer: the daily and weekly puzzle flags are cleared (the player left those modes), the streak
+// texts hidden, and the main pack's progress read for the "LEVEL n" label. The game flow provides
+// it; until it does, nothing is cleared and no level counts as completed.
+
+#include "core/service_locator.hpp"
+
+namespace Korb {
+
+class IHomeScreenServices {
+ public:
+  virtual ~IHomeScreenServices() = default;
+  /// isDailyPuzzle and isWeeklyPuzzle off.
+  virtual void ClearPuzzleModeFlags() = 0;
+  /// The home screen's PuzzleStreaks.HideStreakTexts().
+  virtual void HideStreakTexts() = 0;
+  /// Levels completed in the main pack (GameManager.GetNumCompletedLevels on packInfosMain).
+  [[nodiscard]] virtual int CompletedMainLevels() const = 0;
+};
+
+class NullHomeScreenServices final : public IHomeScreenServices {
+ public:
+  void ClearPuzzleModeFlags() override {}
+  void HideStreakTexts() override {}
+  [[nodiscard]] int CompletedMainLevels() const override { return 0; }
+};
+
+using HomeScreenServices = ServiceLocator<IHomeScreenServices, NullHomeScreenServices>;
+using HomeScreenServicesRegistration = ServiceRegistration<IHomeScreenServices, NullHomeScreenServices>;
+
+}  // namespace Korb

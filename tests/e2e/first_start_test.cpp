@@ -1,0 +1,79 @@
+// A new player: the game goes straight into the main pack's first level a second after the start,
+// a solve is recorded and shown, and NEXT, REPLAY and PREV take the player where they say.
+
+#include <gtest/gtest.h>
+
+#include "board/game_grid.hpp"
+#include "e2e/game_session.hpp"
+
+namespace {
+
+TEST(FirstStartTest, GoesIntoLevelOneAfterASecondAndOnToLevelTwoAfterTheSolve) {
+  e2e::GameSession game;
+  EXPECT_EQ(game.Shown(), (std::vector<std::string>{"Background", "GameScreen", "FakeLoading"}));
+  EXPECT_EQ(game.LevelId(), "");
+  game.Wait(1.1);
+  EXPECT_EQ(game.Shown(), (std::vector<std::string>{"Background", "GameScreen"}));
+  EXPECT_EQ(game.LevelId(), "main_0001");
+  EXPECT_EQ(game.Text("Canvas/GameScreen/Title").rfind("LEVEL 1 ", 0), 0u) << game.Text("Canvas/GameScreen/Title");
+  EXPECT_EQ(game.Text("Canvas/GameScreen/HINTSValue"), "5");
+  EXPECT_EQ(game.PrefInt("IsFirstInstall"), 1);
+  EXPECT_EQ(game.PrefInt("NewGameFlow"), 1);  // as the shipped remote configuration says
+  EXPECT_EQ(game.Screen(), std::nullopt);     // no screens yet
+
+  game.PressBack();  // nothing to go back to: the board stays
+  EXPECT_EQ(game.LevelId(), "main_0001");
+
+  game.SolveLevel();
+  game.Wait(0.2);
+  EXPECT_TRUE(game.IsShown("Canvas/SolvedPanel"));
+  EXPECT_EQ(game.Text("Canvas/SolvedPanel/Text"), "SOLVED IN 5 MOVES\n<color=#FAD726>a perfect solve</color>");
+  EXPECT_EQ(game.Text("Canvas/GameScreen/MOVESValue"), "5");
+
+  ASSERT_TRUE(game.Tap("Canvas/SolvedPanel/Next"));
+  EXPECT_FALSE(game.IsShown("Canvas/SolvedPanel"));
+  EXPECT_EQ(game.LevelId(), "main_0002");
+  EXPECT_EQ(game.Text("Canvas/GameScreen/MOVESValue"), "0");
+  EXPECT_EQ(game.PrefInt("ProgressionCount"), 1);
+  EXPECT_EQ(game.PrefInt("TotalLevels"), 1);
+  EXPECT_EQ(game.PrefInt("LevelNumber0PackIdmainPlayed"), 1);
+
+  game.Pause();
+  const nlohmann::json saved = game.SaveFile();
+  EXPECT_EQ(saved["game"]["level_statuses"], nlohmann::json::parse(R"([{"pack_id":"main","level_statuses":"0_1"}])"));
+  EXPECT_EQ(saved["game"]["last_completed"][0]["last_completed_level"], 0);
+  EXPECT_EQ(saved["game"]["hint_amount"], 5);
+}
+
+TEST(FirstStartTest, ReplayStartsTheLevelAgainAndPreviousGoesBackOneLevel) {
+  e2e::GameSession game;
+  game.Wait(1.1);
+  game.SolveLevel();
+  game.Wait(0.2);
+  ASSERT_TRUE(game.Tap("Canvas/SolvedPanel/Replay"));
+  EXPECT_EQ(game.LevelId(), "main_0001");
+  EXPECT_EQ(game.Text("Canvas/GameScreen/LINESValue"), "0/5");
+  EXPECT_FALSE(game.IsShown("Canvas/SolvedPanel"));
+
+  game.Tap("Canvas/GameScreen/Previous");  // off on the first level
+  EXPECT_EQ(game.LevelId(), "main_0001");
+
+  game.SolveLevel();
+  game.Wait(0.2);
+  game.Tap("Canvas/SolvedPanel/Next");
+  game.DrawSolutionLine(0);
+  EXPECT_EQ(game.Text("Canvas/GameScreen/MOVESValue"), "1");
+  game.Tap("Canvas/GameScreen/Previous");
+  EXPECT_EQ(game.LevelId(), "main_0001");
+  EXPECT_EQ(game.SaveFile(), nlohmann::json());  // nothing saved yet: no pause so far
+  game.Pause();
+  // Level 2's half-drawn board is in the file, and level 1's new one, empty since its solve.
+  const nlohmann::json saved = game.SaveFile();
+  std::vector<std::string> boards;
+  for (const auto& board : saved["game"]["level_save_datas"]) boards.push_back(board["id"]);
+  EXPECT_EQ(boards, (std::vector<std::string>{"main_0002", "main_0001"}));
+  EXPECT_EQ(saved["game"]["level_save_datas"][0]["num_moves"], 1);
+  EXPECT_EQ(saved["game"]["level_save_datas"][1]["num_moves"], 0);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#pragma once
+// The real game, headless, played as a player plays it. A session starts the program's scenes over
+// a data folder (a fresh one unless given), and then acts only through the screen: it taps objects
+// by their path in the scene, drags from cell to cell, presses the back key, sends the app to the
+// background and lets game time pass. What it reads back is what a player or support would see: the
+// texts and panels shown, the current screen, the save file and the preferences.
+//
+//   e2e::GameSession game;
+//   game.Wait(1.1);                                   // a first start goes into level 1 after a second
+//   game.SolveLevel();
+//   EXPECT_TRUE(game.IsShown("Canvas/SolvedPanel"));
+//   game.Tap("Canvas/SolvedPanel/Next");
+//   game.Restart();                                   // closes the game as a window close does
+//
+// Paths name objects from a root, as engine::FindObject takes them ("Canvas/GameScreen/Undo").
+// Every action lets at least one frame pass so the game sees it. New scenarios add their own files
+// beside the others; the session grows only by what a player can do or see.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "board/cell_pos.hpp"
+#include "engine/core/engine.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "support/temp_folder.hpp"
+
+namespace Korb::Pintara {
+class GameGrid;
+}
+
+namespace e2e {
+
+using Korb::Pintara::CellPos;
+
+class GameSession {
+ public:
+  /// Starts the game over a fresh data folder, or over `dataFolder` (a restart, or prepared data).
+  explicit GameSession(std::filesystem::path dataFolder = {});
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Time.
+  void Frames(int count);
+  /// Runs frames until `seconds` of game time have passed.
+  void Wait(double seconds);
+
+  // A player's hands.
+  /// Presses and releases at the centre of the shown object at `path`; false when nothing is shown there.
+  bool Tap(std::string_view path);
+  /// One finger pressed on the first cell, moved through every cell, lifted on the last; a frame
+  /// passes after each event.
+  void Drag(const std::vector<CellPos>& cells);
+  /// Draws the level on the board along its solution, line by line.
+  void SolveLevel();
+  /// Draws line `index` of the level on the board along its solution.
+  void DrawSolutionLine(std::size_t index);
+  void PressBack();
+  /// The app goes to the background and comes back (the game saves when it goes).
+  void Pause();
+  void Resume();
+
+  // What the player sees.
+  /// The text of the label at `path` (or of the label under it); "" when nothing is shown there.
+  [[nodiscard]] std::string Text(std::string_view path) const;
+  [[nodiscard]] bool IsShown(std::string_view path) const;
+  /// The objects shown on each canvas, in drawing order ("GameScreen", "SolvedPanel", ...).
+  [[nodiscard]] std::vector<std::string> Shown() const;
+  /// The screen manager's current screen; none while there are no screens.
+  [[nodiscard]] std::optional<std::string> Screen() const;
+  /// The id of the level on the board; "" when there is none.
+  [[nodiscard]] std::string LevelId() const;
+  [[nodiscard]] Korb::Pintara::GameGrid& Board() const;
+
+  // What the game kept.
+  [[nodiscard]] std::filesystem::path SaveFilePath() const { return folder_ / "save.json"; }
+  [[nodiscard]] std::string SaveFileText() const;
+  /// The save file parsed; null when there is none.
+  [[nodiscard]] nlohmann::json SaveFile() const;
+  [[nodiscard]] int PrefInt(std::string_view key) const;
+  [[nodiscard]] std::string PrefString(std::string_view key) const;
+
+  // Stopping and starting again.
+  /// Ends the game in order, as closing the window does: pause, quit and destroy hooks.
+  void Quit();
+  /// Quit(), then the game starts again over the same data folder.
+  void Restart();
+  [[nodiscard]] bool Running() const { return engine_ != nullptr; }
+
+  [[nodiscard]] const std::filesystem::path& DataFolder() const { return folder_; }
+  [[nodiscard]] engine::Engine& Engine() const { return *engine_; }
+  [[nodiscard]] platform::HeadlessBackend& Backend() const { return *backend_; }
+
+ private:
+  void Start();
+  void Send(platform::InputEvent::Type type, platform::Vec2 at);
+
+  std::unique_ptr<testing_support::TempFolder> ownFolder_;
+  std::filesystem::path folder_;
+  std::unique_ptr<platform::HeadlessBackend> backend_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace e2e
