@@ -171,6 +171,9 @@ class GameGrid : public engine::Component,
   /// The tutorial step check after a committed release: line 1 connected hides the red hand and
   /// shows the yellow one, lines 1 and 2 connected hide both.
   void LineConnection();
+  /// The guidance's first step, which the game takes when it starts the first level: the red text
+  /// and the red hand.
+  void StartTutorialGuidance();
   /// Whether the guidance runs: the main pack is being played and the tutorial was not played yet.
   [[nodiscard]] bool TutorialStillToPlay() const;
 

@@ -56,7 +56,18 @@ void GameGrid::LineConnection() {
 
 void GameGrid::MarkTutorialPlayed() { engine::Preferences::SetString(kTutorialPlayedKey, "YES"); }
 
-void GameGrid::ClearTutorialText() { SetAssistanceText(""); }
+void GameGrid::ClearTutorialText() {
+  // A level solved by a hint may still show a hand.
+  Show(redHand, false);
+  Show(yellowHand, false);
+  SetAssistanceText("");
+}
+
+void GameGrid::StartTutorialGuidance() {
+  SetAssistanceText(kTutorialRedText);
+  Show(yellowHand, false);
+  Show(redHand, true);
+}
 
 void GameGrid::SetAssistanceText(std::string_view text) {
   if (engine::ui::Label* label = assistanceText.Get()) label->SetText(std::string(text));

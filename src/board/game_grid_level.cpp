@@ -303,9 +303,11 @@ engine::Routine GameGrid::PlayVictoryParticles() {
 
 void GameGrid::CheckLevelCompleteModify() {
   SetGroupAlpha(gameScreen, 0.0f);
-  if (BoardGameFlows::Get().IsMainPackActive() && TutorialStillToPlay()) {
+  if (TutorialStillToPlay()) {
+    // The solved board stays under the popup and the moves reported are the moves made: emptying
+    // the board first would report 0 moves (a star for any solve) over an empty board. The game
+    // discards the saved board of a completed level, so the next start is afresh anyway.
     MarkTutorialPlayed();
-    ResetBoard();
     ClearTutorialText();
   }
   if (BoardGameFlows::Get().IsJigsawPackActive()) {

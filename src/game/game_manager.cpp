@@ -91,6 +91,20 @@ void GameManager::RequestNativeRateUs() { GameAds::Get().MyRequestFor_NativeRate
 // ---------------------------------------------------------------------------------------------
 // Balances
 
+void GameManager::ShowHint() {
+  GameGrid* grid = gameGrid.Get();
+  // Asked before charging: the board lays nothing during a gesture, and a hint paid for then
+  // would be lost.
+  if (grid == nullptr || !grid->CanShowHint()) return;
+  if (HintAmount < 1 && !freeHints) {
+    Korb::PopupOpeners::Get().ShowPopup("not_enough_hints");
+    return;
+  }
+  HintAmount = std::max(HintAmount - 1, 0);
+  UpdateHintAmountText();
+  grid->ShowHint();
+}
+
 void GameManager::GiveHints(int amount) {
   HintAmount = SaturatingAdd(HintAmount, amount);
   UpdateHintAmountText();
