@@ -17,6 +17,7 @@
 #include "game/pack_catalog.hpp"
 #include "game/total_level_manager.hpp"
 #include "ui/popups/popup_service.hpp"
+#include "ui/ui_ids.hpp"
 
 namespace Korb::Pintara {
 
@@ -97,7 +98,7 @@ void GameManager::ShowHint() {
   // would be lost.
   if (grid == nullptr || !grid->CanShowHint()) return;
   if (HintAmount < 1 && !freeHints) {
-    Korb::PopupOpeners::Get().ShowPopup("not_enough_hints");
+    Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kNotEnoughHints);
     return;
   }
   HintAmount = std::max(HintAmount - 1, 0);
