@@ -80,6 +80,7 @@ void BuildGameScene(engine::Scene& scene) {
   OnClick(screen.previous, &game, [](GameManager& g) { g.LastLevel(); });
   OnClick(screen.undo, screen.grid, [](GameGrid& g) { g.UndoLastMove(); });
   OnClick(screen.reset, screen.grid, [](GameGrid& g) { g.ResetBoard(); });
+  OnClick(screen.hint, &game, [](GameManager& g) { g.ShowHint(); });
   OnClick(solved.next, &panel, [](LevelCompletePanel& p) { p.Close("next_level"); });
   OnClick(solved.replay, &panel, [](LevelCompletePanel& p) { p.Close("replay"); });
 
