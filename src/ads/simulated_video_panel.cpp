@@ -25,9 +25,9 @@ SimulatedRewardedAds& AddSimulatedRewardedAds(engine::SceneObject& canvas) {
   ui::Pin(ui::RectOf(*badge), {0.5f, 1.0f}, {800, 50}, {0, top - 25});
   engine::SceneObject* title = panel->AddChild(Theme::MakeTitle("Title", "Rewarded video"));
   ui::Pin(ui::RectOf(*title), {0.5f, 1.0f}, {800, 110}, {0, top - 50 - Theme::Spacing::kS - 55});
-  engine::SceneObject* note = panel->AddChild(Theme::MakeText(
-      "Note", "A stand-in for a video ad.\nWatch to the end for the reward.", Theme::TextStyle::Body,
-      Theme::Palette::kTextSecondary));
+  engine::SceneObject* note =
+      panel->AddChild(Theme::MakeText("Note", "A stand-in for a video ad.\nWatch to the end for the reward.",
+                                      Theme::TextStyle::Body, Theme::Palette::kTextSecondary));
   ui::Pin(ui::RectOf(*note), {0.5f, 1.0f}, {800, 130}, {0, top - 260});
 
   engine::SceneObject* countdown = panel->AddChild(

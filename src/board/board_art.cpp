@@ -65,8 +65,11 @@ BoardArt::SpritePtr MakeHand(int width) {
   };
   const platform::RectF all{0, 0, w, h};
   const float outline = w * 0.035f;
-  painter.FillField([&](Vec2 p) { return silhouette({p.x - w * 0.03f, p.y - w * 0.03f}) - outline; }, all,
-                    {0, 0, 0, 0.30f});  // shadow
+  painter.FillField(
+      [&](Vec2 p) {
+        return silhouette({p.x - w * 0.03f, p.y - w * 0.03f}) - outline;
+      },
+      all, {0, 0, 0, 0.30f});  // shadow
   painter.FillField([&](Vec2 p) { return silhouette(p) - outline; }, all, {0.13f, 0.12f, 0.16f, 1.0f});
   painter.FillField(silhouette, all, {1.0f, 0.93f, 0.85f, 1.0f});
   // Creases between the folded fingers and a cuff line at the wrist.

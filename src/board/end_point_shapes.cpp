@@ -59,9 +59,13 @@ const std::vector<ShapeDef>& Definitions() {
   static const std::vector<ShapeDef> shapes = [] {
     std::vector<ShapeDef> list;
     list.push_back({"Circle", BoardArt::CircleShape(), {}});
+    list.push_back({"Square",
+                    [](Vec2 p) {
+                      return Painter::RoundedRectDistance(p, {0.205f, 0.205f, 0.59f, 0.59f}, 0.09f);
+                    },
+                    {}});
     list.push_back(
-        {"Square", [](Vec2 p) { return Painter::RoundedRectDistance(p, {0.205f, 0.205f, 0.59f, 0.59f}, 0.09f); }, {}});
-    list.push_back({"Diamond", RoundedPolygon({{0.5f, 0.14f}, {0.86f, 0.5f}, {0.5f, 0.86f}, {0.14f, 0.5f}}, 0.03f), {}});
+        {"Diamond", RoundedPolygon({{0.5f, 0.14f}, {0.86f, 0.5f}, {0.5f, 0.86f}, {0.14f, 0.5f}}, 0.03f), {}});
     // Drawn a little low: a triangle's weight sits in its base.
     list.push_back({"Triangle", RoundedPolygon({{0.5f, 0.16f}, {0.85f, 0.77f}, {0.15f, 0.77f}}, 0.035f), {}});
     list.push_back({"Hexagon", RoundedPolygon(Polygon(kCentre, 6, 0.345f), 0.025f), {}});
@@ -87,7 +91,7 @@ const std::vector<ShapeDef>& Definitions() {
                     },
                     {}});
     return list;
-  }();
+  }();  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the shapes live for the run; nothing leaks
   return shapes;
 }
 
@@ -140,8 +144,9 @@ int EndPointShapes::SelectedShape() {
   // Read at every board layout: say it once, not on every level.
   static std::set<int> warned;
   if (warned.insert(stored).second) {
-    engine::Log::Warning("[GameGrid] The stored shape {} is not one of the {} end-point shapes; the dots are drawn as {}",
-                         stored, Count(), Definitions().front().name);
+    engine::Log::Warning(
+        "[GameGrid] The stored shape {} is not one of the {} end-point shapes; the dots are drawn as {}", stored,
+        Count(), Definitions().front().name);
   }
   return 0;
 }

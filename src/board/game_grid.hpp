@@ -272,7 +272,7 @@ class GameGrid : public engine::Component,
   std::vector<std::size_t> solutionOfLine;
   std::vector<LineAtGestureStart> gestureStart;
   std::vector<std::uint8_t> coveredScratch;  // one flag per board cell, reused by the fill count
-  const ShapesInfo* layoutShape = nullptr;    // the end-point shape of the layout in progress
+  const ShapesInfo* layoutShape = nullptr;   // the end-point shape of the layout in progress
   std::mt19937 hintGenerator{std::random_device{}()};
 };
 

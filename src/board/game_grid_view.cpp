@@ -84,8 +84,9 @@ void GameGrid::SetupGrid_MainLevels(LevelData& levelData) {
 void GameGrid::ApplySelectedShape(GridCell& view) { ShapeChangedFromGridCell(view); }
 
 void GameGrid::ShapeChangedFromGridCell(GridCell& gridCell) {
-  const ShapesInfo& shape =
-      layoutShape != nullptr ? *layoutShape : EndPointShapes::Info(EndPointShapes::SelectedShape(), CellPixelsOnScreen());
+  const ShapesInfo& shape = layoutShape != nullptr
+                                ? *layoutShape
+                                : EndPointShapes::Info(EndPointShapes::SelectedShape(), CellPixelsOnScreen());
   gridCell.ApplyEndPointSprites(shape);
 }
 

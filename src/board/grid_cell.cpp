@@ -248,7 +248,8 @@ void GridCell::ApplyEndPointSprites(const ShapesInfo& shape) {
                                                                           {&endLeft, &shape.endLeft},
                                                                           {&endRight, &shape.endRight}};
   for (const auto& [image, sprite] : pairs) {
-    if (ui::Image* target = image->Get(); target != nullptr && target->GetSprite() != *sprite) target->SetSprite(*sprite);
+    if (ui::Image* target = image->Get(); target != nullptr && target->GetSprite() != *sprite)
+      target->SetSprite(*sprite);
   }
 }
 

@@ -42,7 +42,7 @@ TEST_F(SimulatedRewardedAdsTest, OneVideoAtATimeEachAnsweredOnceAfterItsLoadAndI
   EXPECT_TRUE(RewardedAds::Get().IsShowingRewardedAd());
   RewardedAds::Get().ShowRewardedAd("shape_2", Record());
   EXPECT_EQ(results_, std::vector<RewardedAdResult>{RewardedAdResult::Failed}) << "the second is refused at once";
-  engine::Time::SetTimeScale(0.0f);  // a paused game: the video plays on
+  engine::Time::SetTimeScale(0.0f);                           // a paused game: the video plays on
   for (int frame = 0; frame < 60 * 5; ++frame) RunFrames(1);  // 5 s: loaded, not yet watched
   EXPECT_EQ(results_.size(), 1U);
   EXPECT_TRUE(service_->panel->ActiveSelf());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -30,8 +31,8 @@ using Korb::Pintara::EndPointShapes;
 
 struct RenderCase {
   const char* name;
-  int side;          // a side x side board
-  int windowWidth;   // the window is 9:16
+  int side;         // a side x side board
+  int windowWidth;  // the window is 9:16
 };
 
 // Line 0 along row 0 (its ends joined right and left), line 1 down the last column (joined down
@@ -89,7 +90,7 @@ class EndPointRenderTest : public ::testing::TestWithParam<std::tuple<int, Rende
   }
 
   [[nodiscard]] static bool Near(platform::Rgba8 pixel, platform::Rgba color, int tolerance) {
-    auto channel = [](float c) { return static_cast<int>(c * 255.0f + 0.5f); };
+    auto channel = [](float c) { return static_cast<int>(std::lround(c * 255.0f)); };
     return std::abs(pixel.r - channel(color.r)) <= tolerance && std::abs(pixel.g - channel(color.g)) <= tolerance &&
            std::abs(pixel.b - channel(color.b)) <= tolerance;
   }
@@ -154,15 +155,15 @@ TEST_P(EndPointRenderTest, PathsLeaveEveryEndPointWithoutAGapAndLoneDotsStayInTh
   EXPECT_EQ(onTheRim, 0) << "the lone dot stays off its cell's sides";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, EndPointRenderTest,
-    ::testing::Combine(::testing::Range(0, EndPointShapes::Count()),
-                       ::testing::Values(RenderCase{"FiveByFive", 5, 540}, RenderCase{"TenByTen", 10, 540},
-                                         RenderCase{"FiveByFiveLarge", 5, 1080},
-                                         RenderCase{"TenByTenLarge", 10, 1080})),
-    [](const ::testing::TestParamInfo<std::tuple<int, RenderCase>>& shapeAndBoard) {
-      return EndPointShapes::Names()[static_cast<std::size_t>(std::get<0>(shapeAndBoard.param))] +
-             std::get<1>(shapeAndBoard.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Shapes, EndPointRenderTest,
+                         ::testing::Combine(::testing::Range(0, EndPointShapes::Count()),
+                                            ::testing::Values(RenderCase{"FiveByFive", 5, 540},
+                                                              RenderCase{"TenByTen", 10, 540},
+                                                              RenderCase{"FiveByFiveLarge", 5, 1080},
+                                                              RenderCase{"TenByTenLarge", 10, 1080})),
+                         [](const ::testing::TestParamInfo<std::tuple<int, RenderCase>>& shapeAndBoard) {
+                           return EndPointShapes::Names()[static_cast<std::size_t>(std::get<0>(shapeAndBoard.param))] +
+                                  std::get<1>(shapeAndBoard.param).name;
+                         });
 
 }  // namespace
