@@ -1,9 +1,9 @@
 // Fuzzes the board with hostile level files, saved boards and pointer gestures: the input is a level
 // file, a zero byte, a saved board (JSON), a zero byte, then gestures three bytes each (kind, row,
 // column; rows and columns may fall off the board). Two pointers take part, so a second finger
-// presses, drags and lifts in the middle of a gesture; undo, reset and hints come in between. After every step the board's own
-// bookkeeping must hold, above all that no cell is on two lines; any crash, sanitizer report or
-// broken invariant aborts, so the fuzzer reports it.
+// presses, drags and lifts in the middle of a gesture; undo, reset and hints come in between. After every step the
+// board's own bookkeeping must hold, above all that no cell is on two lines; any crash, sanitizer report or broken
+// invariant aborts, so the fuzzer reports it.
 
 #include <charconv>
 #include <cstdint>

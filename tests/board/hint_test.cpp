@@ -21,6 +21,11 @@ const std::string kThree =
 // along row 1 leaves (2, 0) and (2, 1) empty.
 const std::string kDetour = LevelText("detour", {"000", "000", "000"}, {"0,0 0,1 0,2", "1,0 2,0 2,1 1,1 1,2 2,2"});
 
+// Line 0's solution runs down column 2; line 1's goes round it through the bottom row, so line 1
+// drawn straight along row 2 lies across line 0's way.
+const std::string kCross = LevelText("cross", {"00000000", "00000000", "00000000", "00000000", "00000000", "00000000"},
+                                     {"0,2 1,2 2,2 3,2 4,2", "2,0 3,0 4,0 5,0 5,1 5,2 5,3 4,3 3,3 2,3 2,4 2,5 2,6"});
+
 struct PickCase {
   const char* name;
   const std::string* level;
@@ -46,6 +51,15 @@ TEST_P(HintPickTest, RevealsTheChosenCandidate) {
   EXPECT_EQ(askedFor, static_cast<int>(c.expectedCandidates.size()));
   EXPECT_EQ(save->hintLineIndices, std::vector<int>{c.expectedLine});
   EXPECT_TRUE(Connected(c.expectedLine));
+  for (int line = 0; line < static_cast<int>(grid->placedLines.size()); ++line) {
+    for (const auto& cell : grid->placedLines[static_cast<std::size_t>(line)].lineSegments) {
+      if (line != c.expectedLine) {
+        EXPECT_NE(grid->placedLines[static_cast<std::size_t>(c.expectedLine)].lineSegmentMapping.count(cell->cellPos),
+                  1U)
+            << "line " << line << " still lies on the hinted line";
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,6 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"TheSecondOpenLine", &kThree, {{{0, 0}, {0, 1}, {0, 2}}}, 1, 2, {1, 2}},
         // Every pair joined but a cell left empty: any line may be laid again.
         PickCase{"AnyLineWhenAllAreConnected", &kDetour, {{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}, {1, 2}}}, 1, 1, {0, 1}},
+        // The player's line across the open line's way: only the open line is a candidate, and laying
+        // it opens the player's line again.
+        PickCase{"TheOpenLineUnderThePlayersPath",
+                 &kCross,
+                 {{{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}}},
+                 0,
+                 0,
+                 {0}},
         // A pick out of range wraps instead of reading past the candidates.
         PickCase{"APickOutOfRangeWraps", &kThree, {}, 5, 2, {0, 1, 2}}),
     [](const ::testing::TestParamInfo<PickCase>& c) { return std::string(c.param.name); });
