@@ -1,9 +1,9 @@
 // Fuzzes the board with hostile level files, saved boards and pointer gestures: the input is a level
 // file, a zero byte, a saved board (JSON), a zero byte, then gestures three bytes each (kind, row,
 // column; rows and columns may fall off the board). Two pointers take part, so a second finger
-// presses, drags and lifts in the middle of a gesture. After every step the board's own
-// bookkeeping must hold, above all that no cell is on two lines; any crash, sanitizer report or
-// broken invariant aborts, so the fuzzer reports it.
+// presses, drags and lifts in the middle of a gesture; undo, reset and hints come in between. After every step the
+// board's own bookkeeping must hold, above all that no cell is on two lines; any crash, sanitizer report or broken
+// invariant aborts, so the fuzzer reports it.
 
 #include <charconv>
 #include <cstdint>
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int row = static_cast<signed char>(gestures[i + 1]) % 20;
     const int col = static_cast<signed char>(gestures[i + 2]) % 20;
     const platform::Vec2 at = grid.CellCenterScreen(CellPos(row, col));
-    switch (static_cast<unsigned char>(gestures[i]) % 8) {
+    switch (static_cast<unsigned char>(gestures[i]) % 9) {
       case 0:
         grid.HandlePointerDown(0, at);
         break;
@@ -149,6 +149,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case 7:
         grid.ResetBoard();
+        break;
+      case 8:
+        // A hint for the line named by the row (any number), or one the board picks by it.
+        if (col % 2 == 0) {
+          grid.ShowHintForLine(row);
+        } else {
+          grid.hintRandom = [row](int /*count*/) { return row; };
+          grid.ShowHint();
+        }
         break;
     }
     CheckInvariants(grid);

@@ -1,10 +1,12 @@
 #include "app/game_scene.hpp"
 
+#include "ads/simulated_video_panel.hpp"
 #include "app/content_dir.hpp"
 #include "app/game_feedback.hpp"
 #include "app/game_scene_views.hpp"
 #include "app/level_complete_panel.hpp"
 #include "app/level_title.hpp"
+#include "app/shapes_screen.hpp"
 #include "app/stand_in_home.hpp"
 #include "board/game_grid.hpp"
 #include "core/save_manager.hpp"
@@ -52,8 +54,10 @@ void BuildGameScene(engine::Scene& scene) {
 
   auto canvas = engine::ui::MakeCanvas("Canvas");
   const GameScreenView screen = BuildGameScreen(*canvas, content);
+  BuildShapesScreen(*canvas);
   const SolvedPanelView solved = BuildSolvedPanel(*canvas);
   engine::SceneObject* cover = BuildLoadingCover(*canvas);
+  Korb::Ads::AddSimulatedRewardedAds(*canvas);  // last: its video panel draws above everything
 
   // The managers of the scene, on one object: the event bus, the save file, the count of levels
   // played and the game flow (which registers with the first two when it is created).
@@ -80,6 +84,7 @@ void BuildGameScene(engine::Scene& scene) {
   OnClick(screen.previous, &game, [](GameManager& g) { g.LastLevel(); });
   OnClick(screen.undo, screen.grid, [](GameGrid& g) { g.UndoLastMove(); });
   OnClick(screen.reset, screen.grid, [](GameGrid& g) { g.ResetBoard(); });
+  OnClick(screen.hint, &game, [](GameManager& g) { g.ShowHint(); });
   OnClick(solved.next, &panel, [](LevelCompletePanel& p) { p.Close("next_level"); });
   OnClick(solved.replay, &panel, [](LevelCompletePanel& p) { p.Close("replay"); });
 

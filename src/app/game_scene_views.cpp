@@ -66,10 +66,11 @@ GameScreenView BuildGameScreen(engine::SceneObject& canvas, const std::string& c
   view.grid->fillAmountText = fill;
   view.grid->gameScreen = &group;
 
-  view.previous = AddButton(screen, "Previous", "PREV", {200, 110}, {-380, 70});
-  view.undo = AddButton(screen, "Undo", "UNDO", {200, 110}, {-160, 70});
-  view.reset = AddButton(screen, "Reset", "RESET", {200, 110}, {60, 70});
-  view.hints = AddCounter(screen, "HINTS", {0.5f, 0.0f}, 330, 190);
+  view.previous = AddButton(screen, "Previous", "PREV", {200, 110}, {-390, 70});
+  view.undo = AddButton(screen, "Undo", "UNDO", {200, 110}, {-130, 70});
+  view.reset = AddButton(screen, "Reset", "RESET", {200, 110}, {130, 70});
+  view.hint = AddButton(screen, "Hint", "HINT", {200, 110}, {390, 70}, kAccent);
+  view.hints = AddCounter(screen, "HINTS", {0.5f, 0.0f}, 390, 250);
   view.grid->undoButton = view.undo;
   return view;
 }

@@ -23,6 +23,7 @@ struct GameScreenView {
   engine::ui::Button* previous = nullptr;
   engine::ui::Button* undo = nullptr;
   engine::ui::Button* reset = nullptr;
+  engine::ui::Button* hint = nullptr;  // spends a hint (the balance shows in `hints`)
 };
 
 struct SolvedPanelView {

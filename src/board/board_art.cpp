@@ -46,6 +46,41 @@ BoardArt::SpritePtr PathPiece(int n, int sides, bool straightThrough) {
   return Make(painter);
 }
 
+// The tutorial's pointing hand: a fist with the index finger up and the thumb along its side,
+// light with a dark outline and a soft shadow so it reads on the dark board and on every line
+// colour. Laid out on a unit-wide box kHandAspect high (y down); `width` pixels wide.
+BoardArt::SpritePtr MakeHand(int width) {
+  const float w = static_cast<float>(width);
+  const float h = w * BoardArt::kHandAspect;
+  Painter painter(width, static_cast<int>(std::lround(h)));
+  auto at = [w](float x, float y) { return Vec2{x * w, y * w}; };
+  auto silhouette = [&](Vec2 p) {
+    float d = Painter::CapsuleDistance(p, at(0.40f, 0.11f), at(0.40f, 0.62f), w * 0.085f);  // index finger
+    d = std::min(d, Painter::RoundedRectDistance(p, {w * 0.24f, w * 0.52f, w * 0.56f, w * 0.50f}, w * 0.17f));
+    for (const auto& [x, top] : {std::pair{0.545f, 0.555f}, {0.665f, 0.585f}, {0.770f, 0.630f}}) {
+      d = std::min(d, Painter::CapsuleDistance(p, at(x, top), at(x, top + 0.13f), w * 0.068f));  // folded fingers
+    }
+    d = std::min(d, Painter::CapsuleDistance(p, at(0.29f, 0.78f), at(0.15f, 0.60f), w * 0.075f));  // thumb
+    return std::min(d, Painter::RoundedRectDistance(p, {w * 0.31f, w * 0.98f, w * 0.44f, w * 0.24f}, w * 0.05f));
+  };
+  const platform::RectF all{0, 0, w, h};
+  const float outline = w * 0.035f;
+  painter.FillField(
+      [&](Vec2 p) {
+        return silhouette({p.x - w * 0.03f, p.y - w * 0.03f}) - outline;
+      },
+      all, {0, 0, 0, 0.30f});  // shadow
+  painter.FillField([&](Vec2 p) { return silhouette(p) - outline; }, all, {0.13f, 0.12f, 0.16f, 1.0f});
+  painter.FillField(silhouette, all, {1.0f, 0.93f, 0.85f, 1.0f});
+  // Creases between the folded fingers and a cuff line at the wrist.
+  const platform::Rgba crease{0.62f, 0.50f, 0.43f, 1.0f};
+  for (const float x : {0.605f, 0.718f}) {
+    painter.FillCapsule(at(x, 0.60f), at(x, 0.70f), w * 0.008f, crease);
+  }
+  painter.FillCapsule(at(0.34f, 0.985f), at(0.72f, 0.985f), w * 0.010f, crease);
+  return Make(painter);
+}
+
 }  // namespace
 
 const BoardArt& BoardArt::Get() {
@@ -57,14 +92,20 @@ BoardArt::DotShape BoardArt::CircleShape() {
   return [](Vec2 p) { return Painter::CircleDistance(p, {0.5f, 0.5f}, Metrics::kDotRadius); };
 }
 
-BoardArt::EndPoints BoardArt::MakeEndPoints(const DotShape& shape) const {
-  const int n = pixels_;
+BoardArt::EndPoints BoardArt::MakeEndPoints(const DotShape& shape, int pixels, const DotShape& silhouette) {
+  const int n = std::max(8, pixels);
   const float size = static_cast<float>(n);
+  // A connection of a hollow shape reaches a little into its rim, so the two overlap instead of
+  // meeting at a soft edge that would show as a seam.
+  const float rimOverlap = size * 0.04f;
   auto dot = [&](int side) {
     Painter painter(n, n);
     auto field = [&](Vec2 p) {
       // The shape is defined on the unit cell; distances scale with the picture.
-      return std::min(shape(Vec2{p.x / size, p.y / size}) * size, ArmsDistance(p, side, size));
+      const Vec2 unit{p.x / size, p.y / size};
+      float arms = ArmsDistance(p, side, size);
+      if (silhouette) arms = std::max(arms, -silhouette(unit) * size - rimOverlap);
+      return std::min(shape(unit) * size, arms);
     };
     painter.FillField(field, {0, 0, size, size}, kWhite);
     return Make(painter);
@@ -72,7 +113,7 @@ BoardArt::EndPoints BoardArt::MakeEndPoints(const DotShape& shape) const {
   return EndPoints{dot(0), dot(kTop), dot(kBottom), dot(kLeft), dot(kRight)};
 }
 
-BoardArt::BoardArt(int cellPixels) : pixels_(cellPixels) {
+BoardArt::BoardArt(int cellPixels) {
   const int n = cellPixels;
   const float size = static_cast<float>(n);
   auto solid = [](int width, int height, platform::Rgba color) {
@@ -120,7 +161,6 @@ BoardArt::BoardArt(int cellPixels) : pixels_(cellPixels) {
     borderBottomLeft = corner({b, 0});
     borderBottomRight = corner({0, 0});
   }
-  endPoints = MakeEndPoints(CircleShape());
   straightVertical = PathPiece(n, kTop | kBottom, true);
   straightHorizontal = PathPiece(n, kLeft | kRight, true);
   stubTop = PathPiece(n, kTop, false);
@@ -142,6 +182,7 @@ BoardArt::BoardArt(int cellPixels) : pixels_(cellPixels) {
     painter.FillCircle({size * 0.5f, size * 0.5f}, size * 0.32f, {1, 1, 1, 0.55f});
     cursor = Make(painter);
   }
+  hand = MakeHand(n);
 }
 
 }  // namespace Korb::Pintara

@@ -1,8 +1,9 @@
 #pragma once
 // The board's pictures, drawn by our own code once per run: the cell ground, blocks, grid lines,
-// the board outline, end-point dots and the path pieces. Path pieces and dots are white so that a
-// line's colour tints them; pieces of neighbouring cells meet edge to edge at the same width, so a
-// path reads as one rounded stroke.
+// the board outline, the path pieces and the tutorial's pointing hand. Path pieces and end points
+// are white so that a line's colour tints them; pieces of neighbouring cells meet edge to edge at
+// the same width, so a path reads as one rounded stroke. The end points come in the shapes of
+// end_point_shapes.hpp, drawn here on demand.
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@ struct BoardColors {
   static constexpr platform::Rgba kBorder{0.560f, 0.600f, 0.720f, 1.0f};
   static constexpr platform::Rgba kBlock{0.270f, 0.290f, 0.370f, 1.0f};
   static constexpr float kPlacedAlpha = 0.24f;
+  static constexpr platform::Rgba kGuidanceText{0.92f, 0.93f, 0.96f, 1.0f};
 };
 
 class BoardArt {
@@ -45,7 +47,11 @@ class BoardArt {
   struct EndPoints {
     SpritePtr unconnected, top, bottom, left, right;
   };
-  [[nodiscard]] EndPoints MakeEndPoints(const DotShape& shape) const;
+  /// Draws the five pictures of `shape` at `pixels` per cell side. A connection is a path's width
+  /// from the cell's centre to its side, so it meets the neighbouring path piece edge to edge. For a
+  /// hollow shape `silhouette` is the shape with its hole filled: the connection then stops at the
+  /// outline instead of crossing the hole. Empty for a solid shape.
+  [[nodiscard]] static EndPoints MakeEndPoints(const DotShape& shape, int pixels, const DotShape& silhouette = {});
   [[nodiscard]] static DotShape CircleShape();
 
   SpritePtr cell, block, placed;
@@ -53,14 +59,17 @@ class BoardArt {
   SpritePtr borderHorizontal, borderVertical;
   /// Quarter discs filling the outline's outer corners, centred on the board's corner.
   SpritePtr borderTopLeft, borderTopRight, borderBottomLeft, borderBottomRight;
-  EndPoints endPoints;
   SpritePtr straightVertical, straightHorizontal;
   SpritePtr stubTop, stubBottom, stubLeft, stubRight;
   SpritePtr cornerTopLeft, cornerTopRight, cornerBottomLeft, cornerBottomRight;
   SpritePtr cursor;
-
- private:
-  int pixels_;
+  /// The tutorial's pointing hand, its finger up; the tip of the finger is at kHandFingertip.
+  SpritePtr hand;
+  /// Where the fingertip lies in the hand picture, as a fraction of its width and height from the
+  /// bottom-left (a layout pivot).
+  static constexpr platform::Vec2 kHandFingertip{0.40f, 0.975f};
+  /// The hand picture's height over its width.
+  static constexpr float kHandAspect = 1.25f;
 };
 
 }  // namespace Korb::Pintara

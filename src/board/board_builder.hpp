@@ -1,7 +1,9 @@
 #pragma once
 // Assembles the board area of a scene: the object that catches the board's pointer events with the
-// GameGrid on it, the grid container the cells are laid out in, and above the cells the drag cursor
-// and the glow burst. The game scene, the board replay tool and the tests all build it here.
+// GameGrid on it, the grid container the cells are laid out in, and above the cells the drag cursor,
+// the glow burst and the first level's guidance (the text across the top of the container and the
+// red and yellow hands, hidden until the game shows them). The game scene, the board replay tool
+// and the tests all build it here.
 
 #include <memory>
 #include <optional>

@@ -5,16 +5,22 @@
 // undo, reset, the counters and the completion test).
 //
 // The implementation is split by concern: game_grid_drawing.cpp (pointer handling and the drawing
-// rules), game_grid_view.cpp (layout and redraw), game_grid_effects.cpp (cursor, pair highlight,
-// glow, the engine's pointer events), game_grid_level.cpp (set-up, moves, undo, reset, completion).
+// rules), game_grid_view.cpp (layout, end-point shapes and redraw), game_grid_effects.cpp (cursor,
+// pair highlight, glow, the engine's pointer events), game_grid_level.cpp (set-up, moves, undo,
+// reset, completion), game_grid_hints.cpp (hints), game_grid_guidance.cpp (the first level's
+// guiding hands and text).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/cell_pos.hpp"
+#include "board/end_point_shapes.hpp"
 #include "board/grid_types.hpp"
 #include "board/level_data.hpp"
 #include "board/level_save_data.hpp"
@@ -88,6 +94,9 @@ class GameGrid : public engine::Component,
   void ResetGridCells();
   [[nodiscard]] platform::Rgba GetLineColor(int lineIndex) const;
 
+  /// Gives one cell view the pictures of the end-point shape the player chose (read once per layout).
+  void ShapeChangedFromGridCell(GridCell& gridCell);
+
   // Drawing effects: the drag cursor, the enlarged pair, the glow burst.
   void PositionCursor(platform::Vec2 screenPosition);
   GridCell* CallMyPair();
@@ -129,6 +138,45 @@ class GameGrid : public engine::Component,
   /// so the board reported as solved is the board the player sees.
   [[nodiscard]] bool IsSolved() const { return isSolved; }
 
+  // Hints. The game manager owns the balance; the board lays a hint it is asked for.
+  /// Whether a hint would be laid now: a level with lines is on the board, no gesture is in
+  /// progress and the board is not solved. Ask before charging a hint: ShowHint does nothing at
+  /// all otherwise, so a hint charged then would be lost.
+  [[nodiscard]] bool CanShowHint() const;
+  /// The lines a hint may reveal now, in index order: those not connected, or every line when all
+  /// are connected (a board with an empty cell left).
+  [[nodiscard]] std::vector<int> HintCandidates() const;
+  /// Reveals one candidate, chosen by hintRandom, as ShowHintForLine does. False when no hint can
+  /// be shown (see CanShowHint).
+  bool ShowHint();
+  /// Reveals line `lineIndex` as a hint: lays its solution, records it in the saved board's hints,
+  /// counts one move, takes the undo snapshot, and reports a level it solves at once (without the
+  /// victory sequence). False, changing nothing, when no hint can be shown or there is no such line.
+  bool ShowHintForLine(int lineIndex);
+  /// Lays one line's solution over the board: the line is complete and equals its solution, and
+  /// the lines it crosses are cut there as if the player had drawn it. Records and counts nothing
+  /// (a reset lays the hinted lines again with it). False when the line has no solution that fits.
+  bool ShowLineForHint(int lineIndex);
+  /// Picks among `count` hint candidates, returning 0 .. count - 1 (other values wrap). Unset: a
+  /// generator seeded once per board. Tests, tools and the fuzzer set it to be repeatable.
+  std::function<int(int count)> hintRandom;
+
+  // The first level's guidance: two pointing hands and a line of text that lead the player
+  // through the red pair (line 1) and the yellow pair (line 2). It runs on the main pack while the
+  // preference "IsTutorialPlayed" is not "YES".
+  static constexpr std::string_view kTutorialPlayedKey = "IsTutorialPlayed";
+  static constexpr std::string_view kTutorialRedText = "CONNECT THE RED COLOR DOTS...";
+  static constexpr std::string_view kTutorialYellowText = "CONNECT THE YELLOW COLOR DOTS...";
+  static constexpr std::string_view kTutorialCompleteText = "NOW COMPLETE THE LEVEL...";
+  /// The tutorial step check after a committed release: line 1 connected hides the red hand and
+  /// shows the yellow one, lines 1 and 2 connected hide both.
+  void LineConnection();
+  /// The guidance's first step, which the game takes when it starts the first level: the red text
+  /// and the red hand.
+  void StartTutorialGuidance();
+  /// Whether the guidance runs: the main pack is being played and the tutorial was not played yet.
+  [[nodiscard]] bool TutorialStillToPlay() const;
+
   // Model (read by the board's views, tools and tests).
   std::shared_ptr<LevelData> currentLevelData;
   std::shared_ptr<LevelSaveData> currentLevelSaveData;
@@ -162,6 +210,12 @@ class GameGrid : public engine::Component,
   engine::Handle<engine::ui::Label> fillAmountText;
   engine::Handle<engine::ui::Button> undoButton;
   engine::Handle<engine::ui::CanvasGroup> gameScreen;
+  engine::Handle<engine::ui::Label> assistanceText;
+  engine::Handle<engine::SceneObject> redHand;
+  engine::Handle<engine::SceneObject> yellowHand;
+  /// When set, every level's set-up points the hands (when they carry a HintHand) from one end
+  /// point of their pair to the other, sized to the cells. Clear it to place them yourself.
+  bool tutorialHandsFollowPairs = true;
   /// Used for the cell size when there is no grid container (tools, model tests).
   platform::Vec2 containerSizeWithoutView{1000.0f, 1400.0f};
 
@@ -191,15 +245,16 @@ class GameGrid : public engine::Component,
   template <typename Visit>
   void ForEachView(Visit visit);
   void ApplySelectedShape(GridCell& view);
+  [[nodiscard]] float CellPixelsOnScreen();
   void OnGestureStartedOnLine(platform::Vec2 screenPosition);
   void ScaleDownPair();
   void HideCursor();
-  // Hints and the tutorial's guiding hands hook in here.
+  [[nodiscard]] int PickHint(int count);
   void CheckTutorialGuidance();
-  void ShowLineForHint(int lineIndex);
-  [[nodiscard]] bool TutorialStillToPlay() const;
   void MarkTutorialPlayed();
   void ClearTutorialText();
+  void SetAssistanceText(std::string_view text);
+  void PlaceTutorialHands();
 
   // One placed line as it was when the gesture started: what another pointer's release goes back to.
   struct LineAtGestureStart {
@@ -217,6 +272,8 @@ class GameGrid : public engine::Component,
   std::vector<std::size_t> solutionOfLine;
   std::vector<LineAtGestureStart> gestureStart;
   std::vector<std::uint8_t> coveredScratch;  // one flag per board cell, reused by the fill count
+  const ShapesInfo* layoutShape = nullptr;   // the end-point shape of the layout in progress
+  std::mt19937 hintGenerator{std::random_device{}()};
 };
 
 }  // namespace Korb::Pintara

@@ -110,14 +110,4 @@ void GameGrid::SetPlay_Particle(platform::Vec2 screenPosition) {
   burst->Play();
 }
 
-// The first level's guiding hands and the tutorial text arrive with the hint feature; until then
-// the tutorial counts as played.
-void GameGrid::CheckTutorialGuidance() {}
-
-bool GameGrid::TutorialStillToPlay() const { return false; }
-
-void GameGrid::MarkTutorialPlayed() {}
-
-void GameGrid::ClearTutorialText() {}
-
 }  // namespace Korb::Pintara

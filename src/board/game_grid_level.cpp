@@ -61,6 +61,7 @@ void GameGrid::SetupLevel(std::shared_ptr<LevelData> levelData, std::shared_ptr<
     save.placedLineSegments = GetPlacedLineSegmentCellPositions();
   }
   DrawLines();
+  PlaceTutorialHands();
   SetUndoInteractable(level.undoPlacedLineSegments.has_value());
   SetNumMoves(save.numMoves);
   UpdateFillText();
@@ -302,9 +303,11 @@ engine::Routine GameGrid::PlayVictoryParticles() {
 
 void GameGrid::CheckLevelCompleteModify() {
   SetGroupAlpha(gameScreen, 0.0f);
-  if (BoardGameFlows::Get().IsMainPackActive() && TutorialStillToPlay()) {
+  if (TutorialStillToPlay()) {
+    // The solved board stays under the popup and the moves reported are the moves made: emptying
+    // the board first would report 0 moves (a star for any solve) over an empty board. The game
+    // discards the saved board of a completed level, so the next start is afresh anyway.
     MarkTutorialPlayed();
-    ResetBoard();
     ClearTutorialText();
   }
   if (BoardGameFlows::Get().IsJigsawPackActive()) {
@@ -345,37 +348,6 @@ void GameGrid::ResetBoard() {
   UpdateFillText();
   SetNumMoves(static_cast<int>(std::min<std::size_t>(currentLevelSaveData->hintLineIndices.size(),
                                                      static_cast<std::size_t>(LevelSaveData::kMaxMoves))));
-}
-
-void GameGrid::ShowLineForHint(int lineIndex) {
-  if (currentLevelData == nullptr || lineIndex < 0 || lineIndex >= static_cast<int>(placedLines.size())) return;
-  const auto line = static_cast<std::size_t>(lineIndex);
-  const auto& solutions = currentLevelData->LinePositions();
-  if (line >= solutionOfLine.size() || solutionOfLine[line] >= solutions.size()) return;
-  const std::vector<CellPos>& solution = solutions[solutionOfLine[line]];
-  std::string reason;
-  if (!PathFitsLine(line, solution, true, reason)) {
-    // Laying it would put the line where no line may go.
-    engine::Log::Warning("[GameGrid] The solution of line {} cannot be shown ({})", lineIndex, reason);
-    return;
-  }
-  PlacedLine& hinted = placedLines[line];
-  hinted.Clear();
-  if (hinted.EndCell1().cellPos != solution.front()) std::swap(hinted.lineSegments.front(), hinted.lineSegments.back());
-  for (std::size_t k = 1; k + 1 < solution.size(); ++k) {
-    // A line lying across the solution is cut there as if the player had drawn the hinted line. The
-    // lines themselves say where they lie: the occupancy is only as fresh as the last redraw.
-    for (PlacedLine& other : placedLines) {
-      if (&other == &hinted) continue;
-      if (auto found = other.lineSegmentMapping.find(solution[k]); found != other.lineSegmentMapping.end()) {
-        ClearUnconnectedOrShortestPath(*found->second, true);
-      }
-    }
-    hinted.InsertLineSegment(static_cast<int>(k),
-                             std::make_shared<LineCell>(solution[k].row(), solution[k].col(), lineIndex));
-  }
-  hinted.EndCell1().isEndConnected = true;
-  hinted.EndCell2().isEndConnected = true;
 }
 
 void GameGrid::ClearAllLineSegments() {

@@ -50,6 +50,8 @@ void GameGrid::SetupGrid_MainLevels(LevelData& levelData) {
   const float byRule = rows > cols ? w * (rows - cols > 2 ? 1.3f : 1.2f) / fr : w / fc;
   currentCellSize = std::max(0.0f, std::min({byRule, w / fc, h / fr}));
   const float s = currentCellSize;
+  // One read of the chosen shape for the whole layout; its pictures are shared by every view.
+  layoutShape = gridCellPool ? &EndPointShapes::Info(EndPointShapes::SelectedShape(), CellPixelsOnScreen()) : nullptr;
   auto code = [&](int r, int c) { return CellCode(CellPos(r, c)); };
   grid.resize(static_cast<std::size_t>(rows));
   for (int r = 0; r < rows; ++r) {
@@ -76,10 +78,22 @@ void GameGrid::SetupGrid_MainLevels(LevelData& levelData) {
       gridRow.push_back(std::move(cell));
     }
   }
+  layoutShape = nullptr;
 }
 
-void GameGrid::ApplySelectedShape(GridCell& /*view*/) {
-  // The end-point shape chosen by the player replaces the dot pictures here.
+void GameGrid::ApplySelectedShape(GridCell& view) { ShapeChangedFromGridCell(view); }
+
+void GameGrid::ShapeChangedFromGridCell(GridCell& gridCell) {
+  const ShapesInfo& shape = layoutShape != nullptr
+                                ? *layoutShape
+                                : EndPointShapes::Info(EndPointShapes::SelectedShape(), CellPixelsOnScreen());
+  gridCell.ApplyEndPointSprites(shape);
+}
+
+float GameGrid::CellPixelsOnScreen() {
+  // The pictures are drawn for the size a cell has in the window, not in canvas units.
+  engine::ui::LayoutRect* rect = gridContainer.Get();
+  return currentCellSize * (rect != nullptr ? rect->Frame().PixelsPerUnit() : 1.0f);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@ namespace ui = engine::ui;
 using Metrics = BoardArtMetrics;
 
 constexpr float kCellUnits = 100.0f;
+constexpr float kCellPixels = 128.0f;  // the pictures of the template's end points
 
 // The 15 path images in AllLineSegements() order; bit i of a path state is image i.
 constexpr GridCell::ImageRef GridCell::*kPathImages[15] = {
@@ -80,11 +81,13 @@ engine::Template GridCell::MakeTemplate() {
     AddImage(*root, "cornerTopRight", art.cornerTopRight, cell.cornerTopRight, Full);
     AddImage(*root, "cornerBottomLeft", art.cornerBottomLeft, cell.cornerBottomLeft, Full);
     AddImage(*root, "cornerBottomRight", art.cornerBottomRight, cell.cornerBottomRight, Full);
-    AddImage(*root, "endUnConnected", art.endPoints.unconnected, cell.endUnConnected, Full);
-    AddImage(*root, "endTop", art.endPoints.top, cell.endTop, Full);
-    AddImage(*root, "endBottom", art.endPoints.bottom, cell.endBottom, Full);
-    AddImage(*root, "endLeft", art.endPoints.left, cell.endLeft, Full);
-    AddImage(*root, "endRight", art.endPoints.right, cell.endRight, Full);
+    // The circle until the layout applies the selected shape.
+    const ShapesInfo& dot = EndPointShapes::Info(0, kCellPixels);
+    AddImage(*root, "endUnConnected", dot.endUnConnected, cell.endUnConnected, Full);
+    AddImage(*root, "endTop", dot.endTop, cell.endTop, Full);
+    AddImage(*root, "endBottom", dot.endBottom, cell.endBottom, Full);
+    AddImage(*root, "endLeft", dot.endLeft, cell.endLeft, Full);
+    AddImage(*root, "endRight", dot.endRight, cell.endRight, Full);
 
     // The outline lies outside the cell, so neighbouring outlines join into one frame.
     AddImage(*root, "topBorder", art.borderHorizontal, cell.topBorder, Edge({0, 1}, {1, 1}, {0.5f, 0}, {0, border}));
@@ -238,14 +241,15 @@ void GridCell::GridAnimation() {
   }
 }
 
-void GridCell::ApplyEndPointSprites(const BoardArt::EndPoints& sprites) {
-  const std::pair<const ImageRef*, const BoardArt::SpritePtr*> pairs[] = {{&endUnConnected, &sprites.unconnected},
-                                                                          {&endTop, &sprites.top},
-                                                                          {&endBottom, &sprites.bottom},
-                                                                          {&endLeft, &sprites.left},
-                                                                          {&endRight, &sprites.right}};
+void GridCell::ApplyEndPointSprites(const ShapesInfo& shape) {
+  const std::pair<const ImageRef*, const BoardArt::SpritePtr*> pairs[] = {{&endUnConnected, &shape.endUnConnected},
+                                                                          {&endTop, &shape.endTop},
+                                                                          {&endBottom, &shape.endBottom},
+                                                                          {&endLeft, &shape.endLeft},
+                                                                          {&endRight, &shape.endRight}};
   for (const auto& [image, sprite] : pairs) {
-    if (ui::Image* target = image->Get()) target->SetSprite(*sprite);
+    if (ui::Image* target = image->Get(); target != nullptr && target->GetSprite() != *sprite)
+      target->SetSprite(*sprite);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board_art.hpp"
+#include "board/end_point_shapes.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
@@ -34,7 +35,7 @@ class GridCell : public engine::Component {
   /// The appear animation of the path images (scale 0 to 1 after a short delay).
   void GridAnimation();
   /// Replaces the end-point pictures (the selected end-point shape).
-  void ApplyEndPointSprites(const BoardArt::EndPoints& sprites);
+  void ApplyEndPointSprites(const ShapesInfo& shape);
 
   /// Between these two calls the path and tint calls above only record what the cell should show;
   /// EndBatch then touches just the images whose state changed. A redraw clears and redraws every

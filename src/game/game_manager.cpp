@@ -17,6 +17,7 @@
 #include "game/pack_catalog.hpp"
 #include "game/total_level_manager.hpp"
 #include "ui/popups/popup_service.hpp"
+#include "ui/ui_ids.hpp"
 
 namespace Korb::Pintara {
 
@@ -90,6 +91,20 @@ void GameManager::RequestNativeRateUs() { GameAds::Get().MyRequestFor_NativeRate
 
 // ---------------------------------------------------------------------------------------------
 // Balances
+
+void GameManager::ShowHint() {
+  GameGrid* grid = gameGrid.Get();
+  // Asked before charging: the board lays nothing during a gesture, and a hint paid for then
+  // would be lost.
+  if (grid == nullptr || !grid->CanShowHint()) return;
+  if (HintAmount < 1 && !freeHints) {
+    Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kNotEnoughHints);
+    return;
+  }
+  HintAmount = std::max(HintAmount - 1, 0);
+  UpdateHintAmountText();
+  grid->ShowHint();
+}
 
 void GameManager::GiveHints(int amount) {
   HintAmount = SaturatingAdd(HintAmount, amount);

@@ -119,6 +119,10 @@ class GameManager : public Korb::SingletonComponent<GameManager>, public Korb::I
   [[nodiscard]] float GetPackProgress(const PackInfo& packInfo) const;
 
   // Balances.
+  /// Spends one hint and has the board reveal a line, or, with no hint left (and freeHints off),
+  /// offers more through the "not_enough_hints" popup. While the board cannot lay a hint (a gesture
+  /// in progress, a solved board, no level) it does nothing at all: no charge and no popup.
+  void ShowHint();
   void GiveHints(int amount);
   void GiveStars(int amount) { IncreaseStarAmount(amount); }
   void IncreaseStarAmount(int amt);

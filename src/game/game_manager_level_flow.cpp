@@ -142,7 +142,7 @@ void GameManager::LastLevel() {
 void GameManager::MainMode_Level_1() {
   if (engine::Preferences::GetString(GamePrefs::IsTutorialPlayed) != "YES") {
     Constant_s::SetIsFirstInstall(true);
-    // The board's guidance for the first level (its text and the red hand) comes with the tutorial.
+    if (GameGrid* grid = gameGrid.Get()) grid->StartTutorialGuidance();
   }
   if (engine::SceneObject* cover = fakeLoading.Get()) cover->SetActive(false);
   TimeTrials::Get().SetTimeTrialContainerActive(false);
@@ -152,7 +152,7 @@ void GameManager::MainMode_Level_1() {
 }
 
 void GameManager::TutorialLevel() {
-  // The board's red guiding hand is shown here once the tutorial guidance exists.
+  if (GameGrid* grid = gameGrid.Get()) grid->StartTutorialGuidance();
   StartLevelAt(tutorialPackInfo, 0);
 }
 

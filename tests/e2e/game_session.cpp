@@ -8,6 +8,7 @@
 #include "engine/data/data_folder.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout_rect.hpp"
 #include "support/full_disk.hpp"
@@ -125,7 +126,9 @@ std::vector<std::string> GameSession::Shown() const {
   std::vector<std::string> shown;
   for (const engine::ui::Canvas* canvas : engine::FindObjectsOfType<engine::ui::Canvas>()) {
     for (const auto& child : canvas->Object().Children()) {
-      if (child->ActiveInHierarchy()) shown.push_back(child->Name());
+      // A screen out of view stays active behind a transparent canvas group.
+      const auto* group = child->GetComponent<engine::ui::CanvasGroup>();
+      if (child->ActiveInHierarchy() && (group == nullptr || group->alpha > 0.0f)) shown.push_back(child->Name());
     }
   }
   return shown;

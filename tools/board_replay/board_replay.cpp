@@ -1,5 +1,7 @@
 #include "board_replay/board_replay.hpp"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "board/board_builder.hpp"
@@ -116,6 +118,7 @@ void BoardReplay::Pointer(const ReplayCommand& command) {
 
 nlohmann::ordered_json BoardReplay::Run(const ReplayCommand& command) {
   using Kind = ReplayCommand::Kind;
+  std::optional<bool> hinted;
   switch (command.kind) {
     case Kind::Down:
     case Kind::Move:
@@ -128,12 +131,16 @@ nlohmann::ordered_json BoardReplay::Run(const ReplayCommand& command) {
     case Kind::Reset:
       grid_->ResetBoard();
       break;
+    case Kind::Hint:
+      hinted = grid_->ShowHintForLine(command.line);
+      break;
   }
   const double until = engine_->GetTime().time + kSecondsPerCommand;
   do {
     engine_->RunFrame();
   } while (engine_->GetTime().time < until);
   nlohmann::ordered_json described = Describe(command.text);
+  if (hinted) described["hinted"] = *hinted;
   events_ = nlohmann::ordered_json::array();
   return described;
 }

@@ -75,7 +75,13 @@ std::string ParseCommand(const std::string& text, ReplayCommand& command) {
     if (args != 0) return fmt::format("'{}' takes no arguments", verb);
     return {};
   }
-  if (verb == "hint") return "'hint' is reserved for the hint feature, which the board does not have yet";
+  if (verb == "hint") {
+    command.kind = Kind::Hint;
+    if (args != 1 || !ParseInt(words[1], command.line) || command.line < 0) {
+      return "'hint' takes a line index N (0 or more)";
+    }
+    return {};
+  }
   return fmt::format("unknown command '{}'", verb);
 }
 

@@ -3,7 +3,7 @@
 //   down R C [ID] | move R C [ID] | up [ID]          pointer ID (default 0) at the centre of cell (R, C)
 //   downxy X Y [ID] | movexy X Y [ID] | upxy X Y [ID]  a container-local point (origin at the centre, y up)
 //   undo | reset                                      the board's undo and reset controls
-//   hint N                                            reserved for the hint feature
+//   hint N                                            reveal line N as a hint (recorded and counted)
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@
 namespace board_tool {
 
 struct ReplayCommand {
-  enum class Kind { Down, Move, Up, Undo, Reset };
+  enum class Kind { Down, Move, Up, Undo, Reset, Hint };
   Kind kind = Kind::Down;
   std::string text;      // the line as read, without its comment
   bool atCell = false;   // R C given
@@ -22,6 +22,7 @@ struct ReplayCommand {
   float x = 0.0f;
   float y = 0.0f;
   int pointer = 0;
+  int line = 0;  // hint N
   int lineNumber = 0;
 };
 

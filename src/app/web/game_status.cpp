@@ -11,6 +11,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "game/game_manager.hpp"
 
 namespace app {
@@ -74,7 +75,9 @@ std::string GameStatus::Json() const {
   nlohmann::json screens = nlohmann::json::array();
   for (const engine::ui::Canvas* canvas : canvases) {
     for (const auto& child : canvas->Object().Children()) {
-      if (child->ActiveInHierarchy()) screens.push_back(child->Name());
+      // A screen out of view stays active behind a transparent canvas group.
+      const auto* group = child->GetComponent<engine::ui::CanvasGroup>();
+      if (child->ActiveInHierarchy() && (group == nullptr || group->alpha > 0.0f)) screens.push_back(child->Name());
     }
   }
   status["screen"] = screens.empty() ? nlohmann::json() : screens.back();

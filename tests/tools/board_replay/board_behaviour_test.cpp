@@ -246,6 +246,42 @@ INSTANTIATE_TEST_SUITE_P(
                   kDrawLineZeroToItsEnd,
                   R"({"num_moves":3,"hints":[]})",
                   {{3, "moves", "4"}, {-1, "placed_line_segments", "[[0,0,0,1,0,2,0,3],[1,0,1,3],[2,0,2,3]]"}}},
+        // A hint lays its line's solution over the player's paths: the complete line 1 across line
+        // 0's way keeps its longer side, reversed, and is open again. It counts one move and is
+        // recorded; undo takes the board and the count back but keeps the record, so a reset lays
+        // it again and counts it.
+        Behaviour{"AHintCutsThePathAcrossItsWayAndStaysRecordedAfterUndo",
+                  kCross,
+                  "down 2 0\nmove 2 1\nmove 2 2\nmove 2 3\nmove 2 4\nmove 2 5\nmove 2 6\nup\nhint 0\nundo\nreset\n",
+                  R"({"placed_line_segments":null,"num_moves":0,"hints":[]})",
+                  {{8, "hinted", "true"},
+                   {8, "lines", "[[0,2,1,2,2,2,3,2,4,2],[2,6,2,5,2,4,2,3,2,0]]"},
+                   {8, "ends", "[[true,true],[true,false]]"},
+                   {8, "texts", R"({"moves":"2","lines":"1/2","fill":"43%"})"},
+                   {8, "undo", "true"},
+                   {9, "lines", "[[0,2,4,2],[2,0,2,1,2,2,2,3,2,4,2,5,2,6]]"},
+                   {9, "moves", "1"},
+                   {10, "lines", "[[0,2,1,2,2,2,3,2,4,2],[2,0,2,6]]"},
+                   {10, "moves", "1"},
+                   {-1, "hints", "[0]"},
+                   {-1, "placed_line_segments", "[[0,2,1,2,2,2,3,2,4,2],[2,0,2,6]]"},
+                   {-1, "num_moves", "1"}}},
+        // No hint while a finger draws (it would lay a line across a drawing the release is about
+        // to commit), none for a line the level lacks, and none on a solved board; a hint that
+        // solves the level reports it at once.
+        Behaviour{"HintsAreRefusedDuringAGestureAndReportASolveAtOnce",
+                  kSmall,
+                  "down 0 0\nmove 0 1\nhint 1\nup\nhint 2\nhint 0\nhint 1\nhint 1\n",
+                  R"({"placed_line_segments":null,"num_moves":0,"hints":[]})",
+                  {{2, "hinted", "false"},
+                   {2, "state", R"("Active")"},
+                   {3, "lines", "[[0,0,0,1,0,2],[1,0,1,2]]"},
+                   {4, "hinted", "false"},
+                   {5, "hinted", "true"},
+                   {5, "moves", "2"},
+                   {6, "events", R"([{"id":"ActiveLevelCompleted","data":[3]}])"},
+                   {7, "hinted", "false"},
+                   {-1, "hints", "[0,1]"}}},
         Behaviour{"ANullBoardReadsAsNoBoardYet",
                   kThree,
                   "",

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"MissingArgument", kLevel, "move 1\n", "script.txt:1: 'move' takes R C [ID]"},
                       BadInput{"NotANumber", kLevel, "downxy left 3\n", "script.txt:1: 'downxy' needs numbers X Y"},
                       BadInput{"BadPointer", kLevel, "up 99\n", "script.txt:1: pointer id must be 0..7"},
-                      BadInput{"HintNotYet", kLevel, "hint 0\n", "script.txt:1: 'hint' is reserved"},
+                      BadInput{"HintWithoutALine", kLevel, "hint -1\n", "script.txt:1: 'hint' takes a line index N"},
                       BadInput{"BrokenLevel", "id\n{\"rows\":2,\n\"cols\":", "down 0 0\n", "level.txt:3:"},
                       BadInput{"LevelNotAnObject", "id\n[1,2]", "down 0 0\n", "level.txt:2: the level's body"}),
     [](const ::testing::TestParamInfo<BadInput>& bad) { return std::string(bad.param.name); });

@@ -1,0 +1,16 @@
+#pragma once
+// The "shapes" screen: the end-point shapes as cards, three to a row, each showing its dot, its
+// name and, when selected, a check mark. A locked shape's card is covered by its video button
+// (a lock and an "Unlock" pill with a play sign); the cover goes once the video has paid out, and the card then selects
+// the shape. A line under the cards says why a video paid nothing. The back button returns.
+//
+// The screen starts hidden; the screen manager shows it by id.
+
+#include "engine/core/scene_object.hpp"
+#include "game/shape_selection_manager.hpp"
+
+namespace app {
+
+Korb::Pintara::ShapeSelectionManager& BuildShapesScreen(engine::SceneObject& canvas);
+
+}  // namespace app
