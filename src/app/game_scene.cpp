@@ -5,6 +5,7 @@
 #include "app/game_scene_views.hpp"
 #include "app/level_complete_panel.hpp"
 #include "app/level_title.hpp"
+#include "app/settings_popup_view.hpp"
 #include "app/stand_in_home.hpp"
 #include "board/game_grid.hpp"
 #include "core/save_manager.hpp"
@@ -54,6 +55,7 @@ void BuildGameScene(engine::Scene& scene) {
   const GameScreenView screen = BuildGameScreen(*canvas, content);
   const SolvedPanelView solved = BuildSolvedPanel(*canvas);
   engine::SceneObject* cover = BuildLoadingCover(*canvas);
+  const Korb::PopupManager::PopupInfo settings = BuildSettingsPopup(*canvas);
 
   // The managers of the scene, on one object: the event bus, the save file, the count of levels
   // played and the game flow (which registers with the first two when it is created).
@@ -84,6 +86,10 @@ void BuildGameScene(engine::Scene& scene) {
   OnClick(solved.replay, &panel, [](LevelCompletePanel& p) { p.Close("replay"); });
 
   scene.AddRoot(std::move(canvas));
+  // After the canvas, so the popups it lists are in the scene when it hides them.
+  auto popups = engine::SceneObject::Make("Popups");
+  popups->AddComponent<Korb::PopupManager>().popupInfos = {settings};
+  scene.AddRoot(std::move(popups));
 }
 
 }  // namespace app

@@ -23,6 +23,7 @@ struct GameScreenView {
   engine::ui::Button* previous = nullptr;
   engine::ui::Button* undo = nullptr;
   engine::ui::Button* reset = nullptr;
+  engine::SceneObject* settings = nullptr;  // the gear, top right: opens the settings popup
 };
 
 struct SolvedPanelView {
