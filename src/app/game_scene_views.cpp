@@ -75,7 +75,7 @@ GameScreenView BuildGameScreen(engine::SceneObject& canvas, const std::string& c
   view.hints = AddCounter(screen, "HINTS", {0.5f, 0.0f}, 330, 190);
   view.grid->undoButton = view.undo;
   view.settings = AddSettingsGear(screen);  // after the board, whose rectangle reaches the top bar
-  ui::Pin(ui::RectOf(*view.settings), {1.0f, 1.0f}, {110, 110}, {-24, -14});
+  ui::Pin(ui::RectOf(*view.settings), {1.0f, 1.0f}, {120, 120}, {-20, -10});
   return view;
 }
 

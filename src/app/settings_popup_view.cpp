@@ -1,22 +1,18 @@
 #include "app/settings_popup_view.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "app/settings_icons.hpp"
 #include "core/button_sound.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/scene_object.hpp"
-#include "engine/render/painter.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
-#include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "ui/popups/popup_service.hpp"
 #include "ui/popups/settings_popup.hpp"
+#include "ui/theme/theme_builders.hpp"
 #include "ui/ui_ids.hpp"
 #include "ui/widgets/open_link_button.hpp"
 #include "ui/widgets/toggle_slider.hpp"
@@ -25,164 +21,139 @@ namespace app {
 namespace {
 
 namespace ui = engine::ui;
+namespace Theme = Korb::Theme;
 using engine::SceneObject;
 using Korb::Mosskey::SettingsPopup;
+using Theme::Palette;
+using Theme::Size;
+using Theme::Spacing;
 
-constexpr platform::Rgba kDim{0.0f, 0.0f, 0.0f, 0.62f};
-constexpr platform::Rgba kPanel{0.12f, 0.14f, 0.20f, 1.0f};
-constexpr platform::Rgba kRow{0.16f, 0.18f, 0.25f, 1.0f};
-constexpr platform::Rgba kText{0.92f, 0.93f, 0.96f, 1.0f};
-constexpr platform::Rgba kCaption{0.54f, 0.58f, 0.68f, 1.0f};
-constexpr platform::Rgba kAccent{0.20f, 0.47f, 0.94f, 1.0f};
-constexpr platform::Rgba kTrackOff{0.28f, 0.31f, 0.40f, 1.0f};
-
-// The switch: a pill track, its colour running from off to on, and a round knob moving in it.
+// The switch: a pill track whose colour runs from off to on, and a round knob in it. The slider
+// moves its knob 31.25 % of the track's width from the centre, so this width leaves the same
+// margin round the knob at either end as above and below it.
 constexpr ui::Vec2 kTrackSize{256, 96};
-constexpr float kKnobSize = 80;
+constexpr float kKnob = 80;
+constexpr float kPanelWidth = 900;
+constexpr float kTitleHeight = 110;
+constexpr float kLinkHeight = Size::kMinTouchTarget;
 
-// A square with round corners of `radius`, sliced so that it stretches to any size.
-std::shared_ptr<ui::Sprite> RoundedSprite(int radius) {
-  const int size = 2 * radius + 8;
-  engine::Painter painter(size, size);
-  painter.FillRoundedRect({0, 0, static_cast<float>(size), static_cast<float>(size)}, static_cast<float>(radius),
-                          ui::kWhite);
-  const auto border = static_cast<float>(radius + 2);
-  return ui::Sprite::Make(painter.Take(), {border, border, border, border});
-}
-
-std::shared_ptr<ui::Sprite> DiscSprite(int size) {
-  engine::Painter painter(size, size);
-  const float r = static_cast<float>(size) * 0.5f;
-  painter.FillCircle({r, r}, r, ui::kWhite);
-  return ui::Sprite::Make(painter.Take());
-}
-
-// A gear of eight teeth with a hole, white, filling a `size` square.
-std::shared_ptr<ui::Sprite> GearSprite(int size) {
-  engine::Painter painter(size, size);
-  const float c = static_cast<float>(size) * 0.5f;
-  const float outer = c * 0.92f;
-  const float root = c * 0.70f;
-  const float hole = c * 0.30f;
-  constexpr int kTeeth = 8;
-  constexpr float kPi = 3.14159265f;
-  std::vector<platform::Vec2> outline;
-  for (int tooth = 0; tooth < kTeeth; ++tooth) {
-    const float centre = 2.0f * kPi * static_cast<float>(tooth) / kTeeth;
-    const float step = 2.0f * kPi / kTeeth;
-    // Each tooth narrows to its tip; the root circle runs between the teeth.
-    for (const auto& [offset, radius] : {std::pair{-0.30f, root}, std::pair{-0.17f, outer}, std::pair{0.17f, outer},
-                                         std::pair{0.30f, root}}) {
-      const float angle = centre + offset * step;
-      outline.push_back({c + radius * std::cos(angle), c + radius * std::sin(angle)});
-    }
-  }
-  painter.FillField(
-      [&](platform::Vec2 p) {
-        return std::max(engine::Painter::PolygonDistance(p, outline), -engine::Painter::CircleDistance(p, {c, c}, hole));
-      },
-      {0, 0, static_cast<float>(size), static_cast<float>(size)}, ui::kWhite);
-  return ui::Sprite::Make(painter.Take());
-}
-
-void Round(SceneObject& object, const std::shared_ptr<ui::Sprite>& sprite) {
-  auto* image = object.GetComponent<ui::Image>();
-  image->SetSprite(sprite);
+// A pill of the theme's art at `size`, its round ends scaled to the height.
+SceneObject* AddPill(SceneObject& parent, const char* name, ui::Vec2 size, platform::Rgba color) {
+  SceneObject* pill = parent.AddChild(ui::MakeImage(name, color, Theme::ThemeArt::Get().pill));
+  auto* image = pill->GetComponent<ui::Image>();
   image->SetType(ui::ImageType::Sliced);
+  image->SetBorderScale(size.y / Theme::ThemeArt::kPillPixels);
+  image->SetRaycastTarget(false);  // the row takes the taps
+  ui::Centre(ui::RectOf(*pill), size);
+  return pill;
 }
 
-SceneObject* AddLabel(SceneObject& parent, const char* name, const char* text, float size, platform::Rgba color,
-                      bool bold = false) {
-  SceneObject* label = parent.AddChild(ui::MakeLabel(name, text, size, color));
-  label->GetComponent<ui::Label>()->SetBold(bold);
-  label->GetComponent<ui::Label>()->SetRaycastTarget(false);
-  return label;
-}
-
-struct Art {
-  std::shared_ptr<ui::Sprite> panel = RoundedSprite(56);
-  std::shared_ptr<ui::Sprite> row = RoundedSprite(36);
-  std::shared_ptr<ui::Sprite> pill = RoundedSprite(48);
-  std::shared_ptr<ui::Sprite> knob = DiscSprite(80);
-};
-
-Korb::ToggleSlider& AddSwitch(SceneObject& row, const char* title, const Art& art) {
-  SceneObject* label = AddLabel(row, "Label", title, 52, kText);
-  label->GetComponent<ui::Label>()->SetAlignment(ui::TextAlignment::MiddleLeft);
-  ui::Pin(ui::RectOf(*label), {0.0f, 0.5f}, {420, 100}, {56, 0});
-
-  SceneObject* track = row.AddChild(ui::MakeImage("Switch", kTrackOff));
-  Round(*track, art.pill);
-  track->GetComponent<ui::Image>()->SetRaycastTarget(false);  // the row takes the taps
-  ui::Pin(ui::RectOf(*track), {1.0f, 0.5f}, kTrackSize, {-48, 0});
-  SceneObject* knob = track->AddChild(ui::MakeImage("Knob", ui::kWhite, art.knob));
-  ui::Centre(ui::RectOf(*knob), {kKnobSize, kKnobSize});
-  knob->GetComponent<ui::Image>()->SetRaycastTarget(false);
+Korb::ToggleSlider& AddSwitch(SceneObject& row) {
+  SceneObject* track = AddPill(row, "Switch", kTrackSize, Palette::kSurfaceSunken);
+  ui::Pin(ui::RectOf(*track), {1.0f, 0.5f}, kTrackSize, {-Spacing::kL, 0});
+  SceneObject* knob = AddPill(*track, "Knob", {kKnob, kKnob}, Palette::kTextPrimary);
   auto& toggle = track->AddComponent<Korb::ToggleSlider>();
   toggle.handle = &ui::RectOf(*knob);
   toggle.handleSlideArea = &ui::RectOf(*track);
   toggle.handleColorGraphic = track->GetComponent<ui::Image>();
-  toggle.handleOnColor = kAccent;
-  toggle.handleOffColor = kTrackOff;
+  toggle.handleOnColor = Palette::kAccent;
+  toggle.handleOffColor = Palette::kSurfaceSunken;
+  toggle.handleAnimSpeed = Theme::Motion::kFast;
   return toggle;
+}
+
+// The row's icon, one picture for on and one crossed out for off; the popup shows the right one.
+SceneObject* AddIcon(SceneObject& row, const char* name, SettingIcon icon, bool on) {
+  SceneObject* picture =
+      row.AddChild(ui::MakeImage(name, on ? Palette::kTextPrimary : Palette::kTextSecondary, SettingIconSprite(icon, on)));
+  auto* image = picture->GetComponent<ui::Image>();
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  ui::Pin(ui::RectOf(*picture), {0.0f, 0.5f}, {Size::kIcon, Size::kIcon}, {Spacing::kL, 0});
+  return picture;
+}
+
+struct RowSpec {
+  const char* name;
+  SettingIcon icon;
+  engine::Handle<Korb::ToggleSlider> SettingsPopup::*toggle;
+  engine::Handle<SceneObject> SettingsPopup::*onImage;
+  engine::Handle<SceneObject> SettingsPopup::*offImage;
+  void (SettingsPopup::*flip)();
+};
+
+// A card the width of the panel's content; the whole card is the switch's button, so a tap
+// anywhere on it (the knob included) flips it.
+void AddRow(SceneObject& panel, SettingsPopup& popup, const RowSpec& spec, float top) {
+  constexpr float kRowWidth = kPanelWidth - 2 * Spacing::kPanelPadding;
+  SceneObject* row = panel.AddChild(Theme::MakeCard(spec.name));
+  row->AddComponent<ui::Button>();
+  ui::Pin(ui::RectOf(*row), {0.5f, 1.0f}, {kRowWidth, Size::kRowHeight}, {0, -top});
+  popup.*spec.onImage = AddIcon(*row, "IconOn", spec.icon, true);
+  popup.*spec.offImage = AddIcon(*row, "IconOff", spec.icon, false);
+  SceneObject* label = row->AddChild(Theme::MakeText("Label", spec.name, Theme::TextStyle::Heading));
+  label->GetComponent<ui::Label>()->SetAlignment(ui::TextAlignment::MiddleLeft);
+  // Between the icon and the switch.
+  constexpr float kLabelLeft = Spacing::kL + Size::kIcon + Spacing::kM;
+  constexpr float kLabelWidth = kRowWidth - kLabelLeft - Spacing::kM - kTrackSize.x - Spacing::kL;
+  ui::Pin(ui::RectOf(*label), {0.0f, 0.5f}, {kLabelWidth, Size::kRowHeight - 2 * Spacing::kM}, {kLabelLeft, 0});
+  popup.*spec.toggle = &AddSwitch(*row);
+  engine::Handle<SettingsPopup> target = &popup;
+  row->GetComponent<ui::Button>()->onClick.AddListener([target, flip = spec.flip] {
+    if (SettingsPopup* live = target.Get()) (live->*flip)();
+  });
 }
 
 }  // namespace
 
 Korb::PopupManager::PopupInfo BuildSettingsPopup(SceneObject& canvas) {
-  const Art art;
-
-  SceneObject* object = canvas.AddChild(ui::MakeImage("Popup_settings", kDim));  // takes the taps behind it
-  ui::Stretch(ui::RectOf(*object));
-  ui::RectOf(*object).SetFillsWindow(true);
-  SceneObject* panel = object->AddChild(ui::MakeImage("Panel", kPanel));
-  Round(*panel, art.panel);
-  ui::Centre(ui::RectOf(*panel), {900, 1060});
-
+  SceneObject* object = canvas.AddChild(Theme::MakeScrim("Popup_settings"));  // takes the taps behind it
   auto& popup = object->AddComponent<SettingsPopup>();
   popup.animType = Korb::Popup::AnimType::Zoom;
-  popup.animDuration = 0.25f;
-  popup.animContainer = &ui::RectOf(*panel);
+  popup.animDuration = Theme::Motion::kPopup;
   popup.animCurve = ui::AnimationCurve::Smooth({{0, 0}, {0.7f, 1.06f}, {1, 1}});
   popup.privacy_policyUrl = kPrivacyPolicyUrl;
 
-  ui::Pin(ui::RectOf(*AddLabel(*panel, "Title", "SETTINGS", 72, kText, true)), {0.5f, 1.0f}, {700, 120}, {0, -50});
+  const RowSpec rows[] = {
+      {"Music", SettingIcon::Music, &SettingsPopup::musicToggle, &SettingsPopup::MusicOn, &SettingsPopup::MusicOff,
+       &SettingsPopup::Music},
+      {"Sound", SettingIcon::Sound, &SettingsPopup::soundToggle, &SettingsPopup::SoundOn, &SettingsPopup::SoundOff,
+       &SettingsPopup::Sound},
+      {"Vibration", SettingIcon::Vibration, &SettingsPopup::vibrationToggle, &SettingsPopup::VibrationOn,
+       &SettingsPopup::VibrationOff, &SettingsPopup::Haptics},
+  };
+  constexpr int kRows = 3;
+  const float rowsTop = Spacing::kPanelPadding + kTitleHeight + Spacing::kL;
+  const float linkTop = rowsTop + kRows * Size::kRowHeight + (kRows - 1) * Spacing::kM + Spacing::kM;
+  const float height = linkTop + kLinkHeight + Spacing::kL;
 
-  SceneObject* close = panel->AddChild(ui::MakeButton("Close", "X", 52, kRow, kText));
-  Round(*close, art.row);
-  ui::Pin(ui::RectOf(*close), {1.0f, 1.0f}, {110, 110}, {-36, -36});
+  SceneObject* panel = object->AddChild(Theme::MakePanel("Panel"));
+  ui::Centre(ui::RectOf(*panel), {kPanelWidth, height});
+  popup.animContainer = &ui::RectOf(*panel);
+
+  // The title between the panel's padding and the close button, which sits level with it.
+  SceneObject* title = panel->AddChild(Theme::MakeTitle("Title", "Settings"));
+  ui::Pin(ui::RectOf(*title), {0.5f, 1.0f}, {kPanelWidth - 2 * (Size::kIconButton + Spacing::kL), kTitleHeight},
+          {0, -Spacing::kPanelPadding});
+  SceneObject* close = panel->AddChild(Theme::MakeIconButton("Close", Theme::Icon::Close));
+  const float closeTop = Spacing::kPanelPadding + (kTitleHeight - Size::kIconButton) * 0.5f;
+  ui::Pin(ui::RectOf(*close), {1.0f, 1.0f}, {Size::kIconButton, Size::kIconButton}, {-Spacing::kL, -closeTop});
   Korb::AddButtonSound(*close);
   engine::Handle<Korb::Popup> self = &popup;
   close->GetComponent<ui::Button>()->onClick.AddListener([self] {
     if (Korb::Popup* live = self.Get()) live->Hide(false);
   });
 
-  // The whole row is the switch's button: a tap anywhere on it (the knob included) flips it.
-  const struct {
-    const char* name;
-    const char* title;
-    engine::Handle<Korb::ToggleSlider> SettingsPopup::*toggle;
-    void (SettingsPopup::*flip)();
-  } rows[] = {
-      {"Music", "Music", &SettingsPopup::musicToggle, &SettingsPopup::Music},
-      {"Sound", "Sound", &SettingsPopup::soundToggle, &SettingsPopup::Sound},
-      {"Vibration", "Vibration", &SettingsPopup::vibrationToggle, &SettingsPopup::Haptics},
-  };
-  float y = -220;
-  for (const auto& entry : rows) {
-    SceneObject* row = panel->AddChild(ui::MakeButton(entry.name, "", 0, kRow, kText));
-    Round(*row, art.row);
-    ui::Pin(ui::RectOf(*row), {0.5f, 1.0f}, {780, 160}, {0, y});
-    popup.*entry.toggle = &AddSwitch(*row, entry.title, art);
-    engine::Handle<SettingsPopup> target = &popup;
-    row->GetComponent<ui::Button>()->onClick.AddListener([target, flip = entry.flip] {
-      if (SettingsPopup* live = target.Get()) (live->*flip)();
-    });
-    y -= 190;
+  for (int i = 0; i < kRows; ++i) {
+    AddRow(*panel, popup, rows[i], rowsTop + static_cast<float>(i) * (Size::kRowHeight + Spacing::kM));
   }
 
-  SceneObject* privacy = panel->AddChild(ui::MakeButton("Privacy", "Privacy Policy", 44, {0, 0, 0, 0}, kCaption));
-  ui::Pin(ui::RectOf(*privacy), {0.5f, 0.0f}, {520, 110}, {0, 60});
+  // The link reads as one: accent text on no button face, a finger's height tall.
+  SceneObject* privacy = panel->AddChild(ui::MakeImage("Privacy", Theme::WithAlpha(Palette::kSurface, 0.0f)));
+  privacy->AddComponent<ui::Button>();
+  ui::Pin(ui::RectOf(*privacy), {0.5f, 1.0f}, {560, kLinkHeight}, {0, -linkTop});
+  ui::Stretch(ui::RectOf(*privacy->AddChild(
+      Theme::MakeText("Label", "Privacy Policy", Theme::TextStyle::Body, Palette::kAccentBright))));
   privacy->AddComponent<Korb::OpenLinkButton>().url = popup.privacy_policyUrl;
   Korb::AddButtonSound(*privacy);
 
@@ -190,11 +161,7 @@ Korb::PopupManager::PopupInfo BuildSettingsPopup(SceneObject& canvas) {
 }
 
 SceneObject* AddSettingsGear(SceneObject& parent) {
-  SceneObject* gear = parent.AddChild(ui::MakeButton("Settings", "", 0, kRow, kText));
-  Round(*gear, RoundedSprite(48));
-  SceneObject* icon = gear->AddChild(ui::MakeImage("Icon", kText, GearSprite(128)));
-  ui::Stretch(ui::RectOf(*icon), 24, 24, 24, 24);
-  icon->GetComponent<ui::Image>()->SetRaycastTarget(false);
+  SceneObject* gear = parent.AddChild(Theme::MakeIconButton("Settings", Theme::Icon::Settings));
   Korb::AddButtonSound(*gear);
   gear->GetComponent<ui::Button>()->onClick.AddListener(
       [] { Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kSettings); });

@@ -36,7 +36,7 @@ void GameSession::Start() {
   engine::DataFolder::SetPath(folder_);
   backend_ = platform::HeadlessBackend::WithNullRenderer({1080, 1920});
   audio_ = std::make_unique<platform::HeadlessAudio>([backend = backend_.get()] { return backend->RealSeconds(); });
-  audio_->Record();
+  if (listening_) audio_->Record();
   audioInstalled_ = engine::AudioDevice::Install(*audio_);
   engine_ = std::make_unique<engine::Engine>(*backend_);
   app::RegisterScenes(engine_->Scenes());
@@ -149,6 +149,11 @@ std::string GameSession::LevelId() const {
   auto* board = engine::FindObjectOfType<Korb::Pintara::GameGrid>();
   if (board == nullptr || board->currentLevelData == nullptr) return {};
   return board->currentLevelData->Id().value_or("");
+}
+
+void GameSession::Listen() {
+  listening_ = true;
+  audio_->Record();
 }
 
 std::int64_t GameSession::NowSample() const {

@@ -69,6 +69,7 @@ void OpenSettings(e2e::GameSession& game) {
 
 TEST(SettingsTest, TheSwitchesSayWhatIsHeardAndComeBackAfterARestart) {
   e2e::GameSession game;
+  game.Listen();
   game.Wait(1.1);
   EXPECT_GT(LoudestOver(game, 0.5), 1000) << "the music plays from the start";
 
@@ -157,6 +158,7 @@ TEST(SettingsTest, OpeningItFromTheGearStopsTheTimeTrialClock) {
 
 TEST(SettingsTest, MinimisedTheGameIsSilentAndTheMusicGoesOnAfter) {
   e2e::GameSession game;
+  game.Listen();
   game.Wait(1.1);
   Korb::SoundManager* sounds = Korb::SoundManager::Instance();
   ASSERT_EQ(sounds->LoopingAudioSources().size(), 1u);

@@ -4,6 +4,7 @@
 #include "core/constant_s.hpp"
 #include "core/feedback_services.hpp"
 #include "core/sound_manager.hpp"
+#include "engine/core/scene_object.hpp"
 #include "engine/ui/open_url.hpp"
 
 namespace Korb::Mosskey {
@@ -32,6 +33,7 @@ void SettingsPopup::ShowCurrentState() {
   };
   engine::Handle<SettingsPopup> self = this;
   for (const auto& entry : switches) {
+    (this->*entry.changed)(entry.isOn);  // the images; the state itself is unchanged
     if (entry.toggle == nullptr) continue;
     entry.toggle->OnValueChanged = nullptr;
     // A switch opened for the first time takes its state from defaultIsOn when it starts.
@@ -48,6 +50,7 @@ void SettingsPopup::OnMusicValueChanged(bool isOn) {
   const bool changed = sounds != nullptr ? sounds->IsMusicOn() != isOn : Constant_s::IsMusic() != isOn;
   if (sounds != nullptr) sounds->SetSoundTypeOnOff(SoundType::Music, isOn);
   if (Constant_s::IsMusic() != isOn) Constant_s::SetIsMusic(isOn);
+  ShowImages(isOn, MusicOn, MusicOff);
   if (changed) PlayClick();
 }
 
@@ -56,10 +59,12 @@ void SettingsPopup::OnSoundEffectsValueChanged(bool isOn) {
   const bool changed = sounds != nullptr ? sounds->IsSoundEffectsOn() != isOn : Constant_s::IsSound() != isOn;
   if (sounds != nullptr) sounds->SetSoundTypeOnOff(SoundType::SoundEffect, isOn);
   if (Constant_s::IsSound() != isOn) Constant_s::SetIsSound(isOn);
+  ShowImages(isOn, SoundOn, SoundOff);
   if (changed) PlayClick();  // after the switch: heard when the effects have just come on
 }
 
 void SettingsPopup::OnVibrationValueChanged(bool isOn) {
+  ShowImages(isOn, VibrationOn, VibrationOff);
   if (Constant_s::IsVibration() == isOn) return;
   Constant_s::SetIsVibration(isOn);
   PlayClick();
@@ -72,6 +77,12 @@ void SettingsPopup::Haptics() { Flip(vibrationToggle.Get()); }
 
 void SettingsPopup::Flip(ToggleSlider* toggle) {
   if (toggle != nullptr) toggle->Toggle();
+}
+
+void SettingsPopup::ShowImages(bool isOn, const engine::Handle<engine::SceneObject>& on,
+                               const engine::Handle<engine::SceneObject>& off) {
+  if (engine::SceneObject* image = on.Get()) image->SetActive(isOn);
+  if (engine::SceneObject* image = off.Get()) image->SetActive(!isOn);
 }
 
 void SettingsPopup::OnClick_Privacy() const { engine::OpenUrl(privacy_policyUrl); }

@@ -10,6 +10,7 @@
 //   vibration switch is the "IsVibration" flag, which the vibration player consults.
 // - A change plays the click (heard when the effects are on after it) and, for vibration switched
 //   on, one tap, so the player feels what they chose.
+// - The On and Off images of a switch show its state from the moment the popup opens.
 // - Music(), Sound() and Haptics() flip a switch, for a button or a key.
 
 #include <string>
@@ -25,6 +26,8 @@ class SettingsPopup : public Korb::Popup {
   engine::Handle<ToggleSlider> musicToggle;
   engine::Handle<ToggleSlider> soundToggle;
   engine::Handle<ToggleSlider> vibrationToggle;
+  /// Shown while a switch is on, and while it is off (a row's icon, crossed out); each optional.
+  engine::Handle<engine::SceneObject> MusicOn, MusicOff, SoundOn, SoundOff, VibrationOn, VibrationOff;
   /// Where the privacy-policy button leads (scene configuration).
   std::string privacy_policyUrl;
 
@@ -45,6 +48,8 @@ class SettingsPopup : public Korb::Popup {
   /// Sets the switches to the state of things, not as the player's change, and listens to them.
   void ShowCurrentState();
   static void Flip(ToggleSlider* toggle);
+  static void ShowImages(bool isOn, const engine::Handle<engine::SceneObject>& on,
+                         const engine::Handle<engine::SceneObject>& off);
   static void PlayClick();
 };
 
