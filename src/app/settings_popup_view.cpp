@@ -64,8 +64,8 @@ Korb::ToggleSlider& AddSwitch(SceneObject& row) {
 
 // The row's icon, one picture for on and one crossed out for off; the popup shows the right one.
 SceneObject* AddIcon(SceneObject& row, const char* name, SettingIcon icon, bool on) {
-  SceneObject* picture =
-      row.AddChild(ui::MakeImage(name, on ? Palette::kTextPrimary : Palette::kTextSecondary, SettingIconSprite(icon, on)));
+  SceneObject* picture = row.AddChild(
+      ui::MakeImage(name, on ? Palette::kTextPrimary : Palette::kTextSecondary, SettingIconSprite(icon, on)));
   auto* image = picture->GetComponent<ui::Image>();
   image->SetPreserveAspect(true);
   image->SetRaycastTarget(false);
@@ -152,8 +152,8 @@ Korb::PopupManager::PopupInfo BuildSettingsPopup(SceneObject& canvas) {
   SceneObject* privacy = panel->AddChild(ui::MakeImage("Privacy", Theme::WithAlpha(Palette::kSurface, 0.0f)));
   privacy->AddComponent<ui::Button>();
   ui::Pin(ui::RectOf(*privacy), {0.5f, 1.0f}, {560, kLinkHeight}, {0, -linkTop});
-  ui::Stretch(ui::RectOf(*privacy->AddChild(
-      Theme::MakeText("Label", "Privacy Policy", Theme::TextStyle::Body, Palette::kAccentBright))));
+  ui::Stretch(ui::RectOf(
+      *privacy->AddChild(Theme::MakeText("Label", "Privacy Policy", Theme::TextStyle::Body, Palette::kAccentBright))));
   privacy->AddComponent<Korb::OpenLinkButton>().url = popup.privacy_policyUrl;
   Korb::AddButtonSound(*privacy);
 

@@ -1,8 +1,8 @@
 // The settings popup of the real game scene, opened from the game screen's gear and drawn headless
 // on a phone (9:16, 20:9, a smaller 9:16), a tablet (3:4) and a phone with a notch and a home bar:
 // its panel sits inside the safe screen over a dim reaching the window's edges, its title, close
-// button, rows and link never overlap, and each switch sits inside its row. Set
-// LUMORA_SCREENSHOT_DIR to keep the pictures.
+// button, rows and link never overlap, and each switch sits inside its row; switched off, each row
+// shows its crossed-out icon. Set LUMORA_SCREENSHOT_DIR to keep the pictures.
 
 #include <gtest/gtest.h>
 
@@ -104,6 +104,29 @@ TEST_P(SettingsPopupScreenshotTest, ThePanelSitsInsideTheSafeScreenAndNothingInI
       const std::string path = std::string("Canvas/Popup_settings/Panel/") + row;
       EXPECT_TRUE(Inside(BoxOf((path + "/Switch").c_str()), BoxOf(path.c_str()))) << row << "'s switch";
       EXPECT_FALSE(Overlap(BoxOf((path + "/Switch").c_str()), BoxOf((path + "/Label").c_str()))) << row;
+    }
+
+    // Everything off: each row shows its crossed-out icon, and the switches are off.
+    for (const char* row : {"Music", "Sound", "Vibration"}) {
+      const std::string path = std::string("Canvas/Popup_settings/Panel/") + row;
+      const engine::ui::Vec2 at = engine::ui::RectOf(*engine::FindObject(path)).ScreenCenter();
+      backend->InjectPointer(platform::InputEvent::Type::PointerDown, at.x, at.y);
+      backend->InjectPointer(platform::InputEvent::Type::PointerUp, at.x, at.y);
+      engine.RunFrame();
+    }
+    for (int i = 0; i < 20; ++i) engine.RunFrame();
+    const std::string offFile = (folder / (std::string("settings_off_") + window.name + ".png")).string();
+    saved = false;
+    const auto offListener = engine.AddFrameDrawnListener([&](platform::Renderer& renderer) {
+      if (!saved) saved = renderer.SaveScreenshot(offFile, error);
+    });
+    engine.RunFrame();
+    engine.RemoveFrameDrawnListener(offListener);
+    ASSERT_TRUE(saved) << error;
+    for (const char* row : {"Music", "Sound", "Vibration"}) {
+      const std::string path = std::string("Canvas/Popup_settings/Panel/") + row;
+      EXPECT_EQ(engine::FindObject(path + "/IconOn"), nullptr) << row;
+      EXPECT_NE(engine::FindObject(path + "/IconOff"), nullptr) << row;
     }
     engine.Shutdown();
   }

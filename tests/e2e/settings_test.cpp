@@ -1,7 +1,7 @@
 // The settings popup as a player uses it: the gear on the game screen opens it (and stops the
-// time-trial clock), a tap on a row flips its switch, and what the switches say is what the player
-// hears, now and after the game is closed and started again. Buttons click once per tap and not
-// with the effects off. Minimised, the game falls silent and the music goes on when it is back.
+// time-trial clock), the privacy link opens, a tap on a row flips its switch, and what the switches say is what the
+// player hears or feels, now and after the game is closed and started again. Buttons click once per tap and not with
+// the effects off. Minimised, the game falls silent and the music goes on when it is back.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "app/settings_popup_view.hpp"
 #include "core/constant_s.hpp"
+#include "core/haptic_devices.hpp"
 #include "core/sound_manager.hpp"
 #include "e2e/game_session.hpp"
 #include "engine/core/objects.hpp"
@@ -145,7 +148,7 @@ class RecordingClock final : public Korb::ITimeTrialClock {
   int pauses = 0;
 };
 
-TEST(SettingsTest, OpeningItFromTheGearStopsTheTimeTrialClock) {
+TEST(SettingsTest, OpeningItFromTheGearStopsTheTimeTrialClockAndThePrivacyLinkOpens) {
   e2e::GameSession game;
   game.Wait(1.1);
   RecordingClock clock;
@@ -154,6 +157,36 @@ TEST(SettingsTest, OpeningItFromTheGearStopsTheTimeTrialClock) {
   ASSERT_TRUE(game.Tap(kGear));
   EXPECT_EQ(clock.pauses, 1);
   EXPECT_EQ(PopupState(), Korb::Popup::State::Showing);
+  game.Wait(0.4);
+  ASSERT_TRUE(game.Tap("Canvas/Popup_settings/Panel/Privacy"));
+  EXPECT_EQ(game.Backend().OpenedUrls(), std::vector<std::string>{app::kPrivacyPolicyUrl});
+  EXPECT_EQ(PopupState(), Korb::Popup::State::Shown) << "the popup stays for the player's return";
+}
+
+class RecordingHaptics final : public platform::HapticPlayer {
+ public:
+  [[nodiscard]] std::string Name() const override { return "test"; }
+  void SetLevel(float /*level*/) override {}
+  void Play(platform::HapticPreset /*preset*/) override { ++taps; }
+  int taps = 0;
+};
+
+// The player feels the choice: vibration switched on taps once; off, the board's taps stop.
+TEST(SettingsTest, VibrationSwitchedOnTapsOnceAndSwitchedOffStaysStill) {
+  RecordingHaptics haptics;
+  Korb::HapticDeviceRegistration installed(haptics);
+  e2e::GameSession game;
+  game.Wait(1.1);
+  OpenSettings(game);
+  ASSERT_TRUE(game.Tap(kVibration));
+  EXPECT_EQ(haptics.taps, 0) << "off";
+  ASSERT_TRUE(game.Tap(kClose));
+  game.Wait(0.4);
+  game.DrawSolutionLine(0);
+  EXPECT_EQ(haptics.taps, 0) << "the finger lifting from the board";
+  OpenSettings(game);
+  ASSERT_TRUE(game.Tap(kVibration));
+  EXPECT_EQ(haptics.taps, 1);
 }
 
 TEST(SettingsTest, MinimisedTheGameIsSilentAndTheMusicGoesOnAfter) {
