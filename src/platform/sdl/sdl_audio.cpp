@@ -51,6 +51,16 @@ void FadeEffect(int /*channel*/, void* stream, int length, void* data) {
   fade->stopLeft.store(stopLeft, std::memory_order_relaxed);
 }
 
+void PauseChannel(int channel) {
+  Mix_Pause(channel);
+  // The mixer marks a pause with the tick count, so a pause in SDL's first millisecond (0) would
+  // not hold; a millisecond later it does.
+  if (Mix_Paused(channel) == 0 && Mix_Playing(channel) != 0) {
+    SDL_Delay(1);
+    Mix_Pause(channel);
+  }
+}
+
 }  // namespace
 
 // A buffer as the mixer plays it; the frames live as long as the chunk that points at them.
@@ -118,7 +128,7 @@ bool SdlAudio::Open(const SdlAudioOptions& options, std::string& error) {
     silent_.Stop(voice.silent);
     voice.silent = kNoVoice;
     if (StartOnDevice(id, voice)) {
-      if (voice.paused) Mix_Pause(voice.channel);
+      if (voice.paused) PauseChannel(voice.channel);
     } else {
       voice.silent = silent_.Play(voice.buffer, voice.volume, voice.loop);
       silent_.SetPaused(voice.silent, voice.paused);
@@ -289,7 +299,7 @@ void SdlAudio::SetPaused(VoiceId voice, bool paused) {
   const int channel = playing.channel;
   if (!open_ || channelOwners_[static_cast<std::size_t>(channel)] != voice) return;
   if (paused) {
-    Mix_Pause(channel);
+    PauseChannel(channel);
     return;
   }
   // The effect is idle while the channel is paused, so the fade-in can be set again from here.
