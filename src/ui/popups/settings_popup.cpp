@@ -33,7 +33,7 @@ void SettingsPopup::ShowCurrentState() {
   };
   engine::Handle<SettingsPopup> self = this;
   for (const auto& entry : switches) {
-    (this->*entry.changed)(entry.isOn);  // the images; the state itself is unchanged
+    (this->*entry.changed)(entry.isOn);  // no change: it shows the images and brings the flags in line
     if (entry.toggle == nullptr) continue;
     entry.toggle->OnValueChanged = nullptr;
     // A switch opened for the first time takes its state from defaultIsOn when it starts.
