@@ -7,6 +7,7 @@
 #include "app/level_complete_panel.hpp"
 #include "app/level_title.hpp"
 #include "app/shapes_screen.hpp"
+#include "app/settings_popup_view.hpp"
 #include "app/stand_in_home.hpp"
 #include "board/game_grid.hpp"
 #include "core/save_manager.hpp"
@@ -57,6 +58,7 @@ void BuildGameScene(engine::Scene& scene) {
   BuildShapesScreen(*canvas);
   const SolvedPanelView solved = BuildSolvedPanel(*canvas);
   engine::SceneObject* cover = BuildLoadingCover(*canvas);
+  const Korb::PopupManager::PopupInfo settings = BuildSettingsPopup(*canvas);
   Korb::Ads::AddSimulatedRewardedAds(*canvas);  // last: its video panel draws above everything
 
   // The managers of the scene, on one object: the event bus, the save file, the count of levels
@@ -89,6 +91,10 @@ void BuildGameScene(engine::Scene& scene) {
   OnClick(solved.replay, &panel, [](LevelCompletePanel& p) { p.Close("replay"); });
 
   scene.AddRoot(std::move(canvas));
+  // After the canvas, so the popups it lists are in the scene when it hides them.
+  auto popups = engine::SceneObject::Make("Popups");
+  popups->AddComponent<Korb::PopupManager>().popupInfos = {settings};
+  scene.AddRoot(std::move(popups));
 }
 
 }  // namespace app

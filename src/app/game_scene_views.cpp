@@ -1,8 +1,10 @@
 #include "app/game_scene_views.hpp"
 
+#include "app/settings_popup_view.hpp"
 #include "board/board_builder.hpp"
 #include "board/game_grid.hpp"
 #include "board/line_colors.hpp"
+#include "core/button_sound.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/ui_builder.hpp"
 
@@ -31,6 +33,7 @@ ui::Button* AddButton(engine::SceneObject& parent, const char* name, const char*
                       platform::Rgba color = kButton) {
   engine::SceneObject* button = parent.AddChild(ui::MakeButton(name, text, 46, color, kText));
   ui::Pin(ui::RectOf(*button), {0.5f, 0.0f}, size, at);
+  Korb::AddButtonSound(*button);
   return button->GetComponent<ui::Button>();
 }
 
@@ -72,6 +75,8 @@ GameScreenView BuildGameScreen(engine::SceneObject& canvas, const std::string& c
   view.hint = AddButton(screen, "Hint", "HINT", {200, 110}, {390, 70}, kAccent);
   view.hints = AddCounter(screen, "HINTS", {0.5f, 0.0f}, 390, 250);
   view.grid->undoButton = view.undo;
+  view.settings = AddSettingsGear(screen);  // after the board, whose rectangle reaches the top bar
+  ui::Pin(ui::RectOf(*view.settings), {1.0f, 1.0f}, {120, 120}, {-20, -10});
   return view;
 }
 

@@ -24,6 +24,7 @@ struct GameScreenView {
   engine::ui::Button* undo = nullptr;
   engine::ui::Button* reset = nullptr;
   engine::ui::Button* hint = nullptr;  // spends a hint (the balance shows in `hints`)
+  engine::SceneObject* settings = nullptr;  // the gear, top right: opens the settings popup
 };
 
 struct SolvedPanelView {

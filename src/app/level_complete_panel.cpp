@@ -4,6 +4,7 @@
 
 #include "engine/log/log.hpp"
 #include "game/game_event_manager.hpp"
+#include "ui/popups/popup_manager.hpp"
 
 namespace app {
 namespace {
@@ -26,6 +27,11 @@ void LevelCompletePanel::Awake() {
   }
 }
 
+void LevelCompletePanel::Start() {
+  // Over the popup manager, which registers later while the scene is built.
+  registration_.Provide(*this);
+}
+
 void LevelCompletePanel::OnDestroy() {
   registration_.Withdraw();
   if (listening_ && GameEventManager::Exists()) {
@@ -37,7 +43,12 @@ void LevelCompletePanel::OnDestroy() {
 void LevelCompletePanel::ShowPopup(std::string_view popupId, const Korb::EventPayload& inData,
                                    Korb::PopupClosed onClosed) {
   if (popupId != "level_complete") {
-    engine::Log::Info("[Popups] No popups yet: \"{}\" not shown", popupId);
+    // The scene's real popups (settings) are the popup manager's.
+    if (Korb::PopupManager::Exists()) {
+      Korb::PopupManager::Instance()->ShowPopup(popupId, inData, std::move(onClosed));
+    } else {
+      engine::Log::Info("[Popups] No popups yet: \"{}\" not shown", popupId);
+    }
     return;
   }
   // The payload of the level-complete sequence: [1] moves, [3] the star earned now, [6] a gift hint.

@@ -1,8 +1,8 @@
 #pragma once
 // Until the level-complete popup exists, the game scene's "solved" panel stands in for it: it is the
 // provider of the popup "level_complete" (its NEXT and REPLAY buttons close it with "next_level" and
-// "replay"), so the game flow's real sequence runs from the solve to the next level. Other popups
-// are not shown yet and only leave a log line.
+// "replay"), so the game flow's real sequence runs from the solve to the next level. It hands other
+// popups to the scene's popup manager (a log line where there is none).
 
 #include <string>
 
@@ -27,6 +27,7 @@ class LevelCompletePanel final : public engine::Component, public Korb::IPopupOp
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

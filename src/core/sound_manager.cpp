@@ -48,6 +48,28 @@ void SoundManager::Update() {
   });
 }
 
+void SoundManager::OnApplicationPause(bool paused) {
+  appPaused_ = paused;
+  if (paused) {
+    for (const PlayingSound& playing : playingAudioSources_) {
+      if (engine::AudioSource* source = playing.audioSource.Get()) {
+        source->Stop();
+        engine::Destroy(&source->Object());
+      }
+    }
+    playingAudioSources_.clear();
+  }
+  for (const PlayingSound& playing : loopingAudioSources_) {
+    engine::AudioSource* source = playing.audioSource.Get();
+    if (source == nullptr) continue;
+    if (paused) {
+      source->Pause();
+    } else {
+      source->UnPause();
+    }
+  }
+}
+
 void SoundManager::OnDestroy() {
   soundPlayer_.Withdraw();
   // The switches as they are now stay in the file even when the save manager writes after this.
@@ -84,6 +106,7 @@ void SoundManager::Play(std::string_view id, bool loop, float playDelay) {
   } else if (!source.IsPlaying()) {
     source.Play();
   }
+  if (loop && appPaused_) source.Pause();  // started from the background: heard once the app is back
   (loop ? loopingAudioSources_ : playingAudioSources_).push_back(PlayingSound{*info, &source});
 }
 

@@ -9,6 +9,10 @@
 // their type is switched on, and from PlayAllSounds (after an audio ad). A sound of a type that is
 // switched off does not start, and switching a type off stops what of it plays.
 //
+// While the app is in the background the looping sounds (the music) hold where they are and go on
+// from there when it comes back; effects still sounding when it leaves are stopped, since they
+// belong to a moment that has passed.
+//
 // It is the game's ISoundPlayer, so the board's "tile-placed" and "level-completed" play through it.
 
 #include <string>
@@ -79,6 +83,7 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable, 
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
  private:
@@ -97,6 +102,7 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable, 
   bool isMusicOn_ = true;
   bool isSoundEffectsOn_ = true;
   bool registeredForSaving_ = false;
+  bool appPaused_ = false;
   SoundPlayerRegistration soundPlayer_;
 };
 

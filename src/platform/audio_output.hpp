@@ -5,8 +5,9 @@
 // A voice is one playback of one buffer, from its first sample, once or looping. Every output keeps
 // the same state: a voice plays from the moment Play returns until its last sample (never, when it
 // loops) or until Stop, after which IsPlaying is false at once. A stopped voice fades out over
-// kStopFadeSeconds instead of being cut, so stopping music never clicks. Voice ids are never reused.
-// Main thread only.
+// kStopFadeSeconds instead of being cut, so stopping music never clicks. A paused voice holds its
+// place and still reads as playing; resumed, it goes on from there, fading in as a new voice does.
+// Voice ids are never reused. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,9 @@ class AudioOutput {
   virtual void Stop(VoiceId voice) = 0;
   [[nodiscard]] virtual bool IsPlaying(VoiceId voice) = 0;
   virtual void SetVolume(VoiceId voice, float volume) = 0;
+  /// Pauses the voice where it is, or resumes it; nothing happens for one that has ended or is
+  /// unknown, or that is already in that state.
+  virtual void SetPaused(VoiceId voice, bool paused) = 0;
 };
 
 /// Plays nothing: where no output is installed.
@@ -55,6 +59,7 @@ class SilentAudioOutput final : public AudioOutput {
   void Stop(VoiceId /*voice*/) override {}
   [[nodiscard]] bool IsPlaying(VoiceId /*voice*/) override { return false; }
   void SetVolume(VoiceId /*voice*/, float /*volume*/) override {}
+  void SetPaused(VoiceId /*voice*/, bool /*paused*/) override {}
 };
 
 }  // namespace platform

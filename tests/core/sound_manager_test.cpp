@@ -140,6 +140,34 @@ TEST_F(SoundManagerTest, TheGamesSoundServicePlaysThroughTheRegisteredManager) {
   EXPECT_FALSE(Korb::SoundPlayers::HasProvider()) << "a destroyed manager is no longer handed out";
 }
 
+// Minimised: the music holds where it is and goes on when the app is back; an effect in progress
+// is over; music switched on meanwhile waits for the app too.
+TEST_F(SoundManagerTest, InTheBackgroundTheMusicHoldsAndEffectsStop) {
+  using Type = platform::InputEvent::Type;
+  RunFrames(1);
+  manager_->Play("tap");
+  backend_->Inject(platform::InputEvent{.type = Type::Pause});
+  RunFrames(1);
+  const std::int64_t paused = NowSample();
+  EXPECT_EQ(Sources("tap"), 0);
+  EXPECT_TRUE(manager_->PlayingAudioSources().empty());
+  ASSERT_TRUE(MusicLoops()) << "paused, not stopped";
+  EXPECT_TRUE(manager_->LoopingAudioSources()[0].audioSource->IsPaused());
+  manager_->SetSoundTypeOnOff(SoundType::Music, false);
+  manager_->SetSoundTypeOnOff(SoundType::Music, true);  // a new copy, started in the background
+  RunFrames(30);
+  EXPECT_EQ(audio_->Recording().at(static_cast<std::size_t>(paused) + 1000), 0) << "silent in the background";
+
+  backend_->Inject(platform::InputEvent{.type = Type::Resume});
+  RunFrames(1);
+  const std::int64_t resumed = NowSample();
+  ASSERT_EQ(manager_->LoopingAudioSources().size(), 1u);
+  EXPECT_FALSE(manager_->LoopingAudioSources()[0].audioSource->IsPaused());
+  RunFrames(3);
+  EXPECT_NEAR(audio_->Recording().at(static_cast<std::size_t>(resumed) + 1600), 0.5 * 0.3 * 32767, 2.0)
+      << "the music is heard again";
+}
+
 TEST(SoundManagerSaveTest, TheSectionIsTheTwoSwitchesInOrder) {
   SoundManager manager;
   EXPECT_EQ(manager.SaveId(), "sound_manager");

@@ -1,5 +1,6 @@
 #include "e2e/game_session.hpp"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "app/scenes.hpp"
@@ -35,6 +36,9 @@ GameSession::~GameSession() {
 void GameSession::Start() {
   engine::DataFolder::SetPath(folder_);
   backend_ = platform::HeadlessBackend::WithNullRenderer({1080, 1920});
+  audio_ = std::make_unique<platform::HeadlessAudio>([backend = backend_.get()] { return backend->RealSeconds(); });
+  if (listening_) audio_->Record();
+  audioInstalled_ = engine::AudioDevice::Install(*audio_);
   engine_ = std::make_unique<engine::Engine>(*backend_);
   app::RegisterScenes(engine_->Scenes());
   engine_->Scenes().LoadScene(0);
@@ -44,7 +48,9 @@ void GameSession::Start() {
 void GameSession::Quit() {
   if (!engine_) return;
   engine_->Shutdown();
-  engine_.reset();
+  engine_.reset();  // the sources stop while their output is still installed
+  audioInstalled_.End();
+  audio_.reset();
   backend_.reset();
   engine::Preferences::Close();
 }
@@ -146,6 +152,15 @@ std::string GameSession::LevelId() const {
   auto* board = engine::FindObjectOfType<Korb::Pintara::GameGrid>();
   if (board == nullptr || board->currentLevelData == nullptr) return {};
   return board->currentLevelData->Id().value_or("");
+}
+
+void GameSession::Listen() {
+  listening_ = true;
+  audio_->Record();
+}
+
+std::int64_t GameSession::NowSample() const {
+  return std::llround(backend_->RealSeconds() * platform::HeadlessAudio::kSampleRate);
 }
 
 std::string GameSession::SaveFileText() const { return testing_support::ReadFileBytes(SaveFilePath()); }

@@ -3,7 +3,9 @@
 // a data folder (a fresh one unless given), and then acts only through the screen: it taps objects
 // by their path in the scene, drags from cell to cell, presses the back key, sends the app to the
 // background and lets game time pass. What it reads back is what a player or support would see: the
-// texts and panels shown, the current screen, the save file and the preferences.
+// texts and panels shown, the current screen, the save file and the preferences; and what they
+// would hear: the sounds play through a headless output on the virtual clock, recorded (from the
+// start of each run) once a test asks to hear them.
 //
 //   e2e::GameSession game;
 //   game.Wait(1.1);                                   // a first start goes into level 1 after a second
@@ -26,7 +28,9 @@
 #include <nlohmann/json.hpp>
 
 #include "board/cell_pos.hpp"
+#include "engine/audio/audio_device.hpp"
 #include "engine/core/engine.hpp"
+#include "platform/headless/headless_audio.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "support/temp_folder.hpp"
 
@@ -77,6 +81,14 @@ class GameSession {
   /// The id of the level on the board; "" when there is none.
   [[nodiscard]] std::string LevelId() const;
   [[nodiscard]] Korb::Pintara::GameGrid& Board() const;
+  /// From now on, and from the start of every later run, records what plays (96 KB a second of
+  /// game time, so only tests that listen pay for it).
+  void Listen();
+  /// What this run played since it started (silent before Listen), 16-bit mono at
+  /// HeadlessAudio::kSampleRate.
+  [[nodiscard]] const std::vector<std::int16_t>& Heard() const { return audio_->Recording(); }
+  /// The recording sample the current frame's sounds start at.
+  [[nodiscard]] std::int64_t NowSample() const;
 
   // What the game kept.
   [[nodiscard]] std::filesystem::path SaveFilePath() const { return folder_ / "save.json"; }
@@ -104,6 +116,9 @@ class GameSession {
   std::unique_ptr<testing_support::TempFolder> ownFolder_;
   std::filesystem::path folder_;
   std::unique_ptr<platform::HeadlessBackend> backend_;
+  std::unique_ptr<platform::HeadlessAudio> audio_;
+  bool listening_ = false;
+  engine::AudioDevice::Installation audioInstalled_;
   std::unique_ptr<engine::Engine> engine_;
 };
 

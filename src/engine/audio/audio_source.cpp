@@ -60,6 +60,19 @@ void AudioSource::Stop() {
   if (platform::AudioOutput* output = AudioDevice::Find(outputSerial_)) output->Stop(voice_);
   voice_ = platform::kNoVoice;
   outputSerial_ = 0;
+  paused_ = false;
+}
+
+void AudioSource::Pause() { SetPaused(true); }
+
+void AudioSource::UnPause() { SetPaused(false); }
+
+void AudioSource::SetPaused(bool paused) {
+  if (paused_ == paused || voice_ == platform::kNoVoice) return;
+  platform::AudioOutput* output = AudioDevice::Find(outputSerial_);
+  if (output == nullptr) return;
+  output->SetPaused(voice_, paused);
+  paused_ = paused;
 }
 
 bool AudioSource::IsPlaying() const {

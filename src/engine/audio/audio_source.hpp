@@ -30,8 +30,13 @@ class AudioSource : public Component {
   /// source reads as playing meanwhile. A delay of 0 or less plays now.
   void PlayDelayed(float seconds);
   void Stop();
-  /// Playing, or waiting out its delay; false once the clip has ended, after Stop, and when the
-  /// output it played on was withdrawn.
+  /// Holds the voice where it is (it still reads as playing), and lets it go on from there. Play
+  /// and Stop end a pause; a source without a voice has nothing to pause.
+  void Pause();
+  void UnPause();
+  [[nodiscard]] bool IsPaused() const { return paused_; }
+  /// Playing, or waiting out its delay, or paused; false once the clip has ended, after Stop, and
+  /// when the output it played on was withdrawn.
   [[nodiscard]] bool IsPlaying() const;
 
  protected:
@@ -41,9 +46,11 @@ class AudioSource : public Component {
  private:
   void StartVoice();
   Routine WaitThenStart(float seconds);
+  void SetPaused(bool paused);
 
   AudioClip clip_;
   bool loop_ = false;
+  bool paused_ = false;
   float volume_ = 1.0f;
   platform::VoiceId voice_ = platform::kNoVoice;
   std::uint64_t outputSerial_ = 0;  // the installation the voice plays on

@@ -102,8 +102,15 @@ void Image::DrawSliced(platform::Renderer& renderer, const LayoutFrame& frame, p
     bottom *= k;
     top *= k;
   }
-  const float xs[4] = {r.x, r.x + left, r.XMax() - right, r.XMax()};
-  const float ys[4] = {r.y, r.y + bottom, r.YMax() - top, r.YMax()};
+  float xs[4] = {r.x, r.x + left, r.XMax() - right, r.XMax()};
+  float ys[4] = {r.y, r.y + bottom, r.YMax() - top, r.YMax()};
+  // The nine pieces meet on whole pixels: where an edge falls between two, a renderer that rounds
+  // each piece on its own (SDL's software one) leaves a line of background between them.
+  const Affine2& m = frame.screen;
+  if (m.b == 0.0f && m.c == 0.0f && m.a != 0.0f && m.d != 0.0f) {
+    for (float& x : xs) x = (std::round(m.a * x + m.tx) - m.tx) / m.a;
+    for (float& y : ys) y = (std::round(m.d * y + m.ty) - m.ty) / m.d;
+  }
   const float us[4] = {0.0f, border.left / texW, 1.0f - border.right / texW, 1.0f};
   const float vs[4] = {1.0f, 1.0f - border.bottom / texH, border.top / texH, 0.0f};  // v of each y
   for (int j = 0; j < 3; ++j) {

@@ -60,6 +60,21 @@ void HeadlessAudio::SetVolume(VoiceId voice, float volume) {
   if (Voice* found = Find(voice)) found->volume = CheckedVolume(volume);
 }
 
+void HeadlessAudio::SetPaused(VoiceId voice, bool paused) {
+  Advance();
+  Voice* found = Find(voice);
+  if (found == nullptr || found->stoppedAt >= 0 || (found->pausedAt >= 0) == paused) return;
+  if (paused) {
+    found->pausedAt = mixedUntil_;
+    return;
+  }
+  // It goes on from where its pause's fade ended (or from where it is, resumed during the fade).
+  const std::int64_t heldFrom = found->pausedAt + kStopFadeSamples;
+  if (mixedUntil_ > heldFrom) found->start += mixedUntil_ - heldFrom;
+  found->pausedAt = -1;
+  found->resumedAt = mixedUntil_;
+}
+
 void HeadlessAudio::Record() {
   if (recording_) return;
   Advance();
@@ -90,15 +105,22 @@ HeadlessAudio::Voice* HeadlessAudio::Find(VoiceId voice) {
 }
 
 bool HeadlessAudio::HasEnded(const Voice& voice, std::int64_t now) const {
-  if (!voice.loop && now >= voice.start + voice.length) return true;
+  // A paused voice has played up to its pause's fade and holds there.
+  const std::int64_t played = voice.pausedAt >= 0 ? std::min(now, voice.pausedAt + kStopFadeSamples) : now;
+  if (!voice.loop && played >= voice.start + voice.length) return true;
   return voice.stoppedAt >= 0 && now >= voice.stoppedAt + kStopFadeSamples;
 }
 
-// The gain of a voice at an output sample: its volume, its fade-in, its fade-out once stopped.
+// The gain of a voice at an output sample: its volume, its fade-in (also after a pause), its
+// fade-out once paused or stopped.
 float HeadlessAudio::GainAt(const Voice& voice, std::int64_t at) {
   const std::int64_t played = at - voice.start;
   float gain = voice.volume;
   if (played < kStartFadeSamples) gain *= static_cast<float>(played) / static_cast<float>(kStartFadeSamples);
+  if (voice.resumedAt >= 0 && at - voice.resumedAt < kStartFadeSamples)
+    gain *= static_cast<float>(at - voice.resumedAt) / static_cast<float>(kStartFadeSamples);
+  if (voice.pausedAt >= 0)
+    gain *= 1.0f - static_cast<float>(at - voice.pausedAt) / static_cast<float>(kStopFadeSamples);
   if (voice.stoppedAt >= 0)
     gain *= 1.0f - static_cast<float>(at - voice.stoppedAt) / static_cast<float>(kStopFadeSamples);
   return gain;
@@ -111,6 +133,7 @@ void HeadlessAudio::MixInto(std::vector<float>& mix, std::int64_t from, const Vo
   std::int64_t end = to;
   if (!voice.loop) end = std::min(end, voice.start + voice.length);
   if (voice.stoppedAt >= 0) end = std::min(end, voice.stoppedAt + kStopFadeSamples);
+  if (voice.pausedAt >= 0) end = std::min(end, voice.pausedAt + kStopFadeSamples);
   std::int64_t at = std::max(from, voice.start);
   if (voice.step == 1.0) {
     std::int64_t position = (at - voice.start) % count;

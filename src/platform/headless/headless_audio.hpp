@@ -34,6 +34,8 @@ class HeadlessAudio final : public AudioOutput {
   void Stop(VoiceId voice) override;
   [[nodiscard]] bool IsPlaying(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
+  /// A pause fades the voice out over kStopFadeSeconds and holds it where the fade ended.
+  void SetPaused(VoiceId voice, bool paused) override;
 
   /// From now on mixes what plays into the recording, which starts at time 0 of the clock (silent
   /// up to now).
@@ -57,8 +59,10 @@ class HeadlessAudio final : public AudioOutput {
     std::int64_t length = 0;  // in output samples
     float volume = 1.0f;
     bool loop = false;
-    std::int64_t start = 0;       // the output sample of its first sample
+    std::int64_t start = 0;       // the output sample of its first sample (moved on by pauses)
     std::int64_t stoppedAt = -1;  // the output sample its fade-out began, -1 while playing
+    std::int64_t pausedAt = -1;   // the output sample its pause began, -1 while not paused
+    std::int64_t resumedAt = -1;  // the output sample it last resumed at, -1 before any pause
   };
 
   [[nodiscard]] std::int64_t Now() const;

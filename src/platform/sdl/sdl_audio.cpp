@@ -51,6 +51,16 @@ void FadeEffect(int /*channel*/, void* stream, int length, void* data) {
   fade->stopLeft.store(stopLeft, std::memory_order_relaxed);
 }
 
+void PauseChannel(int channel) {
+  Mix_Pause(channel);
+  // The mixer marks a pause with the tick count, so a pause in SDL's first millisecond (0) would
+  // not hold; a millisecond later it does.
+  if (Mix_Paused(channel) == 0 && Mix_Playing(channel) != 0) {
+    SDL_Delay(1);
+    Mix_Pause(channel);
+  }
+}
+
 }  // namespace
 
 // A buffer as the mixer plays it; the frames live as long as the chunk that points at them.
@@ -117,7 +127,12 @@ bool SdlAudio::Open(const SdlAudioOptions& options, std::string& error) {
     }
     silent_.Stop(voice.silent);
     voice.silent = kNoVoice;
-    if (!StartOnDevice(id, voice)) voice.silent = silent_.Play(voice.buffer, voice.volume, voice.loop);
+    if (StartOnDevice(id, voice)) {
+      if (voice.paused) PauseChannel(voice.channel);
+    } else {
+      voice.silent = silent_.Play(voice.buffer, voice.volume, voice.loop);
+      silent_.SetPaused(voice.silent, voice.paused);
+    }
   }
   return true;
 }
@@ -226,7 +241,10 @@ void SdlAudio::Stop(VoiceId voice) {
   Voice& stopped = found->second;
   if (stopped.channel >= 0) {
     const int channel = stopped.channel;
-    if (channelOwners_[static_cast<std::size_t>(channel)] == voice && Mix_Playing(channel) != 0) {
+    if (channelOwners_[static_cast<std::size_t>(channel)] == voice && Mix_Paused(channel) != 0) {
+      // A paused channel neither mixes (so no fade would run) nor expires; it is silent already.
+      Mix_HaltChannel(channel);
+    } else if (channelOwners_[static_cast<std::size_t>(channel)] == voice && Mix_Playing(channel) != 0) {
       ChannelFade& fade = *fades_[static_cast<std::size_t>(channel)];
       const auto frames = static_cast<int>(std::lround(kStopFadeSeconds * frequency_));
       fade.stopLeft.store(frames, std::memory_order_relaxed);
@@ -267,6 +285,26 @@ void SdlAudio::SetVolume(VoiceId voice, float volume) {
   } else {
     silent_.SetVolume(found->second.silent, volume);
   }
+}
+
+void SdlAudio::SetPaused(VoiceId voice, bool paused) {
+  auto found = voices_.find(voice);
+  if (found == voices_.end() || found->second.paused == paused) return;
+  Voice& playing = found->second;
+  playing.paused = paused;
+  if (playing.channel < 0) {
+    silent_.SetPaused(playing.silent, paused);
+    return;
+  }
+  const int channel = playing.channel;
+  if (!open_ || channelOwners_[static_cast<std::size_t>(channel)] != voice) return;
+  if (paused) {
+    PauseChannel(channel);
+    return;
+  }
+  // The effect is idle while the channel is paused, so the fade-in can be set again from here.
+  fades_[static_cast<std::size_t>(channel)]->startDone.store(0, std::memory_order_release);
+  Mix_Resume(channel);
 }
 
 }  // namespace platform

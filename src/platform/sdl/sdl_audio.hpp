@@ -53,6 +53,8 @@ class SdlAudio final : public AudioOutput {
   void Stop(VoiceId voice) override;
   [[nodiscard]] bool IsPlaying(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
+  /// The mixer pauses a channel at once (the app is leaving the screen); it resumes with a fade-in.
+  void SetPaused(VoiceId voice, bool paused) override;
 
   /// One channel's fades, shared with the mixer's effect on the audio thread.
   struct ChannelFade {
@@ -68,6 +70,7 @@ class SdlAudio final : public AudioOutput {
     std::shared_ptr<const AudioBuffer> buffer;
     float volume = 1.0f;
     bool loop = false;
+    bool paused = false;
     VoiceId silent = kNoVoice;  // the voice on the clock while the device is closed
     int channel = -1;           // the mixer channel while it is open
     std::shared_ptr<Chunk> chunk;

@@ -43,6 +43,8 @@ void PopupManager::Show(std::string_view id, const EventPayload* inData, PopupCl
 
 void PopupManager::ShowPopup(std::string_view popupId, const EventPayload& inData, PopupClosed onClosed) {
   Show(popupId, inData.empty() ? nullptr : &inData, std::move(onClosed));
+  // Opened from a gear below this layer, settings stop the clock as Show(id) does.
+  if (popupId == PopupIds::kSettings) TimeTrialClocks::Get().TimerPause();
 }
 
 bool PopupManager::CloseActivePopup() {

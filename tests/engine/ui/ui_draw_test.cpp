@@ -195,6 +195,18 @@ TEST_F(UiDrawTest, FilledAndSlicedImagesCoverTheRightParts) {
   EXPECT_NEAR(corner.corners[3].y - corner.corners[0].y, 10.0f, 1e-3f);
   EXPECT_NEAR(corner.uv[1].x, 20.0f / 64.0f, 1e-5f);
   EXPECT_NEAR(coverage(), 1.0f, 1e-4f);
+  // A border that ends between two pixels (21 units, 10.5 pixels): the pieces meet on a whole
+  // pixel, since a renderer rounding each piece on its own would leave a line between them.
+  image->SetSprite(engine::ui::Sprite::Make(platform::PixelImage(64, 64), {21, 21, 21, 21}));
+  RunFrames(1);
+  ASSERT_EQ(recorder_->quads.size(), 9u);
+  for (const auto& quad : recorder_->quads) {
+    for (const auto& point : quad.corners) {
+      EXPECT_EQ(point.x, std::round(point.x));
+      EXPECT_EQ(point.y, std::round(point.y));
+    }
+  }
+  EXPECT_NEAR(coverage(), 1.0f, 1e-4f);
 }
 
 TEST_F(UiDrawTest, ASpriteIsUploadedOnceAndGivenBackWithTheCanvases) {

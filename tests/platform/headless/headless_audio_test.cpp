@@ -109,6 +109,45 @@ TEST_F(HeadlessAudioTest, ABufferAtAnotherRatePlaysAtItsOwnSpeed) {
   EXPECT_NEAR(Recorded(1001), (ramp[500] + ramp[501]) / 2.0f, 2e-4) << "between two samples";
 }
 
+// The app in the background: a paused voice fades out, holds its place (a one-shot does not run out
+// meanwhile) and goes on from there with a fade-in, as a new voice would start.
+TEST_F(HeadlessAudioTest, APausedVoiceHoldsItsPlaceAndGoesOnFromThere) {
+  audio_.Record();
+  std::vector<float> ramp(9600);
+  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 9600.0f;
+  const auto voice = audio_.Play(Buffer(ramp), 1.0f, false);
+  At(2000);
+  audio_.SetPaused(voice, true);
+  audio_.SetPaused(voice, true);  // twice is once
+  At(2000 + 20000);               // longer than the clip
+  EXPECT_TRUE(audio_.IsPlaying(voice)) << "paused is still playing";
+  audio_.SetPaused(voice, false);
+  At(2000 + 20000 + 3000);
+  audio_.Stop(voice);
+  audio_.SetPaused(voice, true);  // a stopped voice has nothing to pause
+  At(40000);
+
+  EXPECT_NEAR(Recorded(1999), ramp[1999], 1e-4);
+  EXPECT_NEAR(Recorded(2000 + kStopFade / 2), ramp[2000 + kStopFade / 2] * 0.5f, 1e-4) << "fading out";
+  EXPECT_EQ(Recorded(2000 + kStopFade), 0.0f);
+  EXPECT_EQ(Recorded(2000 + 19999), 0.0f) << "silent while paused";
+  // Resumed at R, it plays on from the sample its pause's fade ended at.
+  const std::int64_t resumed = 2000 + 20000;
+  const std::size_t heldAt = 2000 + kStopFade;
+  EXPECT_EQ(Recorded(resumed), 0.0f) << "the fade-in starts from silence";
+  EXPECT_NEAR(Recorded(resumed + kStartFade / 2), ramp[heldAt + kStartFade / 2] * 0.5f, 1e-4);
+  EXPECT_NEAR(Recorded(resumed + 1000), ramp[heldAt + 1000], 1e-4) << "on from where it held";
+  EXPECT_EQ(Recorded(resumed + 3000 + kStopFade), 0.0f) << "then stopped as any voice";
+  EXPECT_EQ(audio_.SoundingVoices(), 0u);
+
+  const auto once = audio_.Play(Buffer(std::vector<float>(480, 0.1f)), 1.0f, false);
+  At(40000 + 100);
+  audio_.SetPaused(once, true);
+  audio_.SetPaused(once, false);
+  At(40000 + 100 + kStopFade + 480);
+  EXPECT_FALSE(audio_.IsPlaying(once)) << "resumed in its fade, it runs out as it would have";
+}
+
 TEST(HeadlessAudioWavTest, TheWavFileHoldsTheRecordingAndAMissingFolderIsOneLine) {
   double now = 0.0;
   HeadlessAudio audio([&] { return now; });

@@ -128,6 +128,29 @@ TEST(SdlAudioTest, ManyVoicesGetChannelsAndAStoppedOneEndsAtOnce) {
   EXPECT_FALSE(audio.IsPlaying(shortOne)) << "a voice id is never another voice's";
 }
 
+// The app in the background: a paused channel holds its voice (a 0.3 s clip outlasts 0.8 s) and
+// goes on when resumed; a paused voice that is stopped leaves its channel at once, since a paused
+// channel would never run its fade or expire.
+TEST(SdlAudioTest, APausedVoiceHoldsOnTheDeviceAndAStoppedOneFreesItsChannel) {
+  const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  SdlAudio audio(Seconds);
+  std::string error;
+  ASSERT_TRUE(audio.Open(platform::SdlAudioOptions{}, error)) << error;
+  const auto shortOne = audio.Play(Flat(14400, 0.1f), 1.0f, false);
+  audio.SetPaused(shortOne, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  EXPECT_TRUE(audio.IsPlaying(shortOne));
+  audio.SetPaused(shortOne, false);
+  EXPECT_TRUE(WaitUntilEnded(audio, shortOne, 3.0)) << "resumed, it plays out";
+
+  const auto music = audio.Play(Flat(48000, 0.1f), 1.0f, true);
+  audio.SetPaused(music, true);
+  EXPECT_EQ(audio.SoundingChannels(), 1);
+  audio.Stop(music);
+  EXPECT_FALSE(audio.IsPlaying(music));
+  EXPECT_EQ(audio.SoundingChannels(), 0);
+}
+
 TEST(SdlAudioTest, ADeviceThatWillNotOpenLeavesTheVoicesOnTheClock) {
   const ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
   double now = 0.0;
