@@ -3,10 +3,6 @@
 #include "app/content_dir.hpp"
 #include "app/game_feedback.hpp"
 #include "app/game_scene_views.hpp"
-#include "app/level_complete_panel.hpp"
-#include "app/level_title.hpp"
-#include "app/stand_in_home.hpp"
-#include "board/game_grid.hpp"
 #include "core/save_manager.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/log/log.hpp"
@@ -14,12 +10,14 @@
 #include "game/game_event_manager.hpp"
 #include "game/game_manager.hpp"
 #include "game/pack_catalog.hpp"
+#include "game/screens/screen_builders.hpp"
 #include "game/total_level_manager.hpp"
+#include "ui/screens/scene_parts.hpp"
+#include "ui/theme/theme_builders.hpp"
 
 namespace app {
 namespace {
 
-using Korb::Pintara::GameGrid;
 using Korb::Pintara::GameManager;
 
 void ConfigurePacks(GameManager& game, const Korb::Pintara::PackCatalog& catalog) {
@@ -33,15 +31,6 @@ void ConfigurePacks(GameManager& game, const Korb::Pintara::PackCatalog& catalog
   game.packInfosTimeTrial = catalog.packInfosTimeTrial;
 }
 
-// Each control calls its target through a handle, so a press after the target is gone does nothing.
-template <typename T, typename Call>
-void OnClick(engine::ui::Button* button, T* target, Call call) {
-  engine::Handle<T> handle = target;
-  button->onClick.AddListener([handle, call] {
-    if (T* live = handle.Get()) call(*live);
-  });
-}
-
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
@@ -49,11 +38,6 @@ void BuildGameScene(engine::Scene& scene) {
   std::vector<std::string> problems;
   const Korb::Pintara::PackCatalog catalog = Korb::Pintara::PackCatalog::Load(content, problems);
   for (const std::string& problem : problems) engine::Log::Warning("[Content] {}", problem);
-
-  auto canvas = engine::ui::MakeCanvas("Canvas");
-  const GameScreenView screen = BuildGameScreen(*canvas, content);
-  const SolvedPanelView solved = BuildSolvedPanel(*canvas);
-  engine::SceneObject* cover = BuildLoadingCover(*canvas);
 
   // The managers of the scene, on one object: the event bus, the save file, the count of levels
   // played and the game flow (which registers with the first two when it is created).
@@ -64,26 +48,27 @@ void BuildGameScene(engine::Scene& scene) {
   AddSoundAndHaptics(scene, *managers);
   auto& game = managers->AddComponent<GameManager>();
   ConfigurePacks(game, catalog);
-  game.gameGrid = screen.grid;
-  game.hintAmountText = screen.hints;
-  game.lastLevelButton = screen.previous;
-  game.fakeLoading = cover;
+
+  // The screen and popup managers wake once every view has registered with them.
+  auto navigation = engine::SceneObject::Make("Navigation");
+  auto& screens = navigation->AddComponent<Korb::ScreenManager>();
+  auto& popups = navigation->AddComponent<Korb::PopupManager>();
+  auto canvas = engine::ui::MakeCanvas("Canvas");
   game.classicCanvas = canvas.get();
+  Korb::SceneParts parts{*canvas, *managers, screens, popups, content};
 
-  auto& title = managers->AddComponent<LevelTitle>();
-  title.label = screen.title;
-  auto& panel = managers->AddComponent<LevelCompletePanel>();
-  panel.panel = solved.panel;
-  panel.text = solved.text;
-  managers->AddComponent<StandInHome>();
-
-  OnClick(screen.previous, &game, [](GameManager& g) { g.LastLevel(); });
-  OnClick(screen.undo, screen.grid, [](GameGrid& g) { g.UndoLastMove(); });
-  OnClick(screen.reset, screen.grid, [](GameGrid& g) { g.ResetBoard(); });
-  OnClick(solved.next, &panel, [](LevelCompletePanel& p) { p.Close("next_level"); });
-  OnClick(solved.replay, &panel, [](LevelCompletePanel& p) { p.Close("replay"); });
+  // In drawing order: the background, the screens, the header bar over them, the popups, the cover.
+  canvas->AddChild(Korb::Theme::MakeBackground("Background"));
+  Korb::Pintara::BuildMainScreen(parts);
+  Korb::Pintara::BuildBundlesScreen(parts);
+  Korb::Pintara::BuildLevelListScreen(parts);
+  BuildGameScreen(parts);
+  Korb::Pintara::BuildTopBar(parts);
+  BuildLevelCompletePanel(parts);
+  BuildLoadingCover(parts);
 
   scene.AddRoot(std::move(canvas));
+  scene.AddRoot(std::move(navigation));
 }
 
 }  // namespace app

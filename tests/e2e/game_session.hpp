@@ -9,7 +9,7 @@
 //   game.Wait(1.1);                                   // a first start goes into level 1 after a second
 //   game.SolveLevel();
 //   EXPECT_TRUE(game.IsShown("Canvas/SolvedPanel"));
-//   game.Tap("Canvas/SolvedPanel/Next");
+//   game.Tap("Canvas/SolvedPanel/Panel/Next");
 //   game.Restart();                                   // closes the game as a window close does
 //
 // Paths name objects from a root, as engine::FindObject takes them ("Canvas/GameScreen/Undo").
