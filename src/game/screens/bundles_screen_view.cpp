@@ -9,7 +9,7 @@
 #include "engine/ui/ui_builder.hpp"
 #include "engine/ui/vertical_layout_group.hpp"
 #include "game/screens/bundle_screen.hpp"
-#include "game/screens/pack_list_item.hpp"
+#include "game/screens/list_rows.hpp"
 #include "game/screens/screen_builders.hpp"
 #include "game/screens/view_helpers.hpp"
 #include "ui/screens/scene_parts.hpp"
@@ -24,55 +24,7 @@ namespace Theme = Korb::Theme;
 using engine::SceneObject;
 
 constexpr float kRowWidth = 984.0f;
-constexpr float kRowHeight = 220.0f;
 constexpr float kHeaderHeight = 240.0f;  // the arrows and the bundle's name, under the header bar
-
-// One pack: name and description on the left, progress or lock on the right.
-std::shared_ptr<SceneObject> MakePackRow() {
-  auto row = Theme::MakeCard("PackRow", Theme::Palette::kSurfaceRaised);
-  row->AddComponent<ui::Button>();
-  ui::Centre(ui::RectOf(*row), {kRowWidth, kRowHeight});
-  auto& item = row->AddComponent<PackListItem>();
-  const float pad = Theme::Spacing::kL;
-
-  SceneObject* name = row->AddChild(Theme::MakeText("Name", "", Theme::TextStyle::Heading));
-  views::Aligned(*name, ui::TextAlignment::MiddleLeft);
-  ui::Pin(ui::RectOf(*name), {0, 1}, {560, 80}, {pad, -pad + 6});
-  item.nameText = &views::LabelOf(*name);
-  SceneObject* description =
-      row->AddChild(Theme::MakeText("Description", "", Theme::TextStyle::Caption, Theme::Palette::kTextSecondary));
-  views::Aligned(*description, ui::TextAlignment::UpperLeft);
-  ui::Pin(ui::RectOf(*description), {0, 1}, {560, 90}, {pad, -pad - 78});
-  item.descriptionText = &views::LabelOf(*description);
-
-  // Open: the progress bar over "c / n".
-  SceneObject* bar = row->AddChild(Theme::MakeProgressBar("Progress", Theme::Palette::kSuccess));
-  ui::Pin(ui::RectOf(*bar), {1, 0.5f}, {300, Theme::Size::kBarHeight}, {-pad, 24});
-  item.progressBarContainer = bar->GetComponent<Korb::ProgressBar>();
-  SceneObject* progress =
-      row->AddChild(Theme::MakeText("ProgressText", "", Theme::TextStyle::Caption, Theme::Palette::kTextSecondary));
-  views::Aligned(*progress, ui::TextAlignment::MiddleRight);
-  ui::Pin(ui::RectOf(*progress), {1, 0.5f}, {300, 60}, {-pad, -30});
-  item.progressText = &views::LabelOf(*progress);
-
-  // Locked: a lock, and by stars "Collect n " with a star.
-  SceneObject* locked = row->AddChild(ui::MakeRect("Locked"));
-  ui::Pin(ui::RectOf(*locked), {1, 0.5f}, {320, 170}, {-pad, 0});
-  SceneObject* lock = locked->AddChild(Theme::MakeIcon("Lock", Theme::Icon::Lock, Theme::Palette::kLocked, 76));
-  ui::Pin(ui::RectOf(*lock), {1, 1}, {76, 76}, {0, -6});
-  item.lockedContainer = locked;
-  SceneObject* byStars = locked->AddChild(ui::MakeRect("StarsLocked"));
-  ui::Pin(ui::RectOf(*byStars), {1, 0}, {320, 60}, {0, 6});
-  SceneObject* star = byStars->AddChild(Theme::MakeIcon("Star", Theme::Icon::Star, Theme::Palette::kGold, 44));
-  ui::Pin(ui::RectOf(*star), {1, 0.5f}, {44, 44});
-  SceneObject* collect =
-      byStars->AddChild(Theme::MakeText("StarAmount", "", Theme::TextStyle::Caption, Theme::Palette::kTextSecondary));
-  views::Aligned(*collect, ui::TextAlignment::MiddleRight);
-  ui::Pin(ui::RectOf(*collect), {1, 0.5f}, {270, 60}, {-50, 0});
-  item.starsLockedContainer = byStars;
-  item.starAmountText = &views::LabelOf(*collect);
-  return row;
-}
 
 // A column of rows, its top at the viewport's top, as long as its rows.
 SceneObject* MakeContainer(SceneObject& viewport, const char* name) {
@@ -124,7 +76,7 @@ void BuildBundlesScreen(Korb::SceneParts& parts) {
   screen.packListScrollRect = &scroll;
   screen.packListContainer = &ui::RectOf(*container);
   screen.packListContainerClone = &ui::RectOf(*clone);
-  screen.defaultPackRowTemplate = engine::Template("PackRow", MakePackRow);
+  screen.defaultPackRowTemplate = engine::Template("PackRow", views::MakePackRow);
 }
 
 }  // namespace Korb::Pintara
