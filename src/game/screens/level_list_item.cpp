@@ -11,7 +11,8 @@ void LevelListItem::Shown(const engine::Handle<engine::SceneObject>& icon, bool 
 void LevelListItem::Setup(const std::shared_ptr<LevelData>& dataObject) {
   if (dataObject == nullptr) return;
   const int number = dataObject->LevelIndex + 1;
-  if (engine::ui::Label* label = levelNumberText.Get()) label->SetText(std::to_string(number));
+  engine::ui::Label* label = levelNumberText.Get();
+  if (label != nullptr) label->SetText(std::to_string(number));
   HideAllIcons();
   if (number % kGiftEvery == 0) Shown(GiftImage, true);
   const GameManager* game = GameManager::Instance();
@@ -24,11 +25,15 @@ void LevelListItem::Setup(const std::shared_ptr<LevelData>& dataObject) {
 
 void LevelListItem::HideAllIcons() {
   for (const auto* icon : {&starIcon, &completeIcon, &lockedIcon, &playIcon, &GiftImage}) Shown(*icon, false);
+  if (engine::ui::Label* label = levelNumberText.Get()) label->SetColor(numberColor);
 }
 
 void LevelListItem::SetEarnedStar() { Shown(starIcon, true); }
 void LevelListItem::SetCompleted() { Shown(completeIcon, true); }
-void LevelListItem::SetLocked() { Shown(lockedIcon, true); }
+void LevelListItem::SetLocked() {
+  Shown(lockedIcon, true);
+  if (engine::ui::Label* label = levelNumberText.Get()) label->SetColor(lockedNumberColor);
+}
 void LevelListItem::SetPlayable() { Shown(playIcon, true); }
 
 }  // namespace Korb::Pintara

@@ -20,6 +20,9 @@ class LevelListItem final : public Korb::RecyclableListItem<std::shared_ptr<Leve
   engine::Handle<engine::SceneObject> lockedIcon;
   engine::Handle<engine::SceneObject> playIcon;
   engine::Handle<engine::SceneObject> GiftImage;
+  /// The number's colour, and its colour on a locked level (dimmed, so open levels stand out).
+  platform::Rgba numberColor{1, 1, 1, 1};
+  platform::Rgba lockedNumberColor{1, 1, 1, 0.4f};
 
   static constexpr int kGiftEvery = 8;
 

@@ -82,6 +82,8 @@ std::shared_ptr<SceneObject> MakeLevelRow() {
   Aligned(*number, ui::TextAlignment::MiddleLeft);
   ui::Pin(ui::RectOf(*number), {0, 0.5f}, {300, 70}, {pad, -16});
   item.levelNumberText = &LabelOf(*number);
+  item.numberColor = Theme::Palette::kTextPrimary;
+  item.lockedNumberColor = Theme::Palette::kTextDisabled;
 
   SceneObject* gift = row->AddChild(Theme::MakeIcon("Gift", Theme::Icon::Gift, Theme::Palette::kGold, 64));
   ui::Pin(ui::RectOf(*gift), {1, 0.5f}, {64, 64}, {-pad - 120, 0});
