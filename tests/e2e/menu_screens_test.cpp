@@ -1,7 +1,8 @@
 // The menus as a player walks them, by real taps and swipes: from the home screen into the free-play
 // bundles, a pack, level 37 far down its list, the solve, and back to the list, which shows the
 // level's new star where the player left it; the header bar titles each screen and shows its back
-// button only away from home; the bundle arrows step one bundle at a time and stop at the ends.
+// button only away from home; the back key closes nothing the popup keeps, goes back, and quits on
+// the home screen; the bundle arrows step one bundle at a time and stop at the ends.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "e2e/game_session.hpp"
 #include "engine/ui/label.hpp"
+#include "support/log_capture.hpp"
 
 namespace {
 
@@ -43,6 +45,12 @@ TEST(MenuScreensTest, HomeToBundlesToAPackToLevel37AndBackToTheList) {
   EXPECT_EQ(game.Opacity(kBack), 0.0f);
   game.Tap(kBack);  // invisible on the home screen, so it takes no tap
   EXPECT_EQ(game.Screen(), "main");
+  {
+    // The gear asks for the settings popup by its id (this build has none to show yet).
+    testing_support::LogCapture log;
+    ASSERT_TRUE(game.Tap("Canvas/MainScreen/Settings"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Popup with id settings does not exist"));
+  }
 
   ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/FreePlay"));
   game.Wait(0.6);
@@ -81,6 +89,10 @@ TEST(MenuScreensTest, HomeToBundlesToAPackToLevel37AndBackToTheList) {
   game.SolveLevel();
   game.Wait(0.5);
   ASSERT_TRUE(game.IsShown("Canvas/SolvedPanel"));
+  game.PressBack();  // the level-complete popup keeps the back key: the player picks what comes next
+  game.Wait(0.4);
+  EXPECT_TRUE(game.IsShown("Canvas/SolvedPanel"));
+  EXPECT_EQ(game.Screen(), "game");
   game.Tap("Canvas/SolvedPanel/Panel/Next");
   game.Wait(0.4);
   EXPECT_EQ(game.LevelId(), "s1_038");
@@ -103,6 +115,9 @@ TEST(MenuScreensTest, HomeToBundlesToAPackToLevel37AndBackToTheList) {
   game.Wait(0.6);
   EXPECT_EQ(game.Screen(), "main");
   EXPECT_EQ(game.Opacity(kBack), 0.0f);
+  EXPECT_FALSE(game.Engine().QuitRequested());
+  game.PressBack();  // on the home screen the back key quits
+  EXPECT_TRUE(game.Engine().QuitRequested());
 }
 
 TEST(MenuScreensTest, TheBundleArrowsStepOneBundleAtATimeAndStopAtTheEnds) {
