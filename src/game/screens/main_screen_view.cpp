@@ -62,15 +62,18 @@ PuzzleStreaks& BuildStreaks(SceneObject& column, SceneObject& managers) {
   SceneObject* row = column.AddChild(ui::MakeRect("Streaks"));
   Element(*row, 150, 0, 0);
   auto& streaks = managers.AddComponent<PuzzleStreaks>();
-  auto add = [&](const char* name, float x, float y, Theme::TextStyle style, platform::Rgba color) {
-    SceneObject* label = row->AddChild(Theme::MakeText(name, "", style, color));
-    ui::Pin(ui::RectOf(*label), {0.5f, 1}, {440, y < 0 ? 100.0f : 50.0f}, {x, y < 0 ? -50.0f : 0.0f});
+  // A caption (what the streak is) over its count, on the left or the right half.
+  auto add = [&](const char* name, float x, bool count) {
+    SceneObject* label =
+        row->AddChild(Theme::MakeText(name, "", count ? Theme::TextStyle::Body : Theme::TextStyle::Caption,
+                                      count ? Theme::Palette::kGold : Theme::Palette::kTextSecondary));
+    ui::Pin(ui::RectOf(*label), {0.5f, 1}, {440, count ? 100.0f : 50.0f}, {x, count ? -50.0f : 0.0f});
     return &views::LabelOf(*label);
   };
-  streaks.streak = add("Streak", -240, 0, Theme::TextStyle::Caption, Theme::Palette::kTextSecondary);
-  streaks.streakText = add("StreakCount", -240, -1, Theme::TextStyle::Body, Theme::Palette::kGold);
-  streaks.bestStreak = add("BestStreak", 240, 0, Theme::TextStyle::Caption, Theme::Palette::kTextSecondary);
-  streaks.bestStreakText = add("BestStreakCount", 240, -1, Theme::TextStyle::Body, Theme::Palette::kGold);
+  streaks.streak = add("Streak", -240, false);
+  streaks.streakText = add("StreakCount", -240, true);
+  streaks.bestStreak = add("BestStreak", 240, false);
+  streaks.bestStreakText = add("BestStreakCount", 240, true);
   return streaks;
 }
 

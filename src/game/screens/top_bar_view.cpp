@@ -41,7 +41,6 @@ void BuildTopBar(Korb::SceneParts& parts) {
 
   SceneObject* stars = strip->AddChild(Theme::MakeCard("Stars", Theme::Palette::kSurfaceRaised));
   stars->GetComponent<ui::Graphic>()->SetRaycastTarget(false);
-  ui::RectOf(*stars).SetAnchors({1, 0.5f}, {1, 0.5f});
   ui::Pin(ui::RectOf(*stars), {1, 0.5f}, {220, 96}, {-side, 0});
   SceneObject* star = stars->AddChild(Theme::MakeIcon("Star", Theme::Icon::Star, Theme::Palette::kGold, 60));
   ui::Pin(ui::RectOf(*star), {0, 0.5f}, {60, 60}, {Theme::Spacing::kM, 0});
