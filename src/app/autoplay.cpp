@@ -15,6 +15,8 @@
 #include "game/game_event_manager.hpp"
 #include "game/game_manager.hpp"
 #include "platform/headless/headless_backend.hpp"
+#include "ui/screens/screen_navigation.hpp"
+#include "ui/ui_ids.hpp"
 
 namespace app {
 namespace {
@@ -26,7 +28,12 @@ using Korb::Pintara::GameManager;
 using Type = platform::InputEvent::Type;
 
 // What a player taps after a solve to go on: the solved panel's NEXT button.
-constexpr const char* kNextButton = "Canvas/SolvedPanel/Next";
+constexpr const char* kNextButton = "Canvas/SolvedPanel/Panel/Next";
+// What a player taps on the home screen to play on from where they are.
+constexpr const char* kPlayButton = "Canvas/MainScreen/Column/LevelCard/Play";
+constexpr const char* kLoadingCover = "Canvas/FakeLoading";
+// Frames between two taps on PLAY while the home screen is still up (a transition in between).
+constexpr int kPlayRetry = 30;
 // Frames the robot waits for the game before it gives up (ten seconds of game time).
 constexpr int kPatience = 600;
 
@@ -46,6 +53,18 @@ class Robot : public std::enable_shared_from_this<Robot> {
     GameGrid* grid = engine::FindObjectOfType<GameGrid>();
     switch (phase_) {
       case Phase::WaitForLevel:
+        // On the home screen (a start that is not the first): play on, as the player would.
+        if (Korb::ScreenNavigations::Get().CurrentScreenId() == Korb::ScreenIds::kMain &&
+            engine::FindObject(kLoadingCover) == nullptr) {
+          if (playTapWait_ > 0) {
+            --playTapWait_;
+          } else if (engine::SceneObject* play = engine::FindObject(kPlayButton)) {
+            Tap(*play);
+            playTapWait_ = kPlayRetry;
+          }
+          return;
+        }
+        // Until the popup has faded out its dim takes the presses.
         if (grid != nullptr && grid->currentLevelData != nullptr && !grid->IsSolved() &&
             engine::FindObject(kNextButton) == nullptr) {
           level_ = grid->currentLevelData;
@@ -178,6 +197,7 @@ class Robot : public std::enable_shared_from_this<Robot> {
   engine::Handle<GameEventManager> bus_;
   Phase phase_ = Phase::WaitForLevel;
   int waited_ = 0;
+  int playTapWait_ = 0;
   std::shared_ptr<Korb::Pintara::LevelData> level_;
   std::size_t line_ = 0;
   std::optional<int> solvedMoves_;

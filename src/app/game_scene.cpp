@@ -4,12 +4,8 @@
 #include "app/content_dir.hpp"
 #include "app/game_feedback.hpp"
 #include "app/game_scene_views.hpp"
-#include "app/level_complete_panel.hpp"
-#include "app/level_title.hpp"
-#include "app/shapes_screen.hpp"
 #include "app/settings_popup_view.hpp"
-#include "app/stand_in_home.hpp"
-#include "board/game_grid.hpp"
+#include "app/shapes_screen.hpp"
 #include "core/save_manager.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/log/log.hpp"
@@ -17,12 +13,14 @@
 #include "game/game_event_manager.hpp"
 #include "game/game_manager.hpp"
 #include "game/pack_catalog.hpp"
+#include "game/screens/screen_builders.hpp"
 #include "game/total_level_manager.hpp"
+#include "ui/screens/scene_parts.hpp"
+#include "ui/theme/theme_builders.hpp"
 
 namespace app {
 namespace {
 
-using Korb::Pintara::GameGrid;
 using Korb::Pintara::GameManager;
 
 void ConfigurePacks(GameManager& game, const Korb::Pintara::PackCatalog& catalog) {
@@ -36,15 +34,6 @@ void ConfigurePacks(GameManager& game, const Korb::Pintara::PackCatalog& catalog
   game.packInfosTimeTrial = catalog.packInfosTimeTrial;
 }
 
-// Each control calls its target through a handle, so a press after the target is gone does nothing.
-template <typename T, typename Call>
-void OnClick(engine::ui::Button* button, T* target, Call call) {
-  engine::Handle<T> handle = target;
-  button->onClick.AddListener([handle, call] {
-    if (T* live = handle.Get()) call(*live);
-  });
-}
-
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
@@ -52,14 +41,6 @@ void BuildGameScene(engine::Scene& scene) {
   std::vector<std::string> problems;
   const Korb::Pintara::PackCatalog catalog = Korb::Pintara::PackCatalog::Load(content, problems);
   for (const std::string& problem : problems) engine::Log::Warning("[Content] {}", problem);
-
-  auto canvas = engine::ui::MakeCanvas("Canvas");
-  const GameScreenView screen = BuildGameScreen(*canvas, content);
-  BuildShapesScreen(*canvas);
-  const SolvedPanelView solved = BuildSolvedPanel(*canvas);
-  engine::SceneObject* cover = BuildLoadingCover(*canvas);
-  const Korb::PopupManager::PopupInfo settings = BuildSettingsPopup(*canvas);
-  Korb::Ads::AddSimulatedRewardedAds(*canvas);  // last: its video panel draws above everything
 
   // The managers of the scene, on one object: the event bus, the save file, the count of levels
   // played and the game flow (which registers with the first two when it is created).
@@ -70,31 +51,30 @@ void BuildGameScene(engine::Scene& scene) {
   AddSoundAndHaptics(scene, *managers);
   auto& game = managers->AddComponent<GameManager>();
   ConfigurePacks(game, catalog);
-  game.gameGrid = screen.grid;
-  game.hintAmountText = screen.hints;
-  game.lastLevelButton = screen.previous;
-  game.fakeLoading = cover;
+
+  // The screen and popup managers wake once every view has registered with them.
+  auto navigation = engine::SceneObject::Make("Navigation");
+  auto& screens = navigation->AddComponent<Korb::ScreenManager>();
+  auto& popups = navigation->AddComponent<Korb::PopupManager>();
+  auto canvas = engine::ui::MakeCanvas("Canvas");
   game.classicCanvas = canvas.get();
+  Korb::SceneParts parts{*canvas, *managers, screens, popups, content};
 
-  auto& title = managers->AddComponent<LevelTitle>();
-  title.label = screen.title;
-  auto& panel = managers->AddComponent<LevelCompletePanel>();
-  panel.panel = solved.panel;
-  panel.text = solved.text;
-  managers->AddComponent<StandInHome>();
-
-  OnClick(screen.previous, &game, [](GameManager& g) { g.LastLevel(); });
-  OnClick(screen.undo, screen.grid, [](GameGrid& g) { g.UndoLastMove(); });
-  OnClick(screen.reset, screen.grid, [](GameGrid& g) { g.ResetBoard(); });
-  OnClick(screen.hint, &game, [](GameManager& g) { g.ShowHint(); });
-  OnClick(solved.next, &panel, [](LevelCompletePanel& p) { p.Close("next_level"); });
-  OnClick(solved.replay, &panel, [](LevelCompletePanel& p) { p.Close("replay"); });
+  // In drawing order: the background, the screens, the header bar over them, the popups, the cover.
+  canvas->AddChild(Korb::Theme::MakeBackground("Background"));
+  Korb::Pintara::BuildMainScreen(parts);
+  Korb::Pintara::BuildBundlesScreen(parts);
+  Korb::Pintara::BuildLevelListScreen(parts);
+  BuildGameScreen(parts);
+  BuildShapesScreen(parts);
+  Korb::Pintara::BuildTopBar(parts);
+  BuildLevelCompletePanel(parts);
+  BuildSettingsPopup(parts);
+  BuildLoadingCover(parts);
+  Korb::Ads::AddSimulatedRewardedAds(*canvas);  // last: its video panel draws above everything
 
   scene.AddRoot(std::move(canvas));
-  // After the canvas, so the popups it lists are in the scene when it hides them.
-  auto popups = engine::SceneObject::Make("Popups");
-  popups->AddComponent<Korb::PopupManager>().popupInfos = {settings};
-  scene.AddRoot(std::move(popups));
+  scene.AddRoot(std::move(navigation));
 }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #pragma once
 // The game scene: its managers (the event bus, the save file, the count of levels played, the game
-// flow), the game screen with the board, its counters and controls, the stand-in "solved" panel,
-// the first-start loading cover and the settings popup, playing the shipped packs.
+// flow, the screens and the popups) and its views, each built by one function in its own file: the
+// home screen, the bundles, a pack's level list, the board, the header bar and the popups.
 
 namespace engine {
 class Scene;

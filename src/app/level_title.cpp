@@ -8,7 +8,8 @@
 namespace app {
 namespace {
 using Korb::Pintara::GameEventManager;
-}
+const std::string kMainPackName = "Classic";  // what the home screen calls the main pack
+}  // namespace
 
 void LevelTitle::Awake() {
   if (GameEventManager* bus = GameEventManager::Instance()) {
@@ -30,9 +31,10 @@ void LevelTitle::OnLevelStarted(const std::string& /*eventId*/, const Korb::Even
   if (game == nullptr || title == nullptr || game->ActiveLevelData == nullptr || game->ActivePackInfo == nullptr)
     return;
   Korb::Pintara::LevelData& level = *game->ActiveLevelData;
-  const std::string name = game->ActivePackInfo == game->packInfosMain ? "LEVEL" : game->ActivePackInfo->packName;
-  title->SetText(fmt::format("{} {}  <color=#8A93AD>{} x {}</color>", name, level.LevelIndex + 1, level.GridRows(),
-                             level.GridCols()));
+  // The header bar shows the level's number; this says which pack and how big the board is.
+  const std::string& pack =
+      game->ActivePackInfo == game->packInfosMain ? kMainPackName : game->ActivePackInfo->packName;
+  title->SetText(fmt::format("{}  \u00B7  {} x {}", pack, level.GridRows(), level.GridCols()));
 }
 
 }  // namespace app

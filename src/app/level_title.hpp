@@ -1,6 +1,6 @@
 #pragma once
-// The title over the board: which level of which pack is being played, and its size. It follows
-// "LevelStarted" on the game's event bus.
+// The line under the header bar on the board screen: which pack is being played and the board's
+// size (the header bar shows the level's number). It follows "LevelStarted" on the game's event bus.
 
 #include <string>
 

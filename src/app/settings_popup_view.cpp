@@ -10,8 +10,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "ui/popups/popup_service.hpp"
 #include "ui/popups/settings_popup.hpp"
+#include "ui/screens/scene_parts.hpp"
 #include "ui/theme/theme_builders.hpp"
 #include "ui/ui_ids.hpp"
 #include "ui/widgets/open_link_button.hpp"
@@ -106,8 +106,8 @@ void AddRow(SceneObject& panel, SettingsPopup& popup, const RowSpec& spec, float
 
 }  // namespace
 
-Korb::PopupManager::PopupInfo BuildSettingsPopup(SceneObject& canvas) {
-  SceneObject* object = canvas.AddChild(Theme::MakeScrim("Popup_settings"));  // takes the taps behind it
+void BuildSettingsPopup(Korb::SceneParts& parts) {
+  SceneObject* object = parts.canvas.AddChild(Theme::MakeScrim("Popup_settings"));  // takes the taps behind it
   auto& popup = object->AddComponent<SettingsPopup>();
   popup.animType = Korb::Popup::AnimType::Zoom;
   popup.animDuration = Theme::Motion::kPopup;
@@ -138,7 +138,6 @@ Korb::PopupManager::PopupInfo BuildSettingsPopup(SceneObject& canvas) {
   SceneObject* close = panel->AddChild(Theme::MakeIconButton("Close", Theme::Icon::Close));
   const float closeTop = Spacing::kPanelPadding + (kTitleHeight - Size::kIconButton) * 0.5f;
   ui::Pin(ui::RectOf(*close), {1.0f, 1.0f}, {Size::kIconButton, Size::kIconButton}, {-Spacing::kL, -closeTop});
-  Korb::AddButtonSound(*close);
   engine::Handle<Korb::Popup> self = &popup;
   close->GetComponent<ui::Button>()->onClick.AddListener([self] {
     if (Korb::Popup* live = self.Get()) live->Hide(false);
@@ -157,15 +156,7 @@ Korb::PopupManager::PopupInfo BuildSettingsPopup(SceneObject& canvas) {
   privacy->AddComponent<Korb::OpenLinkButton>().url = popup.privacy_policyUrl;
   Korb::AddButtonSound(*privacy);
 
-  return {std::string(Korb::PopupIds::kSettings), &popup};
-}
-
-SceneObject* AddSettingsGear(SceneObject& parent) {
-  SceneObject* gear = parent.AddChild(Theme::MakeIconButton("Settings", Theme::Icon::Settings));
-  Korb::AddButtonSound(*gear);
-  gear->GetComponent<ui::Button>()->onClick.AddListener(
-      [] { Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kSettings); });
-  return gear;
+  parts.AddPopup(Korb::PopupIds::kSettings, popup);
 }
 
 }  // namespace app

@@ -5,10 +5,8 @@
 //
 //   Canvas/Popup_settings/Panel/{Close, Music/Switch, Sound/Switch, Vibration/Switch, Privacy}
 
-#include "ui/popups/popup_manager.hpp"
-
-namespace engine {
-class SceneObject;
+namespace Korb {
+struct SceneParts;
 }
 
 namespace app {
@@ -16,11 +14,8 @@ namespace app {
 /// Where the privacy-policy link leads.
 inline constexpr const char* kPrivacyPolicyUrl = "https://lumora.example/privacy";
 
-/// Builds the popup, hidden, and returns its entry for the scene's popup manager.
-[[nodiscard]] Korb::PopupManager::PopupInfo BuildSettingsPopup(engine::SceneObject& canvas);
-
-/// A round gear button ("Settings") under `parent` that opens the popup through the popup opener;
-/// the caller places it.
-engine::SceneObject* AddSettingsGear(engine::SceneObject& parent);
+/// Builds the popup, hidden, and lists it with the scene's popup manager. The home screen's gear
+/// opens it.
+void BuildSettingsPopup(Korb::SceneParts& parts);
 
 }  // namespace app

@@ -7,7 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "ui/screens/screen_navigation.hpp"
+#include "ui/screens/scene_parts.hpp"
 #include "ui/theme/theme_builders.hpp"
 #include "ui/ui_ids.hpp"
 
@@ -60,23 +60,12 @@ engine::SceneObject* AddVideoCover(engine::SceneObject& card) {
 
 }  // namespace
 
-ShapeSelectionManager& BuildShapesScreen(engine::SceneObject& canvas) {
-  engine::SceneObject* object = canvas.AddChild(ui::MakeRect("Screen_shapes"));
-  ui::Stretch(ui::RectOf(*object));
+ShapeSelectionManager& BuildShapesScreen(Korb::SceneParts& parts) {
+  auto& screen =
+      parts.AddScreen<ShapeSelectionManager>("Screen_shapes", Korb::ScreenIds::kShapes, Theme::Motion::kScreen);
+  engine::SceneObject* object = &screen.Object();
   object->AddChild(Theme::MakeBackground("Background"));
-  auto& screen = object->AddComponent<ShapeSelectionManager>();
-  screen.id = std::string(Korb::ScreenIds::kShapes);
-  for (Korb::Screen::TransitionInfo* transition : {&screen.showTransition, &screen.hideTransition}) {
-    transition->animate = true;
-    transition->animationType = Korb::Screen::TransitionInfo::Type::Fade;
-    transition->animationDuration = Theme::Motion::kScreen;
-  }
-
-  engine::SceneObject* back = object->AddChild(Theme::MakeIconButton("Back", Theme::Icon::Back));
-  ui::Pin(ui::RectOf(*back), {0.0f, 1.0f}, {Theme::Size::kIconButton, Theme::Size::kIconButton},
-          {Theme::Spacing::kScreenMargin + Theme::Size::kIconButton * 0.5f,
-           -Theme::Spacing::kScreenMargin - Theme::Size::kIconButton * 0.5f});
-  back->GetComponent<ui::Button>()->onClick.AddListener([] { Korb::ScreenNavigations::Get().Back(); });
+  // The header bar above every screen brings the back arrow.
   engine::SceneObject* title = object->AddChild(Theme::MakeTitle("Title", "Dot shapes"));
   ui::Pin(ui::RectOf(*title), {0.5f, 1.0f}, {1000, 110},
           {0, -Theme::Spacing::kScreenMargin - Theme::Size::kIconButton - Theme::Spacing::kM - 55});

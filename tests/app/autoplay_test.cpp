@@ -120,11 +120,12 @@ TEST(AutoplayTest, AGameStoppedMidLevelStartsAgainOnThatBoard) {
   testing_support::TempFolder probe("lumora-autoplay");
   const Autoplay whole = RunAutoplay(probe.Path(), "--autoplay 3");
   ASSERT_EQ(whole.solved.size(), 3u) << whole.other;
-  const std::uint64_t second = whole.solved[1]["frame"];
   const std::uint64_t third = whole.solved[2]["frame"];
 
   testing_support::TempFolder data("lumora-autoplay");
-  const Autoplay stopped = RunAutoplay(data.Path(), "--autoplay 3 --frames " + std::to_string((second + third) / 2));
+  // A few frames before the third solve was reported: some of its lines are drawn, not all (the
+  // report comes 0.1 s after the last line; before the drawing the popup of level 2 fades out).
+  const Autoplay stopped = RunAutoplay(data.Path(), "--autoplay 3 --frames " + std::to_string(third - 9));
   ASSERT_EQ(stopped.solved.size(), 2u) << stopped.other;
   const std::string saved = ReadFileBytes(data.Path() / "save.json");
   const nlohmann::json board = SavedBoard(nlohmann::json::parse(saved), "main_0003");
@@ -132,9 +133,11 @@ TEST(AutoplayTest, AGameStoppedMidLevelStartsAgainOnThatBoard) {
   const int moves = board["num_moves"];
   EXPECT_GT(moves, 0);
 
-  const testing_support::CommandRun restarted =
-      RunCommand(ShellQuote(LUMORA_BINARY) + " --headless --frames 10 --data-dir " + ShellQuote(data.Path().string()));
-  ASSERT_EQ(restarted.status, 0) << restarted.output;
+  // The next start opens on the home screen; the robot plays on from there as a player taps PLAY
+  // (on its second frame). Four frames end the run before it draws a line, hence status 1.
+  const testing_support::CommandRun restarted = RunCommand(
+      ShellQuote(LUMORA_BINARY) + " --headless --autoplay 1 --frames 4 --data-dir " + ShellQuote(data.Path().string()));
+  ASSERT_EQ(restarted.status, 1) << restarted.output;
   EXPECT_EQ(StartedLine(LogOf(data.Path()), "main_0003"),
             "(main_0003) started with " + std::to_string(moves) + " moves and 0 hints on its board");
   EXPECT_EQ(ReadFileBytes(data.Path() / "save.json"), saved);
@@ -171,9 +174,11 @@ TEST(AutoplayTest, SigtermMidLevelSavesWhatThePlayerHad) {
     const nlohmann::json save = nlohmann::json::parse(ReadFileBytes(data.Path() / "save.json"), nullptr, false);
     ASSERT_TRUE(save.is_object());
     ASSERT_FALSE(save["game"]["level_statuses"].empty());
+    // On the home screen the robot taps PLAY, as the player would, and its run ends there.
     const testing_support::CommandRun restarted =
-        RunCommand(ShellQuote(LUMORA_BINARY) + " --headless --frames 5 --data-dir " + ShellQuote(data.Path().string()));
-    ASSERT_EQ(restarted.status, 0) << restarted.output;
+        RunCommand(ShellQuote(LUMORA_BINARY) + " --headless --autoplay 1 --frames 5 --data-dir " +
+                   ShellQuote(data.Path().string()));
+    ASSERT_EQ(restarted.status, 1) << restarted.output;
     const std::string log = LogOf(data.Path());
     const std::size_t at = log.rfind(") started with ");
     ASSERT_NE(at, std::string::npos) << log;

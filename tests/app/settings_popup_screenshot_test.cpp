@@ -1,4 +1,4 @@
-// The settings popup of the real game scene, opened from the game screen's gear and drawn headless
+// The settings popup of the real game scene, opened from the home screen's gear and drawn headless
 // on a phone (9:16, 20:9, a smaller 9:16), a tablet (3:4) and a phone with a notch and a home bar:
 // its panel sits inside the safe screen over a dim reaching the window's edges, its title, close
 // button, rows and link never overlap, and each switch sits inside its row; switched off, each row
@@ -65,8 +65,10 @@ TEST_P(SettingsPopupScreenshotTest, ThePanelSitsInsideTheSafeScreenAndNothingInI
     engine::Engine engine(*backend);
     app::RegisterScenes(engine.Scenes());
     engine.Scenes().LoadScene(0);
-    for (int i = 0; i < 75; ++i) engine.RunFrame();  // into level 1, past the loading cover
-    const engine::ui::Vec2 gear = engine::ui::RectOf(*engine::FindObject("Canvas/GameScreen/Settings")).ScreenCenter();
+    for (int i = 0; i < 90; ++i) engine.RunFrame();  // into level 1, past the loading cover
+    backend->InjectKey(platform::KeyCode::Back);     // to the home screen, where the gear is
+    for (int i = 0; i < 30; ++i) engine.RunFrame();
+    const engine::ui::Vec2 gear = engine::ui::RectOf(*engine::FindObject("Canvas/MainScreen/Settings")).ScreenCenter();
     backend->InjectPointer(platform::InputEvent::Type::PointerDown, gear.x, gear.y);
     backend->InjectPointer(platform::InputEvent::Type::PointerUp, gear.x, gear.y);
     for (int i = 0; i < 30; ++i) engine.RunFrame();

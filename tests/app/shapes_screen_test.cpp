@@ -21,6 +21,7 @@
 #include "platform/headless/headless_backend.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_preferences.hpp"
+#include "ui/screens/scene_parts.hpp"
 
 namespace {
 
@@ -33,7 +34,11 @@ class ShapesScreenTest : public ::testing::Test {
     backend_ = platform::HeadlessBackend::WithSoftwareRenderer({540, 960});
     engine_ = std::make_unique<engine::Engine>(*backend_);
     auto canvas = engine::ui::MakeCanvas("Canvas");
-    screen_ = &app::BuildShapesScreen(*canvas);
+    // The screen alone: the managers it lists itself with stay out of the scene.
+    detached_ = engine::SceneObject::Make("Managers");
+    Korb::SceneParts parts{*canvas, *detached_, detached_->AddComponent<Korb::ScreenManager>(),
+                           detached_->AddComponent<Korb::PopupManager>(), ""};
+    screen_ = &app::BuildShapesScreen(parts);
     ads_ = &Korb::Ads::AddSimulatedRewardedAds(*canvas);
     ads_->fillRate = 1.0f;
     engine_->GetWorld().ActiveScene().AddRoot(std::move(canvas));
@@ -84,6 +89,7 @@ class ShapesScreenTest : public ::testing::Test {
   testing_support::TempPreferences prefs_;
   std::unique_ptr<platform::HeadlessBackend> backend_;
   std::unique_ptr<engine::Engine> engine_;
+  std::shared_ptr<engine::SceneObject> detached_;
   ShapeSelectionManager* screen_ = nullptr;
   Korb::Ads::SimulatedRewardedAds* ads_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // A new player: the game goes straight into the main pack's first level a second after the start,
-// a solve is recorded and shown, and NEXT, REPLAY and PREV take the player where they say.
+// back leads home and PLAY back to the level, a solve is recorded and shown, and NEXT, REPLAY and
+// PREV take the player where they say.
 
 #include <gtest/gtest.h>
 
@@ -10,29 +11,41 @@ namespace {
 
 TEST(FirstStartTest, GoesIntoLevelOneAfterASecondAndOnToLevelTwoAfterTheSolve) {
   e2e::GameSession game;
-  EXPECT_EQ(game.Shown(), (std::vector<std::string>{"Background", "GameScreen", "FakeLoading"}));
+  game.Frames(1);
+  EXPECT_TRUE(game.IsShown("Canvas/FakeLoading"));
+  EXPECT_EQ(game.Screen(), "main");  // the home screen, under the cover
   EXPECT_EQ(game.LevelId(), "");
-  game.Wait(1.1);
-  EXPECT_EQ(game.Shown(), (std::vector<std::string>{"Background", "GameScreen"}));
+  game.Wait(1.4);  // the level starts after a second; the board swipes in
+  EXPECT_FALSE(game.IsShown("Canvas/FakeLoading"));
+  EXPECT_EQ(game.Screen(), "game");
   EXPECT_EQ(game.LevelId(), "main_0001");
-  EXPECT_EQ(game.Text("Canvas/GameScreen/Title").rfind("LEVEL 1 ", 0), 0u) << game.Text("Canvas/GameScreen/Title");
+  EXPECT_EQ(game.Text("Canvas/TopBar/Bar/Header"), "LEVEL 1");
+  EXPECT_EQ(game.Text("Canvas/GameScreen/Title"), "Classic  \u00B7  5 x 5");
   EXPECT_EQ(game.Text("Canvas/GameScreen/HINTSValue"), "5");
   EXPECT_EQ(game.PrefInt("IsFirstInstall"), 1);
   EXPECT_EQ(game.PrefInt("NewGameFlow"), 1);  // as the shipped remote configuration says
-  EXPECT_EQ(game.Screen(), std::nullopt);     // no screens yet
 
-  game.PressBack();  // nothing to go back to: the board stays
+  // Back goes home; PLAY returns to the same level.
+  game.PressBack();
+  game.Wait(0.4);
+  EXPECT_EQ(game.Screen(), "main");
+  EXPECT_EQ(game.Text("Canvas/MainScreen/Column/LevelCard/Level"), "LEVEL 1");
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/LevelCard/Play"));
+  game.Wait(0.4);
+  EXPECT_EQ(game.Screen(), "game");
   EXPECT_EQ(game.LevelId(), "main_0001");
 
   game.SolveLevel();
   game.Wait(0.2);
   EXPECT_TRUE(game.IsShown("Canvas/SolvedPanel"));
-  EXPECT_EQ(game.Text("Canvas/SolvedPanel/Text"), "SOLVED IN 5 MOVES\n<color=#FAD726>a perfect solve</color>");
+  EXPECT_EQ(game.Text("Canvas/SolvedPanel/Panel/Text"), "SOLVED IN 5 MOVES\n<color=#FAD726>a perfect solve</color>");
   EXPECT_EQ(game.Text("Canvas/GameScreen/MOVESValue"), "5");
 
-  ASSERT_TRUE(game.Tap("Canvas/SolvedPanel/Next"));
-  EXPECT_FALSE(game.IsShown("Canvas/SolvedPanel"));
+  ASSERT_TRUE(game.Tap("Canvas/SolvedPanel/Panel/Next"));
   EXPECT_EQ(game.LevelId(), "main_0002");
+  EXPECT_EQ(game.Text("Canvas/TopBar/Bar/Header"), "LEVEL 2");
+  game.Wait(0.3);  // the popup fades out
+  EXPECT_FALSE(game.IsShown("Canvas/SolvedPanel"));
   EXPECT_EQ(game.Text("Canvas/GameScreen/MOVESValue"), "0");
   EXPECT_EQ(game.PrefInt("ProgressionCount"), 1);
   EXPECT_EQ(game.PrefInt("TotalLevels"), 1);
@@ -47,12 +60,13 @@ TEST(FirstStartTest, GoesIntoLevelOneAfterASecondAndOnToLevelTwoAfterTheSolve) {
 
 TEST(FirstStartTest, ReplayStartsTheLevelAgainAndPreviousGoesBackOneLevel) {
   e2e::GameSession game;
-  game.Wait(1.1);
+  game.Wait(1.4);
   game.SolveLevel();
   game.Wait(0.2);
-  ASSERT_TRUE(game.Tap("Canvas/SolvedPanel/Replay"));
+  ASSERT_TRUE(game.Tap("Canvas/SolvedPanel/Panel/Replay"));
   EXPECT_EQ(game.LevelId(), "main_0001");
   EXPECT_EQ(game.Text("Canvas/GameScreen/LINESValue"), "0/5");
+  game.Wait(0.3);
   EXPECT_FALSE(game.IsShown("Canvas/SolvedPanel"));
 
   game.Tap("Canvas/GameScreen/Previous");  // off on the first level
@@ -60,7 +74,8 @@ TEST(FirstStartTest, ReplayStartsTheLevelAgainAndPreviousGoesBackOneLevel) {
 
   game.SolveLevel();
   game.Wait(0.2);
-  game.Tap("Canvas/SolvedPanel/Next");
+  game.Tap("Canvas/SolvedPanel/Panel/Next");
+  game.Wait(0.3);
   game.DrawSolutionLine(0);
   EXPECT_EQ(game.Text("Canvas/GameScreen/MOVESValue"), "1");
   game.Tap("Canvas/GameScreen/Previous");

@@ -19,7 +19,9 @@ namespace e2e {
 
 using Type = platform::InputEvent::Type;
 
-GameSession::GameSession(std::filesystem::path dataFolder) {
+GameSession::GameSession(std::filesystem::path dataFolder) : GameSession(Window{}, std::move(dataFolder)) {}
+
+GameSession::GameSession(Window window, std::filesystem::path dataFolder) : window_(window) {
   if (dataFolder.empty()) {
     ownFolder_ = std::make_unique<testing_support::TempFolder>("lumora-e2e");
     dataFolder = ownFolder_->Path();
@@ -35,7 +37,9 @@ GameSession::~GameSession() {
 
 void GameSession::Start() {
   engine::DataFolder::SetPath(folder_);
-  backend_ = platform::HeadlessBackend::WithNullRenderer({1080, 1920});
+  backend_ = window_.drawn ? platform::HeadlessBackend::WithSoftwareRenderer(window_.size)
+                           : platform::HeadlessBackend::WithNullRenderer(window_.size);
+  backend_->SetSafeArea(window_.safeArea);
   audio_ = std::make_unique<platform::HeadlessAudio>([backend = backend_.get()] { return backend->RealSeconds(); });
   if (listening_) audio_->Record();
   audioInstalled_ = engine::AudioDevice::Install(*audio_);
@@ -104,6 +108,26 @@ void GameSession::SolveLevel() {
   for (std::size_t i = 0; i < lines; ++i) DrawSolutionLine(i);
 }
 
+void GameSession::Swipe(platform::Vec2 from, platform::Vec2 to, int steps) {
+  Send(Type::PointerDown, from);
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    Send(Type::PointerMove, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+  }
+  for (int i = 0; i < 4; ++i) Send(Type::PointerMove, to);
+  Send(Type::PointerUp, to);
+}
+
+bool GameSession::TapAt(const engine::SceneObject& object) {
+  const auto* rect = object.GetComponent<engine::ui::LayoutRect>();
+  if (rect == nullptr || !object.ActiveInHierarchy()) return false;
+  const engine::ui::Vec2 centre = const_cast<engine::ui::LayoutRect*>(rect)->ScreenCenter();
+  backend_->InjectPointer(Type::PointerDown, centre.x, centre.y);
+  backend_->InjectPointer(Type::PointerUp, centre.x, centre.y);
+  Frames(1);
+  return true;
+}
+
 void GameSession::PressBack() {
   backend_->InjectKey(platform::KeyCode::Back);
   Frames(1);
@@ -128,6 +152,27 @@ std::string GameSession::Text(std::string_view path) const {
 
 bool GameSession::IsShown(std::string_view path) const { return engine::FindObject(path) != nullptr; }
 
+engine::SceneObject* GameSession::FindText(std::string_view under, std::string_view text) const {
+  engine::SceneObject* root = engine::FindObject(under);
+  if (root == nullptr) return nullptr;
+  std::vector<engine::ui::Label*> labels;
+  root->GetComponentsInChildren<engine::ui::Label>(labels);
+  for (engine::ui::Label* label : labels) {
+    if (label->Text() == text) return &label->Object();
+  }
+  return nullptr;
+}
+
+float GameSession::Opacity(std::string_view path) const {
+  engine::SceneObject* target = engine::FindObject(path);
+  if (target == nullptr) return 0.0f;
+  float alpha = 1.0f;
+  for (const engine::SceneObject* node = target; node != nullptr; node = node->Parent()) {
+    if (const auto* group = node->GetComponent<engine::ui::CanvasGroup>()) alpha *= group->alpha;
+  }
+  return alpha;
+}
+
 std::vector<std::string> GameSession::Shown() const {
   std::vector<std::string> shown;
   for (const engine::ui::Canvas* canvas : engine::FindObjectsOfType<engine::ui::Canvas>()) {
@@ -146,6 +191,30 @@ Korb::Pintara::GameGrid& GameSession::Board() const {
   auto* board = engine::FindObjectOfType<Korb::Pintara::GameGrid>();
   if (board == nullptr) throw std::logic_error("the game shows no board");
   return *board;
+}
+
+std::optional<platform::RectF> GameSession::ScreenRect(std::string_view path) const {
+  engine::SceneObject* target = engine::FindObject(path);
+  if (target == nullptr) return std::nullopt;
+  return ScreenRect(*target);
+}
+
+std::optional<platform::RectF> GameSession::ScreenRect(const engine::SceneObject& object) {
+  auto* rect = object.GetComponent<engine::ui::LayoutRect>();
+  if (rect == nullptr) return std::nullopt;
+  const auto corners = rect->GetScreenCorners();  // bottom-left, top-left, top-right, bottom-right
+  return platform::RectF{corners[1].x, corners[1].y, corners[2].x - corners[1].x, corners[0].y - corners[1].y};
+}
+
+bool GameSession::Screenshot(const std::filesystem::path& file) {
+  bool saved = false;
+  const int listener = engine_->AddFrameDrawnListener([&file, &saved](platform::Renderer& renderer) {
+    std::string error;
+    saved = renderer.SaveScreenshot(file.string(), error);
+  });
+  Frames(1);  // the listener lives for this one frame
+  engine_->RemoveFrameDrawnListener(listener);
+  return saved;
 }
 
 std::string GameSession::LevelId() const {

@@ -11,7 +11,7 @@
 //   game.Wait(1.1);                                   // a first start goes into level 1 after a second
 //   game.SolveLevel();
 //   EXPECT_TRUE(game.IsShown("Canvas/SolvedPanel"));
-//   game.Tap("Canvas/SolvedPanel/Next");
+//   game.Tap("Canvas/SolvedPanel/Panel/Next");
 //   game.Restart();                                   // closes the game as a window close does
 //
 // Paths name objects from a root, as engine::FindObject takes them ("Canvas/GameScreen/Undo").
@@ -30,8 +30,10 @@
 #include "board/cell_pos.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/engine.hpp"
+#include "platform/geometry.hpp"
 #include "platform/headless/headless_audio.hpp"
 #include "platform/headless/headless_backend.hpp"
+#include "platform/safe_area.hpp"
 #include "support/temp_folder.hpp"
 
 namespace Korb::Pintara {
@@ -44,8 +46,17 @@ using Korb::Pintara::CellPos;
 
 class GameSession {
  public:
+  /// The phone it runs on: its size in pixels, its notch and home bar, and whether its frames are
+  /// drawn into pixels (for screenshots; otherwise nothing is drawn, which is faster).
+  struct Window {
+    platform::SizeI size{1080, 1920};
+    platform::SafeAreaInsets safeArea{};
+    bool drawn = false;
+  };
+
   /// Starts the game over a fresh data folder, or over `dataFolder` (a restart, or prepared data).
   explicit GameSession(std::filesystem::path dataFolder = {});
+  GameSession(Window window, std::filesystem::path dataFolder = {});
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -65,6 +76,11 @@ class GameSession {
   void SolveLevel();
   /// Draws line `index` of the level on the board along its solution.
   void DrawSolutionLine(std::size_t index);
+  /// One finger pressed at `from`, moved to `to` in `steps` frames, held still (so nothing flings)
+  /// and lifted: a slow scroll of a list by the distance moved.
+  void Swipe(platform::Vec2 from, platform::Vec2 to, int steps = 12);
+  /// Taps the centre of `object` as it is on the screen; false when it is not shown.
+  bool TapAt(const engine::SceneObject& object);
   void PressBack();
   /// The app goes to the background and comes back (the game saves when it goes).
   void Pause();
@@ -74,6 +90,12 @@ class GameSession {
   /// The text of the label at `path` (or of the label under it); "" when nothing is shown there.
   [[nodiscard]] std::string Text(std::string_view path) const;
   [[nodiscard]] bool IsShown(std::string_view path) const;
+  /// The first shown label under the object at `under` that reads `text` (rows of a list that
+  /// share their names are told apart by what they say); null when there is none.
+  [[nodiscard]] engine::SceneObject* FindText(std::string_view under, std::string_view text) const;
+  /// How opaque the object at `path` is drawn: its canvas groups' alphas multiplied (0 when it is
+  /// not shown).
+  [[nodiscard]] float Opacity(std::string_view path) const;
   /// The objects shown on each canvas, in drawing order ("GameScreen", "SolvedPanel", ...).
   [[nodiscard]] std::vector<std::string> Shown() const;
   /// The screen manager's current screen; none while there are no screens.
@@ -89,6 +111,12 @@ class GameSession {
   [[nodiscard]] const std::vector<std::int16_t>& Heard() const { return audio_->Recording(); }
   /// The recording sample the current frame's sounds start at.
   [[nodiscard]] std::int64_t NowSample() const;
+  /// Where the shown object at `path` is on the screen, in pixels (x, y of its top-left corner);
+  /// empty when nothing is shown there.
+  [[nodiscard]] std::optional<platform::RectF> ScreenRect(std::string_view path) const;
+  [[nodiscard]] static std::optional<platform::RectF> ScreenRect(const engine::SceneObject& object);
+  /// Draws the next frame into `file` (a PNG; only with a drawn window); false when it failed.
+  bool Screenshot(const std::filesystem::path& file);
 
   // What the game kept.
   [[nodiscard]] std::filesystem::path SaveFilePath() const { return folder_ / "save.json"; }
@@ -113,6 +141,7 @@ class GameSession {
   void Start();
   void Send(platform::InputEvent::Type type, platform::Vec2 at);
 
+  Window window_;
   std::unique_ptr<testing_support::TempFolder> ownFolder_;
   std::filesystem::path folder_;
   std::unique_ptr<platform::HeadlessBackend> backend_;

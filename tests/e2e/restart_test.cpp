@@ -1,5 +1,6 @@
-// Closing the game and starting it again puts the player back where they were: the same level, its
-// half-drawn board with its moves and its hints, the hint balance, the completed levels.
+// Closing the game and starting it again puts the player back where they were: PLAY on the home
+// screen opens the same level, its half-drawn board with its moves and its hints, the hint
+// balance, the completed levels.
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,11 @@ BoardSeen Seen(const e2e::GameSession& game) {
 
 TEST(RestartTest, TheHalfDrawnBoardMovesAndHintsComeBack) {
   e2e::GameSession game;
-  game.Wait(1.1);
+  game.Wait(1.4);
   game.SolveLevel();
   game.Wait(0.2);
-  game.Tap("Canvas/SolvedPanel/Next");
+  game.Tap("Canvas/SolvedPanel/Panel/Next");
+  game.Wait(0.3);
   game.DrawSolutionLine(2);
   game.DrawSolutionLine(0);
   game.DrawSolutionLine(0);                              // the same line again: no further move
@@ -46,6 +48,10 @@ TEST(RestartTest, TheHalfDrawnBoardMovesAndHintsComeBack) {
 
   game.Restart();  // closes the game as a window close does, then starts it again
   game.Frames(2);
+  EXPECT_EQ(game.Screen(), "main");
+  EXPECT_EQ(game.Text("Canvas/MainScreen/Column/LevelCard/Level"), "LEVEL 2");
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/LevelCard/Play"));  // plays on where the player left
+  game.Wait(0.4);
   EXPECT_EQ(Seen(game), before);
   EXPECT_FALSE(game.Board().IsUndoInteractable());  // the undo step lives only as long as the run
   EXPECT_FALSE(game.IsShown("Canvas/FakeLoading"));

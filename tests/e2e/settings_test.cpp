@@ -1,4 +1,4 @@
-// The settings popup as a player uses it: the gear on the game screen opens it (and stops the
+// The settings popup as a player uses it: the gear on the home screen opens it (and stops the
 // time-trial clock), the privacy link opens, a tap on a row flips its switch, and what the switches say is what the
 // player hears or feels, now and after the game is closed and started again. Buttons click once per tap and not with
 // the effects off. Minimised, the game falls silent and the music goes on when it is back.
@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr const char* kGear = "Canvas/GameScreen/Settings";
+constexpr const char* kGear = "Canvas/MainScreen/Settings";
+constexpr const char* kPlay = "Canvas/MainScreen/Column/LevelCard/Play";
 constexpr const char* kPopup = "Canvas/Popup_settings";
 constexpr const char* kMusic = "Canvas/Popup_settings/Panel/Music";
 constexpr const char* kSound = "Canvas/Popup_settings/Panel/Sound";
@@ -64,7 +65,22 @@ int Playing(const char* id) {
   return count;
 }
 
+// The gear is on the home screen; from the board the back key leads there.
+void GoHome(e2e::GameSession& game) {
+  if (game.Screen() == "main") return;
+  game.PressBack();
+  game.Wait(0.5);
+  ASSERT_EQ(game.Screen(), "main");
+}
+
+void BackToTheBoard(e2e::GameSession& game) {
+  ASSERT_TRUE(game.Tap(kPlay));
+  game.Wait(0.5);
+  ASSERT_EQ(game.Screen(), "game");
+}
+
 void OpenSettings(e2e::GameSession& game) {
+  GoHome(game);
   ASSERT_TRUE(game.Tap(kGear));
   game.Wait(0.4);
   ASSERT_EQ(PopupState(), Korb::Popup::State::Shown);
@@ -73,7 +89,7 @@ void OpenSettings(e2e::GameSession& game) {
 TEST(SettingsTest, TheSwitchesSayWhatIsHeardAndComeBackAfterARestart) {
   e2e::GameSession game;
   game.Listen();
-  game.Wait(1.1);
+  game.Wait(1.4);  // a first start: into level 1
   EXPECT_GT(LoudestOver(game, 0.5), 1000) << "the music plays from the start";
 
   OpenSettings(game);
@@ -94,6 +110,7 @@ TEST(SettingsTest, TheSwitchesSayWhatIsHeardAndComeBackAfterARestart) {
   ASSERT_TRUE(game.Tap(kClose));
   game.Wait(0.4);
   EXPECT_EQ(PopupState(), Korb::Popup::State::Hidden);
+  BackToTheBoard(game);
   game.DrawSolutionLine(0);
   EXPECT_EQ(LoudestOver(game, 0.2), 0) << "no click, no tile sound";
 
@@ -118,13 +135,15 @@ TEST(SettingsTest, TheSwitchesSayWhatIsHeardAndComeBackAfterARestart) {
 
 TEST(SettingsTest, AButtonClicksOncePerTapAndNotWithTheEffectsOff) {
   e2e::GameSession game;
-  game.Wait(1.1);
+  game.Wait(1.4);  // a first start: into level 1
+  GoHome(game);
   ASSERT_TRUE(game.Tap(kGear));
   EXPECT_EQ(Playing("btn-click"), 1);
   game.Wait(0.4);
   ASSERT_TRUE(game.Tap(kClose));
   EXPECT_EQ(Playing("btn-click"), 1) << "the gear's click is over; the close button's";
   game.Wait(0.4);
+  BackToTheBoard(game);
   game.DrawSolutionLine(0);
   game.Wait(0.2);
   ASSERT_TRUE(game.Tap("Canvas/GameScreen/Undo"));
@@ -137,6 +156,8 @@ TEST(SettingsTest, AButtonClicksOncePerTapAndNotWithTheEffectsOff) {
   ASSERT_TRUE(game.Tap(kClose));
   EXPECT_EQ(Playing("btn-click"), 0);
   game.Wait(0.4);
+  BackToTheBoard(game);
+  EXPECT_EQ(Playing("btn-click"), 0) << "PLAY is silent too";
   game.DrawSolutionLine(0);
   ASSERT_TRUE(game.Tap("Canvas/GameScreen/Undo"));
   EXPECT_EQ(Playing("btn-click"), 0);
@@ -150,10 +171,11 @@ class RecordingClock final : public Korb::ITimeTrialClock {
 
 TEST(SettingsTest, OpeningItFromTheGearStopsTheTimeTrialClockAndThePrivacyLinkOpens) {
   e2e::GameSession game;
-  game.Wait(1.1);
+  game.Wait(1.4);  // a first start: into level 1
   RecordingClock clock;
   Korb::TimeTrialClockRegistration registration;
   registration.Provide(clock);
+  GoHome(game);
   ASSERT_TRUE(game.Tap(kGear));
   EXPECT_EQ(clock.pauses, 1);
   EXPECT_EQ(PopupState(), Korb::Popup::State::Showing);
@@ -176,12 +198,13 @@ TEST(SettingsTest, VibrationSwitchedOnTapsOnceAndSwitchedOffStaysStill) {
   RecordingHaptics haptics;
   Korb::HapticDeviceRegistration installed(haptics);
   e2e::GameSession game;
-  game.Wait(1.1);
+  game.Wait(1.4);  // a first start: into level 1
   OpenSettings(game);
   ASSERT_TRUE(game.Tap(kVibration));
   EXPECT_EQ(haptics.taps, 0) << "off";
   ASSERT_TRUE(game.Tap(kClose));
   game.Wait(0.4);
+  BackToTheBoard(game);
   game.DrawSolutionLine(0);
   EXPECT_EQ(haptics.taps, 0) << "the finger lifting from the board";
   OpenSettings(game);
@@ -192,7 +215,7 @@ TEST(SettingsTest, VibrationSwitchedOnTapsOnceAndSwitchedOffStaysStill) {
 TEST(SettingsTest, MinimisedTheGameIsSilentAndTheMusicGoesOnAfter) {
   e2e::GameSession game;
   game.Listen();
-  game.Wait(1.1);
+  game.Wait(1.4);  // a first start: into level 1
   Korb::SoundManager* sounds = Korb::SoundManager::Instance();
   ASSERT_EQ(sounds->LoopingAudioSources().size(), 1u);
   engine::AudioSource* music = sounds->LoopingAudioSources()[0].audioSource.Get();

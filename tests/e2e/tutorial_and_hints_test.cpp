@@ -11,9 +11,9 @@ namespace {
 
 using Korb::Pintara::GameGrid;
 
-constexpr const char* kText = "Canvas/GameScreen/Board/Effects/AssistanceText";
-constexpr const char* kRedHand = "Canvas/GameScreen/Board/Effects/RedHand";
-constexpr const char* kYellowHand = "Canvas/GameScreen/Board/Effects/YellowHand";
+constexpr const char* kText = "Canvas/GameScreen/BoardArea/Board/Effects/AssistanceText";
+constexpr const char* kRedHand = "Canvas/GameScreen/BoardArea/Board/Effects/RedHand";
+constexpr const char* kYellowHand = "Canvas/GameScreen/BoardArea/Board/Effects/YellowHand";
 
 TEST(TutorialAndHintsTest, TheFirstLevelLeadsFromRedToYellowAndAHintPaysForALine) {
   e2e::GameSession game;
@@ -41,7 +41,7 @@ TEST(TutorialAndHintsTest, TheFirstLevelLeadsFromRedToYellowAndAHintPaysForALine
   EXPECT_FALSE(game.IsShown(kYellowHand));
   EXPECT_EQ(game.PrefString("IsTutorialPlayed"), "YES");
 
-  ASSERT_TRUE(game.Tap("Canvas/SolvedPanel/Next"));
+  ASSERT_TRUE(game.Tap("Canvas/SolvedPanel/Panel/Next"));
   EXPECT_EQ(game.LevelId(), "main_0002");
   EXPECT_EQ(game.Text(kText), "");
   EXPECT_FALSE(game.IsShown(kRedHand));

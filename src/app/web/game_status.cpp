@@ -11,8 +11,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/canvas_group.hpp"
 #include "game/game_manager.hpp"
+#include "ui/popups/popup.hpp"
+#include "ui/screens/screen.hpp"
 
 namespace app {
 namespace {
@@ -24,6 +25,19 @@ double Tenth(float value) { return std::round(static_cast<double>(value) * 10.0)
 
 int MovesOf(const GameGrid& grid) {
   return grid.currentLevelSaveData != nullptr ? grid.currentLevelSaveData->numMoves : 0;
+}
+
+// What the player sees of a canvas child: a screen while it is visible, a popup from its show until its
+// hide begins,
+// the loading cover while it is up; the background and the header bar are always there.
+bool Shows(engine::SceneObject& child) {
+  if (!child.ActiveInHierarchy()) return false;
+  if (Korb::Screen* screen = child.GetComponent<Korb::Screen>()) return screen->IsVisible();
+  if (const Korb::Popup* popup = child.GetComponent<Korb::Popup>()) {
+    return popup->GetState() == Korb::Popup::State::Shown || popup->GetState() == Korb::Popup::State::Showing;
+  }
+  const Korb::Pintara::GameManager* game = Korb::Pintara::GameManager::Instance();
+  return game != nullptr && game->fakeLoading.Get() == &child;
 }
 
 }  // namespace
@@ -75,9 +89,7 @@ std::string GameStatus::Json() const {
   nlohmann::json screens = nlohmann::json::array();
   for (const engine::ui::Canvas* canvas : canvases) {
     for (const auto& child : canvas->Object().Children()) {
-      // A screen out of view stays active behind a transparent canvas group.
-      const auto* group = child->GetComponent<engine::ui::CanvasGroup>();
-      if (child->ActiveInHierarchy() && (group == nullptr || group->alpha > 0.0f)) screens.push_back(child->Name());
+      if (Shows(*child)) screens.push_back(child->Name());
     }
   }
   status["screen"] = screens.empty() ? nlohmann::json() : screens.back();

@@ -2,9 +2,10 @@
 // What the game shows, as one JSON object, for the web page's read-only status hook
 // (window.lumoraStatus()) that the browser tests and tools read:
 //   "scene"        the loaded scene
-//   "screens"      the active children of every canvas, in drawing order; "screen" the top-most
-//                  (today "GameScreen", "SolvedPanel" over it once a level is solved, and
-//                  "FakeLoading" during the first second of a first start)
+//   "screens"      what every canvas shows, in drawing order: the visible screens ("MainScreen",
+//                  "GameScreen", ... by object name; two during a transition), the open popups
+//                  ("SolvedPanel" once a level is solved) and the loading cover ("FakeLoading",
+//                  the first second of a first start); "screen" the top-most
 //   "paused"       whether the game is paused (the page is hidden)
 //   "level"        the level on the board (its id, or null), with "rows" and "cols"
 //   "moves", "lines", "fill"   the board's counters as shown

@@ -36,6 +36,18 @@ void SnapAxisAligned(SDL_Vertex (&vertices)[4]) {
     top = std::min(top, vertex.position.y);
     bottom = std::max(bottom, vertex.position.y);
   }
+  // The blit truncates its rectangle's position and size one by one, so two quads that share an
+  // edge at a fraction of a pixel (the slices of a sliced image) can leave a row of pixels between
+  // them. Rounded edges land on the same pixel from both sides; a quad keeps at least one pixel.
+  const auto snap = [](float& low, float& high) {
+    const float roundedLow = std::round(low);
+    float roundedHigh = std::round(high);
+    if (roundedHigh <= roundedLow && high > low) roundedHigh = roundedLow + 1.0f;
+    low = roundedLow;
+    high = roundedHigh;
+  };
+  snap(left, right);
+  snap(top, bottom);
   for (SDL_Vertex& vertex : vertices) {
     vertex.position.x = vertex.position.x - left < right - vertex.position.x ? left : right;
     vertex.position.y = vertex.position.y - top < bottom - vertex.position.y ? top : bottom;

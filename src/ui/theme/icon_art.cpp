@@ -120,6 +120,26 @@ float ShareField(Vec2 p) {
   return Union(nodes, links);
 }
 
+float GridField(Vec2 p) {
+  float d = 1e9f;
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const float x = 20.0f + static_cast<float>(col) * 32.0f;
+      const float y = 20.0f + static_cast<float>(row) * 32.0f;
+      d = Union(d, Box(p, {x, y, 24, 24}, 6));
+    }
+  }
+  return d;
+}
+
+float StackField(Vec2 p) {
+  // Three cards, the front one whole, the two behind showing only their top edges.
+  const float front = Box(p, {18, 52, 92, 60}, 10);
+  const float middle = Subtract(Box(p, {28, 34, 72, 60}, 9), Box(p, {12, 46, 104, 70}, 12));
+  const float back = Subtract(Box(p, {38, 16, 52, 60}, 8), Box(p, {22, 28, 84, 70}, 11));
+  return Union(front, Union(middle, back));
+}
+
 float IconField(Icon icon, Vec2 p) {
   switch (icon) {
     case Icon::Star:
@@ -148,6 +168,10 @@ float IconField(Icon icon, Vec2 p) {
       return CloseField(p);
     case Icon::Share:
       return ShareField(p);
+    case Icon::Grid:
+      return GridField(p);
+    case Icon::Stack:
+      return StackField(p);
   }
   return 1e9f;
 }

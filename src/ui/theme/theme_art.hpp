@@ -30,8 +30,10 @@ enum class Icon : std::uint8_t {
   Check,
   Close,
   Share,
+  Grid,   // a pack's levels
+  Stack,  // bundles of packs
 };
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Share) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Stack) + 1;
 
 class ThemeArt {
  public:

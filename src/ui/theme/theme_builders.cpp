@@ -1,5 +1,6 @@
 #include "ui/theme/theme_builders.hpp"
 
+#include "core/button_sound.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_element.hpp"
@@ -22,6 +23,7 @@ std::shared_ptr<SceneObject> MakeLabelledButton(std::string name, std::string te
                                                 platform::Rgba textColor) {
   auto button = MakeSliced(std::move(name), color, ThemeArt::Get().button);
   button->AddComponent<ui::Button>();
+  AddButtonSound(*button);
   ui::Centre(ui::RectOf(*button), {Size::kButtonWidth, Size::kButtonHeight});
   SceneObject* label = button->AddChild(MakeText("Label", std::move(text), TextStyle::Button, textColor));
   // The label sits on the button's face, above the lip.
@@ -111,6 +113,7 @@ std::shared_ptr<SceneObject> MakeIconButton(std::string name, Icon icon, platfor
                                             platform::Rgba iconColor) {
   auto button = ui::MakeImage(std::move(name), color, ThemeArt::Get().disc);
   button->AddComponent<ui::Button>();
+  AddButtonSound(*button);
   ui::Centre(ui::RectOf(*button), {Size::kIconButton, Size::kIconButton});
   SceneObject* picture = button->AddChild(MakeIcon("Icon", icon, iconColor, Size::kIconButton * 0.5f));
   // Centred on the face, which the lip lifts a little.

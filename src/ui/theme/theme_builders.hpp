@@ -45,6 +45,8 @@ std::shared_ptr<engine::SceneObject> MakePanel(std::string name, platform::Rgba 
 /// A rounded card without shadow, for rows and tiles (sliced, tinted `color`).
 std::shared_ptr<engine::SceneObject> MakeCard(std::string name, platform::Rgba color = Palette::kSurfaceRaised);
 
+// Every button made here clicks ("btn-click", through the sound manager) when pressed.
+
 /// The accent button for the one thing to do next, with a bold label ("Label"); kButtonWidth × kButtonHeight.
 std::shared_ptr<engine::SceneObject> MakePrimaryButton(std::string name, std::string text);
 /// The quieter button beside a primary one.

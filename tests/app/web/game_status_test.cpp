@@ -28,7 +28,7 @@ class GameStatusTest : public ::testing::Test {
     app::RegisterScenes(engine_->Scenes());
     engine_->Scenes().LoadScene(0);
     status_ = std::make_unique<app::GameStatus>(*engine_);
-    Frames(70);  // a first start goes into level 1 a second after the start
+    Frames(90);  // a first start goes into level 1 a second after the start, the board swiping in
   }
   ~GameStatusTest() override {
     status_.reset();

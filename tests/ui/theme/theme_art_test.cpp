@@ -120,8 +120,9 @@ TEST(ThemeArtTest, ThePanelsBodyFillsItsRectangleAndItsShadowLiesOutside) {
 
 TEST(ThemeBuildersTest, ButtonsAreFingerSizedAndTheirLabelsAndIconsSitOnTheirFace) {
   namespace Theme = Korb::Theme;
-  for (auto object : {Theme::MakePrimaryButton("Primary", "Play"), Theme::MakeSecondaryButton("Secondary", "Back"),
-                      Theme::MakeIconButton("Gear", Icon::Settings)}) {
+  for (const auto& object :
+       {Theme::MakePrimaryButton("Primary", "Play"), Theme::MakeSecondaryButton("Secondary", "Back"),
+        Theme::MakeIconButton("Gear", Icon::Settings)}) {
     SCOPED_TRACE(object->Name());
     const engine::ui::Vec2 size = engine::ui::RectOf(*object).SizeDelta();
     EXPECT_GE(size.x, Theme::Size::kMinTouchTarget);

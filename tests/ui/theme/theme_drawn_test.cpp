@@ -52,8 +52,9 @@ TEST(ThemeDrawnTest, PanelsButtonsIconsAndBarsDrawAsDesignedAtOneToOne) {
   ui::Pin(ui::RectOf(*secondary), {0.5f, 0.0f}, {620, 150}, {0, 240});
   for (std::size_t i = 0; i < Theme::kIconCount; ++i) {
     const auto icon = static_cast<Theme::Icon>(i);
+    const std::size_t row = i / 5;  // five to a row
     const float x = -330.0f + static_cast<float>(i % 5) * 165.0f;
-    const float y = 440.0f - static_cast<float>(i / 5) * 165.0f;
+    const float y = 440.0f - static_cast<float>(row) * 165.0f;
     SceneObject* button = panel->AddChild(Theme::MakeIconButton("Icon" + std::to_string(i), icon));
     ui::Centre(ui::RectOf(*button), {128, 128}, {x, y});
   }

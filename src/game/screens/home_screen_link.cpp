@@ -1,0 +1,19 @@
+#include "game/screens/home_screen_link.hpp"
+
+#include "game/game_manager.hpp"
+
+namespace Korb::Pintara {
+
+void HomeScreenLink::Awake() { registration_.Provide(*this); }
+
+void HomeScreenLink::HideStreakTexts() {
+  if (PuzzleStreaks* labels = streaks.Get()) labels->HideStreakTexts();
+}
+
+int HomeScreenLink::CompletedMainLevels() const {
+  const GameManager* game = GameManager::Instance();
+  if (game == nullptr || game->packInfosMain == nullptr) return 0;
+  return game->GetNumCompletedLevels(*game->packInfosMain);
+}
+
+}  // namespace Korb::Pintara

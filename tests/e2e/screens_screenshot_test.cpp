@@ -1,0 +1,152 @@
+// Every screen and the level-complete popup drawn headless on the phones and tablet the game is
+// made for, and under a simulated notch and home bar: what the player reads or taps stays inside
+// the safe part of the screen, nothing on a screen overlaps, and every button is at least a
+// finger's 120 units. Set LUMORA_SCREENSHOT_DIR to keep the pictures (scripts/screenshots.sh does).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/game_session.hpp"
+#include "platform/safe_area.hpp"
+#include "support/temp_folder.hpp"
+
+namespace {
+
+struct Phone {
+  const char* name;
+  platform::SizeI size;
+  platform::SafeAreaInsets insets;
+};
+
+struct Part {
+  const char* path;
+  bool button;  // must be finger-sized
+};
+
+constexpr float kEdge = 0.5f;
+
+bool Inside(const platform::RectF& inner, const platform::RectI& outer) {
+  return inner.x >= static_cast<float>(outer.x) - kEdge && inner.y >= static_cast<float>(outer.y) - kEdge &&
+         inner.x + inner.w <= static_cast<float>(outer.x + outer.w) + kEdge &&
+         inner.y + inner.h <= static_cast<float>(outer.y + outer.h) + kEdge;
+}
+
+bool Overlap(const platform::RectF& a, const platform::RectF& b) {
+  return a.x + kEdge < b.x + b.w && b.x + kEdge < a.x + a.w && a.y + kEdge < b.y + b.h && b.y + kEdge < a.y + a.h;
+}
+
+class ScreensScreenshotTest : public ::testing::TestWithParam<Phone> {
+ protected:
+  ScreensScreenshotTest() {
+    const char* keep = std::getenv("LUMORA_SCREENSHOT_DIR");
+    folder_ = keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : temp_.Path();
+  }
+
+  // The parts of one screen: inside the safe area, apart from each other, buttons finger-sized.
+  // `screen` names the picture; parts nested in parts already checked come without one.
+  void Check(e2e::GameSession& game, const char* screen, const std::vector<Part>& parts) {
+    SCOPED_TRACE(screen != nullptr ? screen : "nested parts");
+    const Phone& phone = GetParam();
+    if (screen != nullptr) {
+      EXPECT_TRUE(game.Screenshot(folder_ / (std::string(phone.name) + "_" + screen + ".png")));
+    }
+    const platform::RectI safe = platform::SafeRect(phone.size, phone.insets);
+    // The canvas keeps a 9:16 column: its scale is the smaller of the two fits.
+    const float scale =
+        std::min(static_cast<float>(phone.size.width) / 1080.0f, static_cast<float>(phone.size.height) / 1920.0f);
+    std::vector<std::pair<const char*, platform::RectF>> rects;
+    for (const Part& part : parts) {
+      const auto rect = game.ScreenRect(part.path);
+      ASSERT_TRUE(rect.has_value()) << part.path << " is not shown";
+      EXPECT_TRUE(Inside(*rect, safe)) << part.path << " at " << rect->x << "," << rect->y << " " << rect->w << "x"
+                                       << rect->h << " leaves the safe screen";
+      if (part.button) {
+        EXPECT_GE(std::min(rect->w, rect->h) / scale, 120.0f - 0.5f) << part.path << " is smaller than a finger";
+      }
+      for (const auto& [other, otherRect] : rects) {
+        EXPECT_FALSE(Overlap(*rect, otherRect)) << part.path << " overlaps " << other;
+      }
+      rects.emplace_back(part.path, *rect);
+    }
+  }
+
+  testing_support::TempFolder temp_{"lumora-screens"};
+  std::filesystem::path folder_;
+};
+
+TEST_P(ScreensScreenshotTest, EveryScreenFitsTheSafeScreenWithFingerSizedButtons) {
+  const Phone& phone = GetParam();
+  e2e::GameSession game({.size = phone.size, .safeArea = phone.insets, .drawn = true});
+  game.Wait(1.4);  // a first start: level 1
+  Check(game, "game",
+        {{"Canvas/TopBar/Bar/Back", true},
+         {"Canvas/TopBar/Bar/Header", false},
+         {"Canvas/TopBar/Bar/Stars", false},
+         {"Canvas/GameScreen/Title", false},
+         {"Canvas/GameScreen/Counters", false},
+         {"Canvas/GameScreen/BoardArea/Board/GridContainer", false},
+         {"Canvas/GameScreen/Previous", true},
+         {"Canvas/GameScreen/Undo", true},
+         {"Canvas/GameScreen/Reset", true},
+         {"Canvas/GameScreen/Hint", true}});
+
+  game.SolveLevel();
+  game.Wait(0.6);
+  Check(game, "level_complete", {{"Canvas/SolvedPanel/Panel", false}});
+  Check(game, nullptr, {{"Canvas/SolvedPanel/Panel/Replay", true}, {"Canvas/SolvedPanel/Panel/Next", true}});
+  game.Tap("Canvas/SolvedPanel/Panel/Next");
+  game.Wait(0.4);
+
+  game.PressBack();
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "main");
+  Check(game, "main",
+        {{"Canvas/MainScreen/Settings", true},
+         {"Canvas/TopBar/Bar/Stars", false},
+         {"Canvas/MainScreen/Column/Logo", false},
+         {"Canvas/MainScreen/Column/Tagline", false},
+         {"Canvas/MainScreen/Column/RankSlot", false},
+         {"Canvas/MainScreen/Column/LevelCard", false},
+         {"Canvas/MainScreen/Column/Levels", true},
+         {"Canvas/MainScreen/Column/FreePlay", true},
+         {"Canvas/MainScreen/Column/Streaks", false}});
+  Check(game, nullptr, {{"Canvas/MainScreen/Column/LevelCard/Play", true}});
+
+  game.Tap("Canvas/MainScreen/Column/FreePlay");
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "bundles");
+  Check(game, "bundles",
+        {{"Canvas/TopBar/Bar/Back", true},
+         {"Canvas/TopBar/Bar/Header", false},
+         {"Canvas/BundlesScreen/BundleHeader/Left", true},
+         {"Canvas/BundlesScreen/BundleHeader/BundleName", false},
+         {"Canvas/BundlesScreen/BundleHeader/Right", true},
+         {"Canvas/BundlesScreen/PackList", false}});
+
+  engine::SceneObject* pack = game.FindText("Canvas/BundlesScreen/PackList", "First Steps");
+  ASSERT_NE(pack, nullptr);
+  game.TapAt(*pack);
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "pack_levels");
+  Check(game, "pack_levels",
+        {{"Canvas/TopBar/Bar/Back", true},
+         {"Canvas/LevelListScreen/PackName", false},
+         {"Canvas/LevelListScreen/Hint", false},
+         {"Canvas/LevelListScreen/LevelList", false}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ScreensScreenshotTest,
+                         ::testing::Values(Phone{"phone_1080x1920", {1080, 1920}, {}},
+                                           Phone{"small_720x1280", {720, 1280}, {}},
+                                           Phone{"tall_1080x2400", {1080, 2400}, {}},
+                                           Phone{"tablet_1536x2048", {1536, 2048}, {}},
+                                           Phone{"notch_1080x1920", {1080, 1920}, {0, 90, 0, 60}},
+                                           Phone{"notch_tall_1080x2400", {1080, 2400}, {0, 90, 0, 60}}),
+                         [](const ::testing::TestParamInfo<Phone>& param) { return std::string(param.param.name); });
+
+}  // namespace
