@@ -1,0 +1,170 @@
+// The icons, drawn as signed distances on a 128-unit square (scaled to the picture) so every icon
+// has the same stroke weight (18 units) and optical size (about 100 units across).
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/render/painter.hpp"
+#include "ui/theme/theme_art.hpp"
+
+namespace Korb::Theme {
+namespace {
+
+using engine::Painter;
+using platform::Vec2;
+
+constexpr float kStroke = 9.0f;  // half the stroke weight, in 128ths
+constexpr float kPi = std::numbers::pi_v<float>;
+
+float Capsule(Vec2 p, Vec2 a, Vec2 b) { return Painter::CapsuleDistance(p, a, b, kStroke); }
+float Circle(Vec2 p, Vec2 c, float r) { return Painter::CircleDistance(p, c, r); }
+float Box(Vec2 p, platform::RectF r, float radius) { return Painter::RoundedRectDistance(p, r, radius); }
+float Ring(Vec2 p, Vec2 c, float r, float halfWidth) { return std::fabs(Circle(p, c, r)) - halfWidth; }
+float Union(float a, float b) { return std::min(a, b); }
+float Subtract(float a, float b) { return std::max(a, -b); }
+
+std::vector<Vec2> StarPoints(float outer, float inner) {
+  std::vector<Vec2> points;
+  for (int i = 0; i < 10; ++i) {
+    const float angle = -kPi / 2 + static_cast<float>(i) * kPi / 5;
+    const float r = (i % 2 == 0) ? outer : inner;
+    points.push_back({64.0f + r * std::cos(angle), 68.0f + r * std::sin(angle)});
+  }
+  return points;
+}
+
+float StarField(Vec2 p) {
+  static const std::vector<Vec2> points = StarPoints(54.0f, 23.0f);
+  return Painter::PolygonDistance(p, points) - 4.0f;  // softened tips
+}
+
+float StarOutlineField(Vec2 p) {
+  static const std::vector<Vec2> points = StarPoints(54.0f, 23.0f);
+  const float d = Painter::PolygonDistance(p, points) - 4.0f;
+  return std::max(d, -(d + 11.0f));  // a band 11 units wide inside the star's edge
+}
+
+float HintField(Vec2 p) {
+  const float bulb = Circle(p, {64, 50}, 36);
+  const float neck = Box(p, {46, 60, 36, 30}, 6);
+  const float glass = Union(bulb, neck);
+  const float screw = Union(Box(p, {44, 96, 40, 10}, 5), Box(p, {50, 110, 28, 10}, 5));
+  // A filament gap keeps the glass from reading as a plain disc.
+  const float filament = Capsule(p, {64, 80}, {64, 56}) + kStroke - 3.0f;
+  return Union(Subtract(glass, filament), screw);
+}
+
+float GiftField(Vec2 p) {
+  const float lid = Box(p, {14, 42, 100, 24}, 6);
+  const float body = Box(p, {22, 70, 84, 46}, 6);
+  const float ribbonGap = Box(p, {59, 40, 10, 80}, 0);
+  const float box = Subtract(Union(lid, body), ribbonGap);
+  // The bow: two loops meeting at the ribbon.
+  const float bow = Union(Ring(p, {48, 28}, 12, 5), Ring(p, {80, 28}, 12, 5));
+  return Union(box, Subtract(bow, Box(p, {0, 38, 128, 90}, 0)));
+}
+
+float LockField(Vec2 p) {
+  const float shackle = std::max(Ring(p, {64, 50}, 26, 8), p.y - 62.0f);
+  const float legs = Union(Box(p, {30, 48, 16, 18}, 0), Box(p, {82, 48, 16, 18}, 0));
+  const float body = Box(p, {22, 60, 84, 58}, 12);
+  const float keyhole = Union(Circle(p, {64, 82}, 9), Box(p, {60, 84, 8, 18}, 3));
+  return Union(Subtract(body, keyhole), Union(shackle, legs));
+}
+
+float BackField(Vec2 p) {
+  const Vec2 tip{30, 64};
+  return Union(Capsule(p, tip, {102, 64}), Union(Capsule(p, tip, {62, 32}), Capsule(p, tip, {62, 96})));
+}
+
+float SettingsField(Vec2 p) {
+  const Vec2 c{64, 64};
+  const float dx = p.x - c.x;
+  const float dy = p.y - c.y;
+  // The nearest of eight teeth, turned upright.
+  const float step = 2 * kPi / 8;
+  const float angle = std::atan2(dy, dx);
+  const float snapped = std::round(angle / step) * step;
+  const float cs = std::cos(-snapped);
+  const float sn = std::sin(-snapped);
+  const Vec2 local{dx * cs - dy * sn, dx * sn + dy * cs};
+  const float tooth = Box(local, {30, -11, 28, 22}, 5);
+  const float wheel = Circle(p, c, 40);
+  return Subtract(Union(wheel, tooth), Circle(p, c, 16));
+}
+
+float PlayField(Vec2 p) {
+  static const std::vector<Vec2> triangle{{40, 26}, {40, 102}, {104, 64}};
+  return Painter::PolygonDistance(p, triangle) - 6.0f;
+}
+
+float ChevronField(Vec2 p, bool left) {
+  const float x0 = left ? 80.0f : 48.0f;
+  const float x1 = left ? 44.0f : 84.0f;
+  return Union(Capsule(p, {x0, 26}, {x1, 64}), Capsule(p, {x1, 64}, {x0, 102}));
+}
+
+float CheckField(Vec2 p) { return Union(Capsule(p, {24, 68}, {52, 96}), Capsule(p, {52, 96}, {104, 36})); }
+
+float CloseField(Vec2 p) { return Union(Capsule(p, {32, 32}, {96, 96}), Capsule(p, {96, 32}, {32, 96})); }
+
+float ShareField(Vec2 p) {
+  const Vec2 top{92, 30};
+  const Vec2 mid{36, 64};
+  const Vec2 bottom{92, 98};
+  const float nodes = Union(Circle(p, top, 17), Union(Circle(p, mid, 17), Circle(p, bottom, 17)));
+  const float links =
+      Union(Painter::CapsuleDistance(p, mid, top, 5.5f), Painter::CapsuleDistance(p, mid, bottom, 5.5f));
+  return Union(nodes, links);
+}
+
+float IconField(Icon icon, Vec2 p) {
+  switch (icon) {
+    case Icon::Star:
+      return StarField(p);
+    case Icon::StarOutline:
+      return StarOutlineField(p);
+    case Icon::Hint:
+      return HintField(p);
+    case Icon::Gift:
+      return GiftField(p);
+    case Icon::Lock:
+      return LockField(p);
+    case Icon::Back:
+      return BackField(p);
+    case Icon::Settings:
+      return SettingsField(p);
+    case Icon::Play:
+      return PlayField(p);
+    case Icon::ChevronLeft:
+      return ChevronField(p, true);
+    case Icon::ChevronRight:
+      return ChevronField(p, false);
+    case Icon::Check:
+      return CheckField(p);
+    case Icon::Close:
+      return CloseField(p);
+    case Icon::Share:
+      return ShareField(p);
+  }
+  return 1e9f;
+}
+
+}  // namespace
+
+platform::PixelImage DrawIcon(Icon icon, int pixels) {
+  Painter painter(pixels, pixels);
+  const float size = static_cast<float>(pixels);
+  const float scale = 128.0f / size;
+  // Distances are measured on the 128 grid and brought back to picture pixels for the soft edge.
+  painter.FillField(
+      [&](Vec2 p) {
+        return IconField(icon, {p.x * scale, p.y * scale}) / scale;
+      },
+      {0, 0, size, size}, {1, 1, 1, 1});
+  return painter.Take();
+}
+
+}  // namespace Korb::Theme
