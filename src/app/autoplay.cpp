@@ -11,6 +11,7 @@
 #include "board/game_grid.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/layout_rect.hpp"
 #include "game/game_event_manager.hpp"
 #include "game/game_manager.hpp"
@@ -25,8 +26,27 @@ using Korb::Pintara::GameGrid;
 using Korb::Pintara::GameManager;
 using Type = platform::InputEvent::Type;
 
-// What a player taps after a solve to go on: the solved panel's NEXT button.
-constexpr const char* kNextButton = "Canvas/SolvedPanel/Next";
+// What a player taps after a solve to go on: the level-complete popup's Next, once its staged
+// entrance has made it answer taps; and before it, the rank-up popup's Continue when a milestone
+// opened that over it.
+constexpr const char* kResultPopup = "Canvas/LevelCompletePopup";
+constexpr const char* kNextButton = "Canvas/LevelCompletePopup/Panel/Buttons/Next";
+constexpr const char* kRankUpPopup = "Canvas/RankUpPopup";
+constexpr const char* kRankUpContinue = "Canvas/RankUpPopup/Panel/Continue";
+
+// The object at `path` when it is on screen (active, with everything above it).
+engine::SceneObject* Shown(const char* path) {
+  engine::SceneObject* object = engine::FindObject(path);
+  return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
+}
+
+// The button at `path` when a tap on it would be taken: on screen, grown to full size, interactable.
+engine::SceneObject* Pressable(const char* path) {
+  engine::SceneObject* object = Shown(path);
+  const auto* button = object != nullptr ? object->GetComponent<engine::ui::Button>() : nullptr;
+  if (button == nullptr || !button->IsInteractable() || object->LocalScale().x < 0.999f) return nullptr;
+  return object;
+}
 // Frames the robot waits for the game before it gives up (ten seconds of game time).
 constexpr int kPatience = 600;
 
@@ -46,8 +66,9 @@ class Robot : public std::enable_shared_from_this<Robot> {
     GameGrid* grid = engine::FindObjectOfType<GameGrid>();
     switch (phase_) {
       case Phase::WaitForLevel:
+        // The popups must be gone first: while one fades out, it still takes the touches.
         if (grid != nullptr && grid->currentLevelData != nullptr && !grid->IsSolved() &&
-            engine::FindObject(kNextButton) == nullptr) {
+            Shown(kResultPopup) == nullptr && Shown(kRankUpPopup) == nullptr) {
           level_ = grid->currentLevelData;
           line_ = 0;
           Enter(Phase::Drawing);
@@ -64,7 +85,12 @@ class Robot : public std::enable_shared_from_this<Robot> {
         if (solvedMoves_) Report(*solvedMoves_);
         return;
       case Phase::WaitForNext:
-        if (engine::SceneObject* next = engine::FindObject(kNextButton)) {
+        if (Shown(kRankUpPopup) != nullptr) {
+          if (engine::SceneObject* onward = Pressable(kRankUpContinue)) {
+            Tap(*onward);
+            waited_ = 0;
+          }
+        } else if (engine::SceneObject* next = Pressable(kNextButton)) {
           Tap(*next);
           Enter(Phase::WaitForLevel);
         }

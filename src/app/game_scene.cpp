@@ -3,8 +3,10 @@
 #include "app/content_dir.hpp"
 #include "app/game_feedback.hpp"
 #include "app/game_scene_views.hpp"
-#include "app/level_complete_panel.hpp"
+#include "app/level_complete_popup_builder.hpp"
 #include "app/level_title.hpp"
+#include "app/rank_popups_builder.hpp"
+#include "app/rank_setup.hpp"
 #include "app/stand_in_home.hpp"
 #include "board/game_grid.hpp"
 #include "core/save_manager.hpp"
@@ -15,6 +17,7 @@
 #include "game/game_manager.hpp"
 #include "game/pack_catalog.hpp"
 #include "game/total_level_manager.hpp"
+#include "ui/popups/popup_manager.hpp"
 
 namespace app {
 namespace {
@@ -52,7 +55,6 @@ void BuildGameScene(engine::Scene& scene) {
 
   auto canvas = engine::ui::MakeCanvas("Canvas");
   const GameScreenView screen = BuildGameScreen(*canvas, content);
-  const SolvedPanelView solved = BuildSolvedPanel(*canvas);
   engine::SceneObject* cover = BuildLoadingCover(*canvas);
 
   // The managers of the scene, on one object: the event bus, the save file, the count of levels
@@ -72,16 +74,16 @@ void BuildGameScene(engine::Scene& scene) {
 
   auto& title = managers->AddComponent<LevelTitle>();
   title.label = screen.title;
-  auto& panel = managers->AddComponent<LevelCompletePanel>();
-  panel.panel = solved.panel;
-  panel.text = solved.text;
+  auto& popups = managers->AddComponent<Korb::PopupManager>();
+  Korb::Pintara::RankManager& ranks = AddRanks(*managers);
+  BuildLevelCompletePopup(*canvas, popups);
+  BuildRankUpPopup(*canvas, popups, ranks);
+  BuildRankListPopup(*canvas, popups, ranks);
   managers->AddComponent<StandInHome>();
 
   OnClick(screen.previous, &game, [](GameManager& g) { g.LastLevel(); });
   OnClick(screen.undo, screen.grid, [](GameGrid& g) { g.UndoLastMove(); });
   OnClick(screen.reset, screen.grid, [](GameGrid& g) { g.ResetBoard(); });
-  OnClick(solved.next, &panel, [](LevelCompletePanel& p) { p.Close("next_level"); });
-  OnClick(solved.replay, &panel, [](LevelCompletePanel& p) { p.Close("replay"); });
 
   scene.AddRoot(std::move(canvas));
 }

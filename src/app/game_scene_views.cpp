@@ -15,8 +15,6 @@ constexpr platform::Rgba kBackground{0.05f, 0.06f, 0.09f, 1.0f};
 constexpr platform::Rgba kText{0.92f, 0.93f, 0.96f, 1.0f};
 constexpr platform::Rgba kCaption{0.54f, 0.58f, 0.68f, 1.0f};
 constexpr platform::Rgba kButton{0.16f, 0.18f, 0.25f, 1.0f};
-constexpr platform::Rgba kAccent{0.20f, 0.47f, 0.94f, 1.0f};
-constexpr platform::Rgba kPanel{0.10f, 0.12f, 0.18f, 0.96f};
 
 // A caption and the value label under it, pinned to the top (counters) or the bottom (hints).
 ui::Label* AddCounter(engine::SceneObject& parent, const char* caption, ui::Vec2 anchor, float x, float y) {
@@ -71,19 +69,6 @@ GameScreenView BuildGameScreen(engine::SceneObject& canvas, const std::string& c
   view.reset = AddButton(screen, "Reset", "RESET", {200, 110}, {60, 70});
   view.hints = AddCounter(screen, "HINTS", {0.5f, 0.0f}, 330, 190);
   view.grid->undoButton = view.undo;
-  return view;
-}
-
-SolvedPanelView BuildSolvedPanel(engine::SceneObject& canvas) {
-  SolvedPanelView view;
-  view.panel = canvas.AddChild(ui::MakeImage("SolvedPanel", kPanel));
-  ui::Centre(ui::RectOf(*view.panel), {860, 560});
-  engine::SceneObject* text = view.panel->AddChild(ui::MakeLabel("Text", "SOLVED", 64, kText));
-  ui::Pin(ui::RectOf(*text), {0.5f, 1.0f}, {800, 260}, {0, -40});
-  view.text = text->GetComponent<ui::Label>();
-  view.replay = AddButton(*view.panel, "Replay", "REPLAY", {340, 140}, {-190, 70});
-  view.next = AddButton(*view.panel, "Next", "NEXT", {340, 140}, {190, 70}, kAccent);
-  view.panel->SetActive(false);
   return view;
 }
 

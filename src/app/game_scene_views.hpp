@@ -1,6 +1,6 @@
 #pragma once
 // The views of the game scene, each built under the canvas by one function: the game screen (title,
-// counters, the board, the controls), the stand-in "solved" panel and the first-start loading cover.
+// counters, the board, the controls) and the first-start loading cover.
 // The game scene wires what they return to its managers.
 
 #include <string>
@@ -25,15 +25,7 @@ struct GameScreenView {
   engine::ui::Button* reset = nullptr;
 };
 
-struct SolvedPanelView {
-  engine::SceneObject* panel = nullptr;  // "SolvedPanel", inactive
-  engine::ui::Label* text = nullptr;
-  engine::ui::Button* next = nullptr;
-  engine::ui::Button* replay = nullptr;
-};
-
 [[nodiscard]] GameScreenView BuildGameScreen(engine::SceneObject& canvas, const std::string& contentDir);
-[[nodiscard]] SolvedPanelView BuildSolvedPanel(engine::SceneObject& canvas);
 /// "FakeLoading": a full-screen cover, inactive until the game manager shows it.
 [[nodiscard]] engine::SceneObject* BuildLoadingCover(engine::SceneObject& canvas);
 

@@ -3,7 +3,7 @@
 // (window.lumoraStatus()) that the browser tests and tools read:
 //   "scene"        the loaded scene
 //   "screens"      the active children of every canvas, in drawing order; "screen" the top-most
-//                  (today "GameScreen", "SolvedPanel" over it once a level is solved, and
+//                  (today "GameScreen", "LevelCompletePopup" over it once a level is solved, and
 //                  "FakeLoading" during the first second of a first start)
 //   "paused"       whether the game is paused (the page is hidden)
 //   "level"        the level on the board (its id, or null), with "rows" and "cols"

@@ -93,6 +93,9 @@ void RankManager::SpawnRanks() {
       engine::Log::Error("[RankManager] The rank row template has no IQSpawner");
       return;
     }
+    // The list reads as a ladder: the highest rank on top, the first at the bottom, which is where
+    // the rank list's scroller puts rank 0.
+    row->SetAsFirstSibling();
     InitializedRankData(*spawner, id);
     rankRows.emplace_back(spawner);
   }
