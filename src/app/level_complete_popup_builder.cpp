@@ -205,6 +205,7 @@ void BuildLevelCompletePopup(SceneObject& canvas, Korb::PopupManager& popups) {
   popup.animContainer = &ui::RectOf(*panel);
   popup.container = &ui::RectOf(*panel);
   popup.canAndroidBackClosePopup = false;  // the result is answered by a button
+  popup.numMovesColor = Palette::kAccentBright;
 
   popup.tick = AddTick(*panel);
   popup.numMovesText = AddText(*panel, "Moves", "", TextStyle::Heading, {840, 150}, {0, -120});

@@ -114,17 +114,16 @@ nlohmann::json SavedBoard(const nlohmann::json& save, const std::string& level) 
   return {};
 }
 
-// Stopped halfway through level 3 (its frames ran out): the next start is level 3 again, its board
+// Stopped while level 3 is being drawn, eight frames before its solve (its frames ran out): the next start is level 3 again, its board
 // as saved, and with nothing played the file it writes at the end is the same, byte for byte.
 TEST(AutoplayTest, AGameStoppedMidLevelStartsAgainOnThatBoard) {
   testing_support::TempFolder probe("lumora-autoplay");
   const Autoplay whole = RunAutoplay(probe.Path(), "--autoplay 3");
   ASSERT_EQ(whole.solved.size(), 3u) << whole.other;
-  const std::uint64_t second = whole.solved[1]["frame"];
   const std::uint64_t third = whole.solved[2]["frame"];
 
   testing_support::TempFolder data("lumora-autoplay");
-  const Autoplay stopped = RunAutoplay(data.Path(), "--autoplay 3 --frames " + std::to_string((second + third) / 2));
+  const Autoplay stopped = RunAutoplay(data.Path(), "--autoplay 3 --frames " + std::to_string(third - 8));
   ASSERT_EQ(stopped.solved.size(), 2u) << stopped.other;
   const std::string saved = ReadFileBytes(data.Path() / "save.json");
   const nlohmann::json board = SavedBoard(nlohmann::json::parse(saved), "main_0003");

@@ -3,6 +3,8 @@
 // the player's rank (a quarter of a second later, once the list is laid out).
 
 #include "engine/core/handle.hpp"
+#include "engine/core/objects.hpp"
+#include "game/rank/rank_badge_artist.hpp"
 #include "ui/lists/scroll_to_selection.hpp"
 #include "ui/popups/popup.hpp"
 
@@ -15,6 +17,7 @@ class UserIQPopup : public Korb::Popup {
  protected:
   void OnShowing(const Korb::EventPayload* inData) override {
     Popup::OnShowing(inData);
+    if (auto* artist = engine::FindObjectOfType<RankBadgeArtist>()) artist->PaintAll();
     if (Korb::ScrollToSelection* scroll = scroller.Get()) scroll->GoToSelectedItem();
   }
 };

@@ -21,16 +21,25 @@ bool RankBadgeArtist::AllPainted() const {
   return painted_.size() == sprites.size() && std::all_of(painted_.begin(), painted_.end(), [](bool p) { return p; });
 }
 
+void RankBadgeArtist::PaintAll() {
+  for (int rank = 0; rank < static_cast<int>(sprites.size()); ++rank) PaintNow(rank);
+}
+
 void RankBadgeArtist::Start() {
   const int rank = std::max(0, engine::Preferences::GetInt(RankManager::kRankPref, 0));
   PaintNow(rank);
   PaintNow(rank + 1);
+  StartRoutine(PaintTheRest());
 }
 
-void RankBadgeArtist::Update() {
-  painted_.resize(sprites.size(), false);
-  const auto next = std::find(painted_.begin(), painted_.end(), false);
-  if (next != painted_.end()) PaintNow(static_cast<int>(next - painted_.begin()));
+engine::Routine RankBadgeArtist::PaintTheRest() {
+  co_await engine::WaitForSecondsRealtime{backgroundDelay};
+  while (!AllPainted()) {
+    painted_.resize(sprites.size(), false);
+    const auto next = std::find(painted_.begin(), painted_.end(), false);
+    PaintNow(static_cast<int>(next - painted_.begin()));
+    co_await engine::NextFrame{};
+  }
 }
 
 }  // namespace Korb::Pintara
