@@ -49,6 +49,9 @@ engine::SceneObject* Pressable(const char* path) {
 }
 // Frames the robot waits for the game before it gives up (ten seconds of game time).
 constexpr int kPatience = 600;
+// Frames a button has to be ready before the robot presses it: a player reads a popup first (and
+// a screenshot of a run can catch it at rest).
+constexpr int kReadingFrames = 20;
 
 class Robot : public std::enable_shared_from_this<Robot> {
  public:
@@ -86,13 +89,15 @@ class Robot : public std::enable_shared_from_this<Robot> {
         return;
       case Phase::WaitForNext:
         if (Shown(kRankUpPopup) != nullptr) {
-          if (engine::SceneObject* onward = Pressable(kRankUpContinue)) {
+          if (engine::SceneObject* onward = Pressable(kRankUpContinue); onward != nullptr && Read()) {
             Tap(*onward);
             waited_ = 0;
           }
-        } else if (engine::SceneObject* next = Pressable(kNextButton)) {
+        } else if (engine::SceneObject* next = Pressable(kNextButton); next != nullptr && Read()) {
           Tap(*next);
           Enter(Phase::WaitForLevel);
+        } else if (next == nullptr) {
+          reading_ = 0;
         }
         return;
       case Phase::Done:
@@ -102,6 +107,13 @@ class Robot : public std::enable_shared_from_this<Robot> {
 
  private:
   enum class Phase { WaitForLevel, Drawing, WaitForSolve, WaitForNext, Done };
+
+  // True once the button in front of the robot has been ready for kReadingFrames frames.
+  bool Read() {
+    if (++reading_ < kReadingFrames) return false;
+    reading_ = 0;
+    return true;
+  }
 
   void Enter(Phase phase, std::optional<int> solvedMoves = std::nullopt) {
     phase_ = phase;
@@ -202,6 +214,7 @@ class Robot : public std::enable_shared_from_this<Robot> {
   std::FILE* out_;
   std::shared_ptr<AutoplayResult> result_;
   engine::Handle<GameEventManager> bus_;
+  int reading_ = 0;
   Phase phase_ = Phase::WaitForLevel;
   int waited_ = 0;
   std::shared_ptr<Korb::Pintara::LevelData> level_;

@@ -143,9 +143,15 @@ void AddButtons(SceneObject& panel, LevelCompletePopup& popup) {
   ui::Pin(ui::RectOf(*row), {0.5f, 0.0f}, {840, Theme::Size::kButtonHeight}, {0, Theme::Spacing::kPanelPadding});
   const float h = Theme::Size::kButtonHeight;
   popup.shareButton = AddButton(*row, Theme::MakeIconButton("Share", Icon::Share), {h, h}, {-420 + h * 0.5f, 0});
-  popup.replayButton = AddButton(*row, Theme::MakeSecondaryButton("Replay", "Replay"), {260, h}, {-420 + h + 24 + 130, 0});
-  const ui::Vec2 wayOnSize{400, h};
-  const ui::Vec2 wayOnAt{420 - 200, 0};
+  // Share, replay and the way on across the row, a medium gap between each.
+  const float gap = Theme::Spacing::kM;
+  const float replayWidth = 260.0f;
+  const float replayLeft = -420 + h + gap;
+  popup.replayButton =
+      AddButton(*row, Theme::MakeSecondaryButton("Replay", "Replay"), {replayWidth, h}, {replayLeft + replayWidth / 2, 0});
+  const float wayOnLeft = replayLeft + replayWidth + gap;
+  const ui::Vec2 wayOnSize{420 - wayOnLeft, h};
+  const ui::Vec2 wayOnAt{(wayOnLeft + 420) / 2, 0};
   popup.nextLevelButton = AddButton(*row, Theme::MakePrimaryButton("Next", "Next"), wayOnSize, wayOnAt);
   popup.backToMenuButton = AddButton(*row, Theme::MakePrimaryButton("Menu", "Menu"), wayOnSize, wayOnAt);
 

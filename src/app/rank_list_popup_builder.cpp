@@ -60,11 +60,11 @@ engine::Template RankRow() {
     ui::Pin(ui::RectOf(*levels), {1.0f, 0.5f}, {150, 110}, {-30, 0});
     levels->GetComponent<ui::Label>()->SetAlignment(ui::TextAlignment::MiddleRight);
     spawner.levelNumber = levels->GetComponent<ui::Label>();
-    // The "you are here" tag of the current rank.
+    // The "you are here" tag of the current rank, a ribbon across the foot of its badge.
     SceneObject* tag = row->AddChild(ui::MakeImage("YouTag", Palette::kAccent, Theme::ThemeArt::Get().pill));
     tag->GetComponent<ui::Image>()->SetType(ui::ImageType::Sliced);
     tag->GetComponent<ui::Image>()->SetBorderScale(0.6f);
-    ui::Pin(ui::RectOf(*tag), {1.0f, 1.0f}, {120, 44}, {-24, -14});
+    ui::Pin(ui::RectOf(*tag), {0.0f, 0.0f}, {120, 44}, {65, 10});
     SceneObject* you = tag->AddChild(Theme::MakeText("Text", "YOU", TextStyle::Small, Palette::kTextOnAccent));
     ui::Stretch(ui::RectOf(*you));
     spawner.greenBox = tag;

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_builder.hpp"
 #include "ui/theme/theme_builders.hpp"
 #include "ui/ui_ids.hpp"
+#include "ui/widgets/fit_text_width.hpp"
 #include "ui/widgets/gift_reward.hpp"
 
 namespace app {
@@ -46,6 +47,7 @@ void BuildRankUpPopup(SceneObject& canvas, Korb::PopupManager& popups, Korb::Pin
   SceneObject* name = panel->AddChild(Theme::MakeText("Name", "", TextStyle::Title));
   ui::Pin(ui::RectOf(*name), {0.5f, 1.0f}, {820, 110}, {0, -600});
   ranks.IQRankPopup_Text = name->GetComponent<ui::Label>();
+  name->AddComponent<Korb::FitTextWidth>().maxFontSize = Theme::TypeScale::kTitle;
   SceneObject* beaten = panel->AddChild(Theme::MakeText("Beaten", "", TextStyle::Body, Palette::kTextSecondary));
   ui::Pin(ui::RectOf(*beaten), {0.5f, 1.0f}, {820, 70}, {0, -710});
   ranks.beatLevelText = beaten->GetComponent<ui::Label>();

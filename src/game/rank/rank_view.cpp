@@ -6,6 +6,7 @@
 #include "ui/popups/popup_service.hpp"
 #include "ui/theme/theme_builders.hpp"
 #include "ui/ui_ids.hpp"
+#include "ui/widgets/fit_text_width.hpp"
 
 namespace Korb::Pintara {
 
@@ -59,6 +60,7 @@ std::shared_ptr<engine::SceneObject> MakeRankView(std::string name) {
     ++i;
   }
   rank.rankName = title->GetComponent<ui::Label>();
+  title->AddComponent<Korb::FitTextWidth>().maxFontSize = Korb::Theme::TypeScale::kHeading;
   rank.nextRank = next->GetComponent<ui::Label>();
   return view;
 }
