@@ -20,8 +20,8 @@ using Theme::Palette;
 using Theme::TextStyle;
 
 constexpr ui::Vec2 kPanelSize{960, 1400};
-constexpr float kBoxSize = 300.0f;  // the gift box at full size, in the middle of the gift layer
-constexpr float kBoxRestScale = 0.42f;
+constexpr float kBoxSize = 400.0f;  // the gift box at full size, in the middle of the gift layer
+constexpr float kBoxRestScale = 0.32f;
 
 ui::Label* AddText(SceneObject& parent, const char* name, const char* text, TextStyle style, ui::Vec2 size,
                    ui::Vec2 at, platform::Rgba color = Palette::kTextPrimary, ui::Vec2 anchor = {0.5f, 1.0f}) {
