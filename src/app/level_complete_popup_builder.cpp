@@ -23,8 +23,8 @@ constexpr ui::Vec2 kPanelSize{960, 1400};
 constexpr float kBoxSize = 400.0f;  // the gift box at full size, in the middle of the gift layer
 constexpr float kBoxRestScale = 0.32f;
 
-ui::Label* AddText(SceneObject& parent, const char* name, const char* text, TextStyle style, ui::Vec2 size,
-                   ui::Vec2 at, platform::Rgba color = Palette::kTextPrimary, ui::Vec2 anchor = {0.5f, 1.0f}) {
+ui::Label* AddText(SceneObject& parent, const char* name, const char* text, TextStyle style, ui::Vec2 size, ui::Vec2 at,
+                   platform::Rgba color = Palette::kTextPrimary, ui::Vec2 anchor = {0.5f, 1.0f}) {
   SceneObject* object = parent.AddChild(Theme::MakeText(name, text, style, color));
   ui::Pin(ui::RectOf(*object), anchor, size, at);
   return object->GetComponent<ui::Label>();
@@ -81,12 +81,12 @@ void AddRank(SceneObject& panel, LevelCompletePopup& popup) {
   AddText(*card, "Caption", "IQ RANK", TextStyle::Small, {420, 44}, {250, -26}, Palette::kTextSecondary, {0, 1})
       ->SetAlignment(ui::TextAlignment::MiddleLeft);
   // Two lines are room for the longest names ("Brainteaser Apprentice").
-  popup.IQs_Text = AddText(*card, "Name", "", TextStyle::Heading, {430, 120}, {250, -66}, Palette::kTextPrimary,
-                           {0, 1});
+  popup.IQs_Text =
+      AddText(*card, "Name", "", TextStyle::Heading, {430, 120}, {250, -66}, Palette::kTextPrimary, {0, 1});
   popup.IQs_Text->SetFontSize(Theme::TypeScale::kBody);
   popup.IQs_Text->SetAlignment(ui::TextAlignment::MiddleLeft);
-  popup.NextIQText = AddText(*card, "Next", "", TextStyle::Caption, {430, 50}, {250, 20}, Palette::kAccentBright,
-                             {0, 0});
+  popup.NextIQText =
+      AddText(*card, "Next", "", TextStyle::Caption, {430, 50}, {250, 20}, Palette::kAccentBright, {0, 0});
   popup.NextIQText->SetAlignment(ui::TextAlignment::MiddleLeft);
   popup.NextIQImage = AddPicture(*card, "NextBadge", nullptr, {110, 110}, {-40, 0}, {1.0f, 0.5f});
   popup.NextIQImage->SetColor(Theme::WithAlpha(ui::kWhite, 0.55f));  // not reached yet
@@ -97,8 +97,8 @@ void AddGift(SceneObject& panel, LevelCompletePopup& popup) {
   ui::Pin(ui::RectOf(*card), {0.5f, 1.0f}, {840, 220}, {0, -880});
   AddText(*card, "Caption", "NEXT GIFT", TextStyle::Small, {300, 44}, {250, -48}, Palette::kTextSecondary, {0, 1})
       ->SetAlignment(ui::TextAlignment::MiddleLeft);
-  popup.giftProgressText = AddText(*card, "Progress", "0 / 25", TextStyle::Heading, {300, 70}, {-48, -28},
-                                   Palette::kTextPrimary, {1, 1});
+  popup.giftProgressText =
+      AddText(*card, "Progress", "0 / 25", TextStyle::Heading, {300, 70}, {-48, -28}, Palette::kTextPrimary, {1, 1});
   popup.giftProgressText->SetAlignment(ui::TextAlignment::MiddleRight);
   SceneObject* bar = card->AddChild(Theme::MakeProgressBar("Bar", Palette::kGold));
   ui::Pin(ui::RectOf(*bar), {0, 0}, {542, Theme::Size::kBarHeight}, {250, 56});
@@ -115,8 +115,8 @@ void AddGift(SceneObject& panel, LevelCompletePopup& popup) {
   ui::Centre(ui::RectOf(*reward), {kBoxSize, kBoxSize});
   SceneObject* hint = reward->AddChild(Theme::MakeIcon("Hint", Icon::Hint, Palette::kGold, 180));
   ui::Centre(ui::RectOf(*hint), {180, 180}, {0, 40});
-  popup.giftText = AddText(*reward, "Text", "+1 Hint", TextStyle::Title, {400, 100}, {0, -100}, Palette::kGold,
-                           {0.5f, 0.5f});
+  popup.giftText =
+      AddText(*reward, "Text", "+1 Hint", TextStyle::Title, {400, 100}, {0, -100}, Palette::kGold, {0.5f, 0.5f});
   gift.giftContainer = &Group(*reward);
 
   SceneObject* body = box->AddChild(ui::MakeImage("Body", ui::kWhite, ui::Sprite::Make(Korb::GiftBoxArt::Body(256))));
@@ -147,8 +147,8 @@ void AddButtons(SceneObject& panel, LevelCompletePopup& popup) {
   const float gap = Theme::Spacing::kM;
   const float replayWidth = 260.0f;
   const float replayLeft = -420 + h + gap;
-  popup.replayButton =
-      AddButton(*row, Theme::MakeSecondaryButton("Replay", "Replay"), {replayWidth, h}, {replayLeft + replayWidth / 2, 0});
+  popup.replayButton = AddButton(*row, Theme::MakeSecondaryButton("Replay", "Replay"), {replayWidth, h},
+                                 {replayLeft + replayWidth / 2, 0});
   const float wayOnLeft = replayLeft + replayWidth + gap;
   const ui::Vec2 wayOnSize{420 - wayOnLeft, h};
   const ui::Vec2 wayOnAt{(wayOnLeft + 420) / 2, 0};

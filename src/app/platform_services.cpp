@@ -32,9 +32,10 @@ SimulatedServicesSettings SimulatedServicesSettings::Load(const std::filesystem:
     if (reachable.IsBool()) {
       settings.internetReachable = reachable.AsBool();
     } else {
-      engine::Log::Warning("[SimulatedServices] internet_reachable in {} is not true or false; the internet is "
-                           "reachable",
-                           file.string());
+      engine::Log::Warning(
+          "[SimulatedServices] internet_reachable in {} is not true or false; the internet is "
+          "reachable",
+          file.string());
     }
   }
   return settings;

@@ -29,12 +29,12 @@ void BuildRankUpPopup(SceneObject& canvas, Korb::PopupManager& popups, Korb::Pin
   popup.animCurve = ui::AnimationCurve::Smooth({{0.0f, 0.5f}, {0.7f, 1.06f}, {1.0f, 1.0f}});
   popup.animContainer = &ui::RectOf(*panel);
 
-  SceneObject* caption = panel->AddChild(Theme::MakeText("Caption", "NEW IQ RANK", TextStyle::Caption,
-                                                         Palette::kAccentBright));
+  SceneObject* caption =
+      panel->AddChild(Theme::MakeText("Caption", "NEW IQ RANK", TextStyle::Caption, Palette::kAccentBright));
   ui::Pin(ui::RectOf(*caption), {0.5f, 1.0f}, {800, 60}, {0, -70});
 
-  SceneObject* glow = panel->AddChild(ui::MakeImage("Glow", Theme::WithAlpha(Palette::kGold, 0.45f),
-                                                    Theme::ThemeArt::Get().glow));
+  SceneObject* glow =
+      panel->AddChild(ui::MakeImage("Glow", Theme::WithAlpha(Palette::kGold, 0.45f), Theme::ThemeArt::Get().glow));
   ui::Pin(ui::RectOf(*glow), {0.5f, 1.0f}, {560, 560}, {0, -110});
   glow->GetComponent<ui::Image>()->SetRaycastTarget(false);
   SceneObject* badge = panel->AddChild(ui::MakeImage("Badge"));

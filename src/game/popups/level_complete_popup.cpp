@@ -37,7 +37,8 @@ struct Result {
 template <typename T>
 const T& Item(const Korb::EventPayload& data, std::size_t index, const char* name) {
   const T* value = index < data.size() ? data[index].Get<T>() : nullptr;
-  if (value == nullptr) throw std::invalid_argument(fmt::format("item {} ({}) is missing or of another type", index, name));
+  if (value == nullptr)
+    throw std::invalid_argument(fmt::format("item {} ({}) is missing or of another type", index, name));
   return *value;
 }
 
@@ -100,9 +101,9 @@ void LevelCompletePopup::Fill(const Korb::EventPayload& data) {
   for (const auto& button : {nextLevelButton, replayButton, shareButton, backToMenuButton}) {
     if (engine::ui::Button* shown = button.Get()) shown->SetInteractable(false);
   }
-  SetText(numMovesText, fmt::format("You completed the level in <color=#{:02X}{:02X}{:02X}>{}</color> moves!",
-                                    Channel(numMovesColor.r), Channel(numMovesColor.g), Channel(numMovesColor.b),
-                                    r.moves));
+  SetText(numMovesText,
+          fmt::format("You completed the level in <color=#{:02X}{:02X}{:02X}>{}</color> moves!",
+                      Channel(numMovesColor.r), Channel(numMovesColor.g), Channel(numMovesColor.b), r.moves));
   if (engine::ui::Button* next = nextLevelButton.Get()) next->Object().SetActive(!r.isLast);
   if (engine::ui::Button* back = backToMenuButton.Get()) back->Object().SetActive(r.isLast);
 
@@ -334,8 +335,8 @@ engine::Routine LevelCompletePopup::PlayGiftAwardedAnimation(float startDelay) {
   engine::Handle<engine::ui::CanvasGroup> layerHandle = layer;
   co_await engine::WaitUntil{[layerHandle] {
     engine::ui::CanvasGroup* group = layerHandle.Get();
-    const UIAnimation* fade = group != nullptr ? UIAnimation::GetAnimation(group->Object(), UIAnimation::Type::Alpha)
-                                               : nullptr;
+    const UIAnimation* fade =
+        group != nullptr ? UIAnimation::GetAnimation(group->Object(), UIAnimation::Type::Alpha) : nullptr;
     return fade == nullptr || !fade->IsPlaying();
   }};
   if (engine::ui::CanvasGroup* group = layerHandle.Get()) {

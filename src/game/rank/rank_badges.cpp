@@ -84,7 +84,7 @@ float Shield(Vec2 p, float r) {
 // The crest's crown: a band with three points, each tipped with a ball, resting on the medal.
 float Crown(Vec2 p, float r) {
   const std::vector<Vec2> outline{{-0.56f * r, -0.62f * r}, {-0.62f * r, -1.02f * r}, {-0.30f * r, -0.80f * r},
-                                  {0.0f, -1.12f * r},         {0.30f * r, -0.80f * r},  {0.62f * r, -1.02f * r},
+                                  {0.0f, -1.12f * r},       {0.30f * r, -0.80f * r},  {0.62f * r, -1.02f * r},
                                   {0.56f * r, -0.62f * r}};
   float d = Painter::PolygonDistance(p, outline) - 0.03f * r;
   for (const Vec2 tip : {Vec2{-0.62f * r, -1.04f * r}, Vec2{0.0f, -1.14f * r}, Vec2{0.62f * r, -1.04f * r}}) {

@@ -26,9 +26,10 @@ void RankManager::Awake() {
   totalIQRanks = static_cast<int>(IQ_Sprites.size());
   const int table = static_cast<int>(std::min(IQ_Texts.size(), IQ_LevelNumbers.size()));
   if (table < totalIQRanks) {
-    engine::Log::Error("[RankManager] The rank table has {} names and {} level numbers for {} rank pictures; {} ranks "
-                       "are used",
-                       IQ_Texts.size(), IQ_LevelNumbers.size(), totalIQRanks, table);
+    engine::Log::Error(
+        "[RankManager] The rank table has {} names and {} level numbers for {} rank pictures; {} ranks "
+        "are used",
+        IQ_Texts.size(), IQ_LevelNumbers.size(), totalIQRanks, table);
     totalIQRanks = table;
   }
   rankImages_.Provide(*this);
@@ -117,7 +118,8 @@ void RankManager::StyleReached(IQSpawner& row, bool current) const {
 void RankManager::InitializedRankData(IQSpawner& row, int id) {
   if (engine::ui::Label* text = row.iQText.Get()) text->SetText(RankName(id));
   if (engine::ui::Image* icon = row.iQIcon.Get()) icon->SetSprite(RankSprite(id));
-  if (engine::ui::Label* levels = row.levelNumber.Get()) levels->SetText(fmt::format("Levels\n{}", RankLevelNumber(id)));
+  if (engine::ui::Label* levels = row.levelNumber.Get())
+    levels->SetText(fmt::format("Levels\n{}", RankLevelNumber(id)));
   const int rank = CurrentRank();
   if (rank < id) return;  // unreached: the template's look
   StyleReached(row, id == rank);
@@ -196,7 +198,10 @@ void RankManager::MainScreenAnimations() {
     object->SetLocalScale(engine::Vec3{0.0f, 0.0f, 0.0f});
     engine::tween::Manager()
         .To(
-            object->Id(), [target] { return target ? target->LocalScale() : engine::Vec3{1.0f, 1.0f, 1.0f}; },
+            object->Id(),
+            [target] {
+              return target ? target->LocalScale() : engine::Vec3{1.0f, 1.0f, 1.0f};
+            },
             [target](const engine::Vec3& scale) {
               if (target) target->SetLocalScale(scale);
             },

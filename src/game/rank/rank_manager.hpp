@@ -32,20 +32,17 @@ namespace Korb::Pintara {
 class RankManager : public Korb::SingletonComponent<RankManager>, public Korb::IRankImages {
  public:
   static constexpr const char* kRankPref = "IQ";
-  static constexpr std::array<int, 24> kMilestones{40,  70,  110, 160, 260,  360,  460,  600,  700,  750,  810,  850,
+  static constexpr std::array<int, 24> kMilestones{40,  70,  110, 160,  260,  360,  460,  600,  700,  750,  810,  850,
                                                    900, 940, 970, 1000, 1040, 1070, 1100, 1130, 1150, 1170, 1200, 1240};
 
   // The rank table (the scene may replace the defaults of a new component).
-  std::vector<std::string> IQ_Texts{"Puzzle Novice",        "Brain Beginner",    "Riddle Rookie",
-                                    "Enigma Explorer",      "Mind Twister",      "Conundrum Apprentice",
-                                    "Logic Learner",        "Puzzle Solver",     "Brainteaser Apprentice",
-                                    "Seeker",               "Mystery Solver",    "Pathfinder",
-                                    "Mindbender",           "Riddle Trailblazer", "Puzzle Enthusiast",
-                                    "Conundrum Challenger", "Detective",         "Clue Analyst",
-                                    "Mind Explorer",        "Strategist",        "Mystery Puzzler",
-                                    "Brainteaser Master",   "Riddle Expert",     "Logic Maestro",
-                                    "Puzzle Ace"};
-  std::vector<int> IQ_LevelNumbers{20,  40,  70,  110, 160,  260,  360,  460,  600,  700,  750,  810, 850,
+  std::vector<std::string> IQ_Texts{
+      "Puzzle Novice",        "Brain Beginner",     "Riddle Rookie", "Enigma Explorer",        "Mind Twister",
+      "Conundrum Apprentice", "Logic Learner",      "Puzzle Solver", "Brainteaser Apprentice", "Seeker",
+      "Mystery Solver",       "Pathfinder",         "Mindbender",    "Riddle Trailblazer",     "Puzzle Enthusiast",
+      "Conundrum Challenger", "Detective",          "Clue Analyst",  "Mind Explorer",          "Strategist",
+      "Mystery Puzzler",      "Brainteaser Master", "Riddle Expert", "Logic Maestro",          "Puzzle Ace"};
+  std::vector<int> IQ_LevelNumbers{20,  40,  70,  110,  160,  260,  360,  460,  600,  700,  750,  810, 850,
                                    900, 940, 970, 1000, 1040, 1070, 1100, 1130, 1150, 1170, 1200, 1240};
   std::vector<std::shared_ptr<engine::ui::Sprite>> IQ_Sprites;
   /// The number of ranks: the length of IQ_Sprites, fixed when the component is created.

@@ -43,10 +43,11 @@ std::shared_ptr<engine::SceneObject> MakeRankView(std::string name) {
   image->SetRaycastTarget(false);
   rank.badge = image;
 
-  engine::SceneObject* caption = view->AddChild(Korb::Theme::MakeText("Caption", "IQ RANK", TextStyle::Small,
-                                                                     Palette::kTextSecondary));
+  engine::SceneObject* caption =
+      view->AddChild(Korb::Theme::MakeText("Caption", "IQ RANK", TextStyle::Small, Palette::kTextSecondary));
   engine::SceneObject* title = view->AddChild(Korb::Theme::MakeText("Name", "", TextStyle::Heading));
-  engine::SceneObject* next = view->AddChild(Korb::Theme::MakeText("Next", "", TextStyle::Caption, Palette::kAccentBright));
+  engine::SceneObject* next =
+      view->AddChild(Korb::Theme::MakeText("Next", "", TextStyle::Caption, Palette::kAccentBright));
   // Beside the badge, over the rest of the width: caption, name and next rank, top to bottom.
   const float top[] = {0.80f, 0.55f, 0.22f};
   int i = 0;

@@ -37,10 +37,9 @@ engine::Routine GiftBox::PlayOpenAnimation() {
   engine::ui::LayoutRect* rect = RectT();
   if (rect == nullptr) co_return;
   if (engine::ui::CanvasGroup* reward = giftContainer.Get()) reward->Object().SetActive(false);
-  for (UIAnimation* flight : {UIAnimation::PositionX(*rect, 0.0f, kFlightSeconds),
-                              UIAnimation::PositionY(*rect, 0.0f, kFlightSeconds),
-                              UIAnimation::ScaleX(*rect, 1.0f, kFlightSeconds),
-                              UIAnimation::ScaleY(*rect, 1.0f, kFlightSeconds)}) {
+  for (UIAnimation* flight :
+       {UIAnimation::PositionX(*rect, 0.0f, kFlightSeconds), UIAnimation::PositionY(*rect, 0.0f, kFlightSeconds),
+        UIAnimation::ScaleX(*rect, 1.0f, kFlightSeconds), UIAnimation::ScaleY(*rect, 1.0f, kFlightSeconds)}) {
     flight->style = UIAnimation::Style::Custom;
     flight->animationCurve = animCurve;
     flight->Play();

@@ -28,7 +28,8 @@ platform::PixelImage GiftBoxArt::Body(int pixels) {
   const platform::RectF box{inset, 0.0f, w - 2.0f * inset, h - w * 0.03f};
   painter.FillRoundedRect({box.x, box.y + w * 0.03f, box.w, box.h}, w * 0.06f, {0, 0, 0, 0.35f});
   painter.FillRoundedRect(box, w * 0.06f, kBoxDark);
-  painter.FillRoundedRect({box.x + w * 0.02f, box.y, box.w - w * 0.04f, box.h - w * 0.04f}, w * 0.05f, Palette::kAccent);
+  painter.FillRoundedRect({box.x + w * 0.02f, box.y, box.w - w * 0.04f, box.h - w * 0.04f}, w * 0.05f,
+                          Palette::kAccent);
   painter.FillRect({box.x + w * 0.04f, box.y, box.w * 0.22f, box.h - w * 0.06f}, kShine);
   // The ribbon down the middle, with a darker edge.
   const float ribbon = w * 0.16f;

@@ -11,9 +11,9 @@
 #include "app/scenes.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
-#include "game/popups/level_complete_popup.hpp"
 #include "engine/data/data_folder.hpp"
 #include "engine/prefs/preferences.hpp"
+#include "game/popups/level_complete_popup.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "support/temp_folder.hpp"
 

@@ -19,7 +19,8 @@ TEST(RankBadgesTest, EveryBadgeDiffersFromEveryOtherAndStaysInsideItsPicture) {
     // Opaque in the middle, clear at every corner and along the border.
     EXPECT_EQ(badge.Pixel(kPixels / 2, kPixels / 2)[3], 255) << "rank " << a;
     for (int i = 0; i < kPixels; ++i) {
-      for (const auto& [x, y] : {std::pair{i, 0}, std::pair{0, i}, std::pair{i, kPixels - 1}, std::pair{kPixels - 1, i}}) {
+      for (const auto& [x, y] :
+           {std::pair{i, 0}, std::pair{0, i}, std::pair{i, kPixels - 1}, std::pair{kPixels - 1, i}}) {
         ASSERT_LT(badge.Pixel(x, y)[3], 40) << "rank " << a << " touches its border at " << x << "," << y;
       }
     }

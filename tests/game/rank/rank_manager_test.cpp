@@ -6,10 +6,10 @@
 #include "engine/core/objects.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/ui/ui_builder.hpp"
+#include "game/game_flow_fixture.hpp"
 #include "game/rank/casual_rank_up.hpp"
 #include "game/rank/rank_badges.hpp"
 #include "game/rank/rank_manager.hpp"
-#include "game/game_flow_fixture.hpp"
 #include "support/log_capture.hpp"
 
 namespace {
@@ -38,7 +38,9 @@ class RankManagerTest : public game_testing::GameFlowTest {
     auto holder = engine::ui::MakeRect("Ranks");
     ranks = &holder->AddComponent<RankManager>();
     ranks->IQ_Sprites = Korb::Pintara::RankBadges::MakePlaceholders();
-    auto text = [&](const char* name) { return holder->AddChild(engine::ui::MakeLabel(name, ""))->GetComponent<engine::ui::Label>(); };
+    auto text = [&](const char* name) {
+      return holder->AddChild(engine::ui::MakeLabel(name, ""))->GetComponent<engine::ui::Label>();
+    };
     ranks->currentIQText = text("Current");
     ranks->nextIQText = text("Next");
     ranks->beatLevelText = text("Beaten");

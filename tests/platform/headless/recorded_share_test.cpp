@@ -26,7 +26,8 @@ std::vector<nlohmann::json> Lines(const std::filesystem::path& path) {
 TEST(RecordedShareTest, AppendsEveryShareAsALineThatReadsBackAsTheText) {
   testing_support::TempFolder folder("lumora-share-test");
   const auto file = folder.Path() / "shares.jsonl";
-  std::ofstream(file) << R"({"t":0.000,"text":"from an earlier run"})" << "\n";
+  std::ofstream(file) << R"({"t":0.000,"text":"from an earlier run"})"
+                      << "\n";
   double now = 3.5;
   const std::string awkward = "a \"quoted\" back\\slash,\nnew line, tab\t, bell\x07 and ünïcode";
   {
