@@ -10,6 +10,7 @@ Korb::Pintara::RankManager& AddRanks(engine::SceneObject& managers) {
   artist.sprites = Korb::Pintara::RankBadges::MakePlaceholders();
   auto& ranks = managers.AddComponent<Korb::Pintara::RankManager>();
   ranks.IQ_Sprites = artist.sprites;
+  ranks.badgeArtist = &artist;
   return ranks;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
-// Paints the rank badges into their sprites without stalling start-up (a badge takes several
-// milliseconds): the current and the next rank at the first frame (the main screen and the
-// level-complete popup show those two), the others one a frame once the game has run for two
-// seconds. A display that needs them sooner (the rank list) asks PaintNow or PaintAll.
+// Paints the rank badges into their sprites when they are first shown, not at start-up: a badge
+// takes several milliseconds and 150 KB, and a run mostly shows two of them (the current and the
+// next rank). The rank manager asks for each badge it hands to a display; the rank list, which
+// shows them all, asks for all when it opens.
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/routine/routine.hpp"
 #include "engine/ui/sprite.hpp"
 
 namespace Korb::Pintara {
@@ -23,15 +22,7 @@ class RankBadgeArtist : public engine::Component {
   void PaintAll();
   [[nodiscard]] bool AllPainted() const;
 
-  /// Unscaled seconds after the start before the background painting begins.
-  float backgroundDelay = 2.0f;
-
- protected:
-  void Start() override;
-
  private:
-  engine::Routine PaintTheRest();
-
   std::vector<bool> painted_;
 };
 

@@ -3,7 +3,7 @@
 // metal (a bronze medal, a silver shield, a gold hexagon, an emerald star, a violet crowned crest),
 // and within a tier the badge gains a pip per rank, so every badge differs from every other and a
 // higher rank reads as more. A badge takes several milliseconds to draw, so the scene makes clear
-// placeholders and the RankBadgeArtist paints them into place over the first frames.
+// placeholders and the RankBadgeArtist paints each when it is first shown.
 
 #include <memory>
 #include <vector>

@@ -60,7 +60,9 @@ std::string RankManager::RankName(int rank) const {
 }
 
 std::shared_ptr<engine::ui::Sprite> RankManager::RankSprite(int rank) const {
-  return rank >= 0 && rank < totalIQRanks ? IQ_Sprites[static_cast<std::size_t>(rank)] : nullptr;
+  if (rank < 0 || rank >= totalIQRanks) return nullptr;
+  if (RankBadgeArtist* artist = badgeArtist.Get()) artist->PaintNow(rank);
+  return IQ_Sprites[static_cast<std::size_t>(rank)];
 }
 
 int RankManager::RankLevelNumber(int rank) const {
@@ -117,7 +119,8 @@ void RankManager::StyleReached(IQSpawner& row, bool current) const {
 
 void RankManager::InitializedRankData(IQSpawner& row, int id) {
   if (engine::ui::Label* text = row.iQText.Get()) text->SetText(RankName(id));
-  if (engine::ui::Image* icon = row.iQIcon.Get()) icon->SetSprite(RankSprite(id));
+  // The list paints its badges when it opens (all of them at once), not here at start-up.
+  if (engine::ui::Image* icon = row.iQIcon.Get()) icon->SetSprite(IQ_Sprites[static_cast<std::size_t>(id)]);
   if (engine::ui::Label* levels = row.levelNumber.Get())
     levels->SetText(fmt::format("Levels\n{}", RankLevelNumber(id)));
   const int rank = CurrentRank();

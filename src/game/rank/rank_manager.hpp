@@ -25,6 +25,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
 #include "game/rank/iq_spawner.hpp"
+#include "game/rank/rank_badge_artist.hpp"
 #include "ui/services/rank_images.hpp"
 
 namespace Korb::Pintara {
@@ -45,6 +46,8 @@ class RankManager : public Korb::SingletonComponent<RankManager>, public Korb::I
   std::vector<int> IQ_LevelNumbers{20,  40,  70,  110,  160,  260,  360,  460,  600,  700,  750,  810, 850,
                                    900, 940, 970, 1000, 1040, 1070, 1100, 1130, 1150, 1170, 1200, 1240};
   std::vector<std::shared_ptr<engine::ui::Sprite>> IQ_Sprites;
+  /// Paints a badge the first time it is handed to a display; optional (pictures made whole need none).
+  engine::Handle<RankBadgeArtist> badgeArtist;
   /// The number of ranks: the length of IQ_Sprites, fixed when the component is created.
   int totalIQRanks = 0;
 
@@ -73,7 +76,8 @@ class RankManager : public Korb::SingletonComponent<RankManager>, public Korb::I
   [[nodiscard]] int CurrentRank() const;
   /// The next rank after `rank` (see above).
   [[nodiscard]] int NextRank(int rank) const;
-  /// Name, picture and level count of `rank`; empty, null and 0 outside the table.
+  /// Name, picture (painted now if it was not yet) and level count of `rank`; empty, null and 0
+  /// outside the table.
   [[nodiscard]] std::string RankName(int rank) const;
   [[nodiscard]] std::shared_ptr<engine::ui::Sprite> RankSprite(int rank) const;
   [[nodiscard]] int RankLevelNumber(int rank) const;

@@ -49,17 +49,17 @@ std::shared_ptr<engine::SceneObject> MakeRankView(std::string name) {
   engine::SceneObject* next =
       view->AddChild(Korb::Theme::MakeText("Next", "", TextStyle::Caption, Palette::kAccentBright));
   // Beside the badge, over the rest of the width: caption, name and next rank, top to bottom.
-  const float top[] = {0.80f, 0.55f, 0.22f};
-  int i = 0;
-  for (engine::SceneObject* text : {caption, title, next}) {
-    ui::LayoutRect& rect = ui::RectOf(*text);
-    rect.SetAnchors({0.0f, top[i]}, {1.0f, top[i]});
+  auto place = [](engine::SceneObject& text, float height, float anchorY) {
+    ui::LayoutRect& rect = ui::RectOf(text);
+    rect.SetAnchors({0.0f, anchorY}, {1.0f, anchorY});
     rect.SetPivot({0.0f, 0.5f});
-    rect.SetSizeDelta({-250, i == 1 ? 80.0f : 50.0f});
-    rect.SetAnchoredPosition({230, 0});
-    text->GetComponent<ui::Label>()->SetAlignment(ui::TextAlignment::MiddleLeft);
-    ++i;
-  }
+    rect.SetSizeDelta({-250.0f, height});
+    rect.SetAnchoredPosition({230.0f, 0.0f});
+    text.GetComponent<ui::Label>()->SetAlignment(ui::TextAlignment::MiddleLeft);
+  };
+  place(*caption, 50.0f, 0.80f);
+  place(*title, 80.0f, 0.55f);
+  place(*next, 50.0f, 0.22f);
   rank.rankName = title->GetComponent<ui::Label>();
   title->AddComponent<Korb::FitTextWidth>().maxFontSize = Korb::Theme::TypeScale::kHeading;
   rank.nextRank = next->GetComponent<ui::Label>();

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_builder.hpp"
 #include "game/game_flow_fixture.hpp"
 #include "game/rank/casual_rank_up.hpp"
+#include "game/rank/rank_badge_artist.hpp"
 #include "game/rank/rank_badges.hpp"
 #include "game/rank/rank_manager.hpp"
 #include "support/log_capture.hpp"
@@ -177,6 +178,23 @@ TEST_F(RankManagerTest, ATableShorterThanThePicturesLimitsTheRanks) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The rank table has 10 names"));
   EXPECT_EQ(short_.RankName(10), "");
   EXPECT_EQ(short_.RankSprite(10), nullptr);
+}
+
+TEST_F(RankManagerTest, ABadgeIsPaintedWhenItIsFirstHandedToADisplay) {
+  auto holder = engine::ui::MakeRect("Artist");
+  auto& artist = holder->AddComponent<Korb::Pintara::RankBadgeArtist>();
+  artist.sprites = Korb::Pintara::RankBadges::MakePlaceholders();
+  BuildRanks(2);
+  ranks->IQ_Sprites = artist.sprites;
+  ranks->badgeArtist = &artist;
+  ActiveScene().AddRoot(std::move(holder));
+  RunFrames(1);
+  EXPECT_EQ(ranks->RankSprite(4)->Width(), Korb::Pintara::RankBadges::kPixels);
+  EXPECT_EQ(artist.sprites[5]->Width(), 1);  // not shown yet: still the placeholder
+  EXPECT_FALSE(artist.AllPainted());
+  artist.PaintAll();
+  EXPECT_TRUE(artist.AllPainted());
+  EXPECT_EQ(artist.sprites[24]->Width(), Korb::Pintara::RankBadges::kPixels);
 }
 
 }  // namespace
