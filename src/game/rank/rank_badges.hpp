@@ -16,7 +16,7 @@ namespace Korb::Pintara {
 class RankBadges {
  public:
   static constexpr int kCount = 25;
-  static constexpr int kPixels = 192;
+  static constexpr int kPixels = 160;
 
   /// The picture of badge `rank` (0 to kCount − 1; others are clamped).
   [[nodiscard]] static platform::PixelImage Draw(int rank, int pixels = kPixels);

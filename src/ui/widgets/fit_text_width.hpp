@@ -2,8 +2,8 @@
 // Keeps a label's text on one line by making its font smaller when the text would not fit its
 // rectangle's width, never above `maxFontSize` nor below `minFontSize`: rank names run from
 // "Seeker" to "Brainteaser Apprentice" in the same place. A new text starts from an estimate
-// (a bold glyph is about 0.6 of the font size wide); where the text is drawn, a text that still
-// breaks onto a second line shrinks a little more each frame until it fits.
+// (a bold glyph is about 0.6 of the font size wide), in steps of 4 units; where the text is drawn,
+// a text that still breaks onto a second line shrinks a step more each frame until it fits.
 
 #include <string>
 
