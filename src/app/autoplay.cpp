@@ -11,6 +11,7 @@
 #include "board/game_grid.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/layout_rect.hpp"
 #include "game/game_event_manager.hpp"
 #include "game/game_manager.hpp"
@@ -27,15 +28,38 @@ using Korb::Pintara::GameGrid;
 using Korb::Pintara::GameManager;
 using Type = platform::InputEvent::Type;
 
-// What a player taps after a solve to go on: the solved panel's NEXT button.
-constexpr const char* kNextButton = "Canvas/SolvedPanel/Panel/Next";
+// What a player taps after a solve to go on: the level-complete popup's Next, once its staged
+// entrance has made it answer taps; and before it, the rank-up popup's Continue when a milestone
+// opened that over it.
+constexpr const char* kResultPopup = "Canvas/LevelCompletePopup";
+constexpr const char* kNextButton = "Canvas/LevelCompletePopup/Panel/Buttons/Next";
+constexpr const char* kRankUpPopup = "Canvas/RankUpPopup";
+constexpr const char* kRankUpContinue = "Canvas/RankUpPopup/Panel/Continue";
+
+// The object at `path` when it is on screen (active, with everything above it).
+engine::SceneObject* Shown(const char* path) {
+  engine::SceneObject* object = engine::FindObject(path);
+  return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
+}
+
+// The button at `path` when a tap on it would be taken: on screen, grown to full size, interactable.
+engine::SceneObject* Pressable(const char* path) {
+  engine::SceneObject* object = Shown(path);
+  const auto* button = object != nullptr ? object->GetComponent<engine::ui::Button>() : nullptr;
+  if (button == nullptr || !button->IsInteractable() || object->LocalScale().x < 0.999f) return nullptr;
+  return object;
+}
 // What a player taps on the home screen to play on from where they are.
 constexpr const char* kPlayButton = "Canvas/MainScreen/Column/LevelCard/Play";
 constexpr const char* kLoadingCover = "Canvas/FakeLoading";
-// Frames between two taps on PLAY while the home screen is still up (a transition in between).
+// Frames between two taps on PLAY (or presses of the back key) while the screen is still up (a
+// transition in between).
 constexpr int kPlayRetry = 30;
 // Frames the robot waits for the game before it gives up (ten seconds of game time).
 constexpr int kPatience = 600;
+// Frames a button has to be ready before the robot presses it: a player reads a popup first (and
+// a screenshot of a run can catch it at rest).
+constexpr int kReadingFrames = 20;
 
 class Robot : public std::enable_shared_from_this<Robot> {
  public:
@@ -53,6 +77,16 @@ class Robot : public std::enable_shared_from_this<Robot> {
     GameGrid* grid = engine::FindObjectOfType<GameGrid>();
     switch (phase_) {
       case Phase::WaitForLevel:
+        // The shapes on offer once (after the fourteenth level): the player backs out to play on.
+        if (Korb::ScreenNavigations::Get().CurrentScreenId() == Korb::ScreenIds::kShapes) {
+          if (backPressWait_ > 0) {
+            --backPressWait_;
+          } else {
+            backend_.InjectKey(platform::KeyCode::Back);
+            backPressWait_ = kPlayRetry;
+          }
+          return;
+        }
         // On the home screen (a start that is not the first): play on, as the player would.
         if (Korb::ScreenNavigations::Get().CurrentScreenId() == Korb::ScreenIds::kMain &&
             engine::FindObject(kLoadingCover) == nullptr) {
@@ -64,9 +98,9 @@ class Robot : public std::enable_shared_from_this<Robot> {
           }
           return;
         }
-        // Until the popup has faded out its dim takes the presses.
+        // The popups must be gone first: while one fades out, it still takes the touches.
         if (grid != nullptr && grid->currentLevelData != nullptr && !grid->IsSolved() &&
-            engine::FindObject(kNextButton) == nullptr) {
+            Shown(kResultPopup) == nullptr && Shown(kRankUpPopup) == nullptr) {
           level_ = grid->currentLevelData;
           line_ = 0;
           Enter(Phase::Drawing);
@@ -83,9 +117,16 @@ class Robot : public std::enable_shared_from_this<Robot> {
         if (solvedMoves_) Report(*solvedMoves_);
         return;
       case Phase::WaitForNext:
-        if (engine::SceneObject* next = engine::FindObject(kNextButton)) {
+        if (Shown(kRankUpPopup) != nullptr) {
+          if (engine::SceneObject* onward = Pressable(kRankUpContinue); onward != nullptr && Read()) {
+            Tap(*onward);
+            waited_ = 0;
+          }
+        } else if (engine::SceneObject* next = Pressable(kNextButton); next != nullptr && Read()) {
           Tap(*next);
           Enter(Phase::WaitForLevel);
+        } else if (next == nullptr) {
+          reading_ = 0;
         }
         return;
       case Phase::Done:
@@ -95,6 +136,13 @@ class Robot : public std::enable_shared_from_this<Robot> {
 
  private:
   enum class Phase { WaitForLevel, Drawing, WaitForSolve, WaitForNext, Done };
+
+  // True once the button in front of the robot has been ready for kReadingFrames frames.
+  bool Read() {
+    if (++reading_ < kReadingFrames) return false;
+    reading_ = 0;
+    return true;
+  }
 
   void Enter(Phase phase, std::optional<int> solvedMoves = std::nullopt) {
     phase_ = phase;
@@ -195,9 +243,11 @@ class Robot : public std::enable_shared_from_this<Robot> {
   std::FILE* out_;
   std::shared_ptr<AutoplayResult> result_;
   engine::Handle<GameEventManager> bus_;
+  int reading_ = 0;
   Phase phase_ = Phase::WaitForLevel;
   int waited_ = 0;
   int playTapWait_ = 0;
+  int backPressWait_ = 0;
   std::shared_ptr<Korb::Pintara::LevelData> level_;
   std::size_t line_ = 0;
   std::optional<int> solvedMoves_;

@@ -1,8 +1,9 @@
 #pragma once
 // `lumora --headless --autoplay N`: a robot plays N levels from wherever the game puts the player.
 // It draws each level's solution (from the level file) cell by cell through real pointer events,
-// one line per frame, taps through what the flow shows after a solve as a player would (the solved
-// panel's NEXT button), and prints one JSON line per solved level:
+// one line per frame, taps through what the flow shows after a solve as a player would (the
+// level-complete popup's Next once its buttons answer, and the rank-up popup's Continue at a
+// milestone), and prints one JSON line per solved level:
 //
 //   {"pack":"main","index":0,"level":"main_0001","moves":5,"star":true,"hints":5,"frame":97,"peak_kb":31240}
 //

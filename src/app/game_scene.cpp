@@ -4,6 +4,9 @@
 #include "app/content_dir.hpp"
 #include "app/game_feedback.hpp"
 #include "app/game_scene_views.hpp"
+#include "app/level_complete_popup_builder.hpp"
+#include "app/rank_popups_builder.hpp"
+#include "app/rank_setup.hpp"
 #include "app/settings_popup_view.hpp"
 #include "app/shapes_screen.hpp"
 #include "core/save_manager.hpp"
@@ -68,7 +71,10 @@ void BuildGameScene(engine::Scene& scene) {
   BuildGameScreen(parts);
   BuildShapesScreen(parts);
   Korb::Pintara::BuildTopBar(parts);
-  BuildLevelCompletePanel(parts);
+  Korb::Pintara::RankManager& ranks = AddRanks(*managers);
+  BuildLevelCompletePopup(parts);
+  BuildRankUpPopup(parts, ranks);
+  BuildRankListPopup(parts, ranks);
   BuildSettingsPopup(parts);
   BuildLoadingCover(parts);
   Korb::Ads::AddSimulatedRewardedAds(*canvas);  // last: its video panel draws above everything

@@ -11,8 +11,6 @@ namespace app {
 
 /// "game", on an object named "GameScreen".
 void BuildGameScreen(Korb::SceneParts& parts);
-/// The popup "level_complete" ("SolvedPanel"), until the real popup replaces it.
-void BuildLevelCompletePanel(Korb::SceneParts& parts);
 /// "FakeLoading": a full-window cover, inactive until the game manager shows it. Build it last.
 void BuildLoadingCover(Korb::SceneParts& parts);
 

@@ -7,6 +7,7 @@
 #include "app/command_line.hpp"
 #include "app/feedback_devices.hpp"
 #include "app/headless_demo.hpp"
+#include "app/platform_services.hpp"
 #include "app/scenes.hpp"
 #include "engine/clock/clock.hpp"
 #include "engine/clock/date_time.hpp"
@@ -124,6 +125,9 @@ int RunProgram(const std::vector<std::string>& args) {
   std::unique_ptr<FeedbackDevices> feedback =
       headless != nullptr ? FeedbackDevices::ForHeadless(*headless, options.audioOut.has_value())
                           : FeedbackDevices::ForWindow(static_cast<platform::SdlBackend&>(*backend));
+  // The share sheet and the simulated network, the same way.
+  std::unique_ptr<PlatformServices> services =
+      headless != nullptr ? PlatformServices::ForHeadless(*headless) : PlatformServices::ForWindow();
 
   bool screenshotWritten = false;
   std::shared_ptr<const HeadlessDemoResult> demo;

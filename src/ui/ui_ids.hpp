@@ -29,3 +29,7 @@ inline constexpr std::string_view kDailyLevelReward = "daily_level_reward";
 inline constexpr std::string_view kWeeklyLevelReward = "weekly_level_reward";
 inline constexpr std::string_view kRewardAdGranted = "reward_ad_granted";
 }  // namespace Korb::PopupIds
+
+namespace Korb::PopupIds {
+inline constexpr std::string_view kUserIq = "user_iq";  // every IQ rank, the player's own among them
+}  // namespace Korb::PopupIds

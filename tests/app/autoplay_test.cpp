@@ -114,8 +114,8 @@ nlohmann::json SavedBoard(const nlohmann::json& save, const std::string& level) 
   return {};
 }
 
-// Stopped halfway through level 3 (its frames ran out): the next start is level 3 again, its board
-// as saved, and with nothing played the file it writes at the end is the same, byte for byte.
+// Stopped while level 3 is being drawn, eight frames before its solve (its frames ran out): the next start is level 3
+// again, its board as saved, and with nothing played the file it writes at the end is the same, byte for byte.
 TEST(AutoplayTest, AGameStoppedMidLevelStartsAgainOnThatBoard) {
   testing_support::TempFolder probe("lumora-autoplay");
   const Autoplay whole = RunAutoplay(probe.Path(), "--autoplay 3");

@@ -1,6 +1,7 @@
 // A new player: the game goes straight into the main pack's first level a second after the start,
-// back leads home and PLAY back to the level, a solve is recorded and shown, and NEXT, REPLAY and
-// PREV take the player where they say.
+// back leads home and PLAY back to the level, a solve is recorded and shown in the level-complete
+// popup, and its Next and Replay (once its staged buttons answer) and PREV take the player where
+// they say.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@
 #include "e2e/game_session.hpp"
 
 namespace {
+
+const std::string kPopup = "Canvas/LevelCompletePopup/Panel";
+const std::string kNext = kPopup + "/Buttons/Next";
 
 TEST(FirstStartTest, GoesIntoLevelOneAfterASecondAndOnToLevelTwoAfterTheSolve) {
   e2e::GameSession game;
@@ -37,15 +41,23 @@ TEST(FirstStartTest, GoesIntoLevelOneAfterASecondAndOnToLevelTwoAfterTheSolve) {
 
   game.SolveLevel();
   game.Wait(0.2);
-  EXPECT_TRUE(game.IsShown("Canvas/SolvedPanel"));
-  EXPECT_EQ(game.Text("Canvas/SolvedPanel/Panel/Text"), "SOLVED IN 5 MOVES\n<color=#FAD726>a perfect solve</color>");
+  EXPECT_TRUE(game.IsShown("Canvas/LevelCompletePopup"));
+  EXPECT_EQ(game.Text(kPopup + "/Moves"), "You completed the level in <color=#619EFF>5</color> moves!");
+  EXPECT_EQ(game.Text(kPopup + "/Counters/Total"), "TOTAL LEVELS 1");
+  EXPECT_EQ(game.Text(kPopup + "/Counters/Completed"), "COMPLETED LEVELS 1");
+  EXPECT_EQ(game.Text(kPopup + "/Rank/Name"), "Puzzle Novice");
+  EXPECT_EQ(game.Text(kPopup + "/Rank/Next"), "Beat 40 Levels");
+  EXPECT_EQ(game.Text(kPopup + "/Gift/Progress"), "1 / 25");
   EXPECT_EQ(game.Text("Canvas/GameScreen/MOVESValue"), "5");
 
-  ASSERT_TRUE(game.Tap("Canvas/SolvedPanel/Panel/Next"));
+  // The way on is not there yet: a tap where it will be does nothing.
+  ASSERT_TRUE(game.Tap(kNext));
+  EXPECT_EQ(game.LevelId(), "main_0001");
+  ASSERT_TRUE(game.TapWhenReady(kNext));
+  game.Wait(0.4);  // the popup fades out
+  EXPECT_FALSE(game.IsShown("Canvas/LevelCompletePopup"));
   EXPECT_EQ(game.LevelId(), "main_0002");
   EXPECT_EQ(game.Text("Canvas/TopBar/Bar/Header"), "LEVEL 2");
-  game.Wait(0.3);  // the popup fades out
-  EXPECT_FALSE(game.IsShown("Canvas/SolvedPanel"));
   EXPECT_EQ(game.Text("Canvas/GameScreen/MOVESValue"), "0");
   EXPECT_EQ(game.PrefInt("ProgressionCount"), 1);
   EXPECT_EQ(game.PrefInt("TotalLevels"), 1);
@@ -63,19 +75,19 @@ TEST(FirstStartTest, ReplayStartsTheLevelAgainAndPreviousGoesBackOneLevel) {
   game.Wait(1.4);
   game.SolveLevel();
   game.Wait(0.2);
-  ASSERT_TRUE(game.Tap("Canvas/SolvedPanel/Panel/Replay"));
+  ASSERT_TRUE(game.TapWhenReady(kPopup + "/Buttons/Replay"));
+  game.Wait(0.4);
   EXPECT_EQ(game.LevelId(), "main_0001");
   EXPECT_EQ(game.Text("Canvas/GameScreen/LINESValue"), "0/5");
-  game.Wait(0.3);
-  EXPECT_FALSE(game.IsShown("Canvas/SolvedPanel"));
+  EXPECT_FALSE(game.IsShown("Canvas/LevelCompletePopup"));
 
   game.Tap("Canvas/GameScreen/Previous");  // off on the first level
   EXPECT_EQ(game.LevelId(), "main_0001");
 
   game.SolveLevel();
   game.Wait(0.2);
-  game.Tap("Canvas/SolvedPanel/Panel/Next");
-  game.Wait(0.3);
+  ASSERT_TRUE(game.TapWhenReady(kNext));
+  game.Wait(0.4);
   game.DrawSolutionLine(0);
   EXPECT_EQ(game.Text("Canvas/GameScreen/MOVESValue"), "1");
   game.Tap("Canvas/GameScreen/Previous");

@@ -8,6 +8,7 @@
 #include "engine/core/objects.hpp"
 #include "engine/data/data_folder.hpp"
 #include "engine/prefs/preferences.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/label.hpp"
@@ -87,6 +88,21 @@ bool GameSession::Tap(std::string_view path) {
   backend_->InjectPointer(Type::PointerUp, centre.x, centre.y);
   Frames(1);
   return true;
+}
+
+bool GameSession::TapWhenReady(std::string_view path, double patienceSeconds) {
+  const double until = engine_->GetTime().time + patienceSeconds;
+  while (engine_->GetTime().time < until) {
+    engine::SceneObject* target = engine::FindObject(path);
+    const auto* button = target != nullptr ? target->GetComponent<engine::ui::Button>() : nullptr;
+    bool grown = true;
+    for (const engine::SceneObject* node = target; node != nullptr; node = node->Parent()) {
+      grown = grown && node->LocalScale().x > 0.999f && node->LocalScale().x < 1.001f;
+    }
+    if (button != nullptr && button->IsInteractable() && grown) return Tap(path);
+    Frames(1);
+  }
+  return false;
 }
 
 void GameSession::Drag(const std::vector<CellPos>& cells) {

@@ -10,8 +10,8 @@
 //   e2e::GameSession game;
 //   game.Wait(1.1);                                   // a first start goes into level 1 after a second
 //   game.SolveLevel();
-//   EXPECT_TRUE(game.IsShown("Canvas/SolvedPanel"));
-//   game.Tap("Canvas/SolvedPanel/Panel/Next");
+//   EXPECT_TRUE(game.IsShown("Canvas/LevelCompletePopup"));
+//   game.TapWhenReady("Canvas/LevelCompletePopup/Panel/Buttons/Next");
 //   game.Restart();                                   // closes the game as a window close does
 //
 // Paths name objects from a root, as engine::FindObject takes them ("Canvas/GameScreen/Undo").
@@ -69,6 +69,9 @@ class GameSession {
   // A player's hands.
   /// Presses and releases at the centre of the shown object at `path`; false when nothing is shown there.
   bool Tap(std::string_view path);
+  /// Waits, as a player does, until the button at `path` is shown at its full size and answers
+  /// taps, then taps it; false when it is not ready within `patienceSeconds` of game time.
+  bool TapWhenReady(std::string_view path, double patienceSeconds = 5.0);
   /// One finger pressed on the first cell, moved through every cell, lifted on the last; a frame
   /// passes after each event.
   void Drag(const std::vector<CellPos>& cells);
@@ -96,7 +99,7 @@ class GameSession {
   /// How opaque the object at `path` is drawn: its canvas groups' alphas multiplied (0 when it is
   /// not shown).
   [[nodiscard]] float Opacity(std::string_view path) const;
-  /// The objects shown on each canvas, in drawing order ("GameScreen", "SolvedPanel", ...).
+  /// The objects shown on each canvas, in drawing order ("GameScreen", "LevelCompletePopup", ...).
   [[nodiscard]] std::vector<std::string> Shown() const;
   /// The screen manager's current screen; none while there are no screens.
   [[nodiscard]] std::optional<std::string> Screen() const;

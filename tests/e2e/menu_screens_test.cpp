@@ -16,13 +16,14 @@ namespace {
 
 constexpr const char* kHeader = "Canvas/TopBar/Bar/Header";
 constexpr const char* kBack = "Canvas/TopBar/Bar/Back";
+constexpr const char* kNext = "Canvas/LevelCompletePopup/Panel/Buttons/Next";
 
 // A player who has played the first level and, in the pack "First Steps", the first 36.
 std::filesystem::path PreparedPlayer(e2e::GameSession& game) {
   game.Wait(1.4);
   game.SolveLevel();
   game.Wait(0.2);
-  game.Tap("Canvas/SolvedPanel/Panel/Next");
+  game.TapWhenReady(kNext);
   game.Quit();
   nlohmann::json save = game.SaveFile();
   save["game"]["last_completed"].push_back({{"pack_id", "starter_1"}, {"last_completed_level", 35}});
@@ -90,12 +91,12 @@ TEST(MenuScreensTest, HomeToBundlesToAPackToLevel37AndBackToTheList) {
 
   game.SolveLevel();
   game.Wait(0.5);
-  ASSERT_TRUE(game.IsShown("Canvas/SolvedPanel"));
+  ASSERT_TRUE(game.IsShown("Canvas/LevelCompletePopup"));
   game.PressBack();  // the level-complete popup keeps the back key: the player picks what comes next
   game.Wait(0.4);
-  EXPECT_TRUE(game.IsShown("Canvas/SolvedPanel"));
+  EXPECT_TRUE(game.IsShown("Canvas/LevelCompletePopup"));
   EXPECT_EQ(game.Screen(), "game");
-  game.Tap("Canvas/SolvedPanel/Panel/Next");
+  ASSERT_TRUE(game.TapWhenReady(kNext));
   game.Wait(0.4);
   EXPECT_EQ(game.LevelId(), "s1_038");
   game.Tap(kBack);

@@ -35,8 +35,8 @@ TEST(RestartTest, TheHalfDrawnBoardMovesAndHintsComeBack) {
   game.Wait(1.4);
   game.SolveLevel();
   game.Wait(0.2);
-  game.Tap("Canvas/SolvedPanel/Panel/Next");
-  game.Wait(0.3);
+  ASSERT_TRUE(game.TapWhenReady("Canvas/LevelCompletePopup/Panel/Buttons/Next"));
+  game.Wait(0.4);  // the popup fades out
   game.DrawSolutionLine(2);
   game.DrawSolutionLine(0);
   game.DrawSolutionLine(0);                              // the same line again: no further move
@@ -60,7 +60,7 @@ TEST(RestartTest, TheHalfDrawnBoardMovesAndHintsComeBack) {
   // Finishing the restored board counts from where it was.
   game.SolveLevel();
   game.Wait(0.2);
-  EXPECT_TRUE(game.IsShown("Canvas/SolvedPanel"));
+  EXPECT_TRUE(game.IsShown("Canvas/LevelCompletePopup"));
   EXPECT_TRUE(Korb::Pintara::GameManager::Instance()->IsLevelCompleted(*game.Board().currentLevelData));
 }
 

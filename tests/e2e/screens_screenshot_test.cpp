@@ -96,10 +96,13 @@ TEST_P(ScreensScreenshotTest, EveryScreenFitsTheSafeScreenWithFingerSizedButtons
          {"Canvas/GameScreen/Hint", true}});
 
   game.SolveLevel();
-  game.Wait(0.6);
-  Check(game, "level_complete", {{"Canvas/SolvedPanel/Panel", false}});
-  Check(game, nullptr, {{"Canvas/SolvedPanel/Panel/Replay", true}, {"Canvas/SolvedPanel/Panel/Next", true}});
-  game.Tap("Canvas/SolvedPanel/Panel/Next");
+  game.Wait(2.5);  // the popup at rest, every staged button in
+  Check(game, "level_complete", {{"Canvas/LevelCompletePopup/Panel", false}});
+  Check(game, nullptr,
+        {{"Canvas/LevelCompletePopup/Panel/Buttons/Share", true},
+         {"Canvas/LevelCompletePopup/Panel/Buttons/Replay", true},
+         {"Canvas/LevelCompletePopup/Panel/Buttons/Next", true}});
+  ASSERT_TRUE(game.TapWhenReady("Canvas/LevelCompletePopup/Panel/Buttons/Next"));
   game.Wait(0.4);
 
   game.PressBack();

@@ -35,13 +35,13 @@ TEST(TutorialAndHintsTest, TheFirstLevelLeadsFromRedToYellowAndAHintPaysForALine
 
   game.SolveLevel();
   game.Wait(0.2);
-  EXPECT_TRUE(game.IsShown("Canvas/SolvedPanel"));
+  EXPECT_TRUE(game.IsShown("Canvas/LevelCompletePopup"));
   EXPECT_EQ(game.Text(kText), "");
   EXPECT_FALSE(game.IsShown(kRedHand));
   EXPECT_FALSE(game.IsShown(kYellowHand));
   EXPECT_EQ(game.PrefString("IsTutorialPlayed"), "YES");
 
-  ASSERT_TRUE(game.Tap("Canvas/SolvedPanel/Panel/Next"));
+  ASSERT_TRUE(game.TapWhenReady("Canvas/LevelCompletePopup/Panel/Buttons/Next"));
   EXPECT_EQ(game.LevelId(), "main_0002");
   EXPECT_EQ(game.Text(kText), "");
   EXPECT_FALSE(game.IsShown(kRedHand));

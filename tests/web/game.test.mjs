@@ -144,7 +144,7 @@ describe('a phone playing level 1', () => {
     assert.equal(solved.game.moves, level.lines.length);
     assert.equal(solved.game.lines, `${level.lines.length}/${level.lines.length}`);
     assert.equal(solved.game.fill, '100%');
-    assert.equal(solved.game.screen, 'SolvedPanel');
+    assert.equal(solved.game.screen, 'LevelCompletePopup');
     assertNoProblems(page);
   });
 

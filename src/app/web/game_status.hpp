@@ -4,7 +4,7 @@
 //   "scene"        the loaded scene
 //   "screens"      what every canvas shows, in drawing order: the visible screens ("MainScreen",
 //                  "GameScreen", ... by object name; two during a transition), the open popups
-//                  ("SolvedPanel" once a level is solved) and the loading cover ("FakeLoading",
+//                  ("LevelCompletePopup" once a level is solved) and the loading cover ("FakeLoading",
 //                  the first second of a first start); "screen" the top-most
 //   "paused"       whether the game is paused (the page is hidden)
 //   "level"        the level on the board (its id, or null), with "rows" and "cols"

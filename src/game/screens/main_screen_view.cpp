@@ -7,6 +7,7 @@
 #include "engine/ui/vertical_layout_group.hpp"
 #include "game/screens/entry_row.hpp"
 #include "game/screens/home_screen_link.hpp"
+#include "game/rank/rank_view.hpp"
 #include "game/screens/main_screen.hpp"
 #include "game/screens/puzzle_streaks.hpp"
 #include "game/screens/screen_builders.hpp"
@@ -94,8 +95,10 @@ void BuildMainScreen(Korb::SceneParts& parts) {
   Element(*column->AddChild(Theme::MakeText("Tagline", "Join the dots. Fill the board.", Theme::TextStyle::Body,
                                             Theme::Palette::kTextSecondary)),
           60);
-  // The rank badge goes here (its view is built with the ranks); the slot keeps its room.
-  Element(*column->AddChild(ui::MakeRect("RankSlot")), 260, 0, 140);
+  // The player's IQ rank: its badge and name, a tap away from the list of every rank.
+  SceneObject* rankSlot = column->AddChild(ui::MakeRect("RankSlot"));
+  Element(*rankSlot, 260, 0, 140);
+  ui::Stretch(ui::RectOf(*rankSlot->AddChild(MakeRankView())));
   Element(*column->AddChild(ui::MakeRect("SpaceAbove")), 0, 1);
   BuildLevelCard(*column, screen, parts.screens);
   Element(*column->AddChild(ui::MakeRect("Gap")), Theme::Spacing::kS);

@@ -8,12 +8,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "app/level_complete_panel.hpp"
 #include "app/scenes.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/data/data_folder.hpp"
 #include "engine/prefs/preferences.hpp"
+#include "game/popups/level_complete_popup.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "support/temp_folder.hpp"
 
@@ -68,7 +68,7 @@ const std::vector<std::vector<int>> kLevelOneSolution = {{0, 0, 0, 1, 0, 2, 1, 2
                                                          {1, 4, 2, 4, 3, 4, 4, 4},
                                                          {2, 0, 3, 0, 4, 0, 4, 1, 4, 2, 4, 3, 3, 3}};
 
-TEST_F(GameStatusTest, FollowsTheBoardFromTheFirstMoveToTheSolvedPanel) {
+TEST_F(GameStatusTest, FollowsTheBoardFromTheFirstMoveToTheLevelCompletePopup) {
   const nlohmann::json start = Status();
   EXPECT_EQ(start["scene"], "game");
   EXPECT_EQ(start["level"], "main_0001");
@@ -90,15 +90,15 @@ TEST_F(GameStatusTest, FollowsTheBoardFromTheFirstMoveToTheSolvedPanel) {
   Frames(30);  // the board reports a solve a moment after the last lift
   const nlohmann::json solved = Status();
   EXPECT_EQ(solved["solved"], true);
-  EXPECT_EQ(solved["screen"], "SolvedPanel");
+  EXPECT_EQ(solved["screen"], "LevelCompletePopup");
   EXPECT_EQ(solved["fill"], "100%");
   EXPECT_EQ(solved["moves"], 5);
   EXPECT_EQ(solved["completed"], true);
   EXPECT_EQ(solved["star"], true);
 
   // The next level is not solved, though the bus reported a solve a moment ago.
-  engine::FindObjectOfType<app::LevelCompletePanel>()->Close("next_level");
-  Frames(2);
+  engine::FindObjectOfType<Korb::Pintara::LevelCompletePopup>()->HideWithAction("next_level");
+  Frames(30);  // the popup fades out
   const nlohmann::json next = Status();
   EXPECT_NE(next["level"], "main_0001");
   EXPECT_EQ(next["solved"], false);
