@@ -14,6 +14,7 @@
 //   OnDisable (if it was enabled) and OnDestroy at the end of the frame in which it was destroyed.
 // Exceptions thrown by a hook are logged and go no further.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,6 +101,9 @@ class Component : public std::enable_shared_from_this<Component> {
   bool destroyed_ = false;
   bool skipsUpdate_ = false;
   bool skipsLateUpdate_ = false;
+  bool inUpdaters_ = false;      // on the world's Update list
+  bool inLateUpdaters_ = false;  // on the world's LateUpdate list
+  std::uint64_t sequence_ = 0;   // registration order: the order of the per-frame hooks
 };
 
 }  // namespace engine
