@@ -60,6 +60,13 @@ class Component : public std::enable_shared_from_this<Component> {
   void StopAllRoutines();
   [[nodiscard]] bool IsRoutineRunning(RoutineHandle handle) const;
 
+  /// Whether this component's Update / LateUpdate (while it has one and is live) needs the next
+  /// frame to come at the frame cap. The engine cannot tell what an update watches, so by default
+  /// it does, and a still game with such a component runs every frame (drawing only what changed).
+  /// A component whose update only reacts to what wakes the loop anyway (input, window events,
+  /// routines, timed calls, tweens) or is idle for now says false, and the loop may sleep.
+  [[nodiscard]] virtual bool KeepsFramesComing() const { return true; }
+
   /// Timed calls by name on game time. A repeating call with interval <= 0 runs once.
   void Invoke(std::string name, float delaySeconds, std::function<void()> call);
   void InvokeRepeating(std::string name, float delaySeconds, float intervalSeconds, std::function<void()> call);

@@ -239,6 +239,22 @@ void World::RunLateUpdates() {
           [](Component& component) { component.LateUpdate(); });
 }
 
+void World::AddPendingWork(PendingWork& work) const {
+  if (!startQueue_.empty() || !destroyObjects_.empty() || !destroyComponents_.empty()) {
+    work.EveryFrame();
+    return;
+  }
+  const auto keepsFramesComing = [](const HookList& list, bool Component::* skips) {
+    return std::any_of(list.items.begin(), list.items.end(), [&](const Component* c) {
+      return c->live_ && !(c->*skips) && c->KeepsFramesComing();
+    });
+  };
+  if (keepsFramesComing(updaters_, &Component::skipsUpdate_) ||
+      keepsFramesComing(lateUpdaters_, &Component::skipsLateUpdate_)) {
+    work.EveryFrame();
+  }
+}
+
 void World::BroadcastPause(bool paused) {
   for (std::size_t i = 0; i < registry_.size(); ++i) {
     Component* component = registry_[i];

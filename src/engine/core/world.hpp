@@ -12,6 +12,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/time/pending_work.hpp"
 
 namespace engine {
 
@@ -45,6 +46,9 @@ class World {
   /// Destroys everything whose Destroy was called, with OnDisable / OnDestroy; repeats while hooks
   /// destroy more.
   void FlushDestroyed();
+  /// Adds what must happen without an event: starts and destructions waiting, and the live
+  /// components with an update that keep frames coming.
+  void AddPendingWork(PendingWork& work) const;
   void BroadcastPause(bool paused);
   void BroadcastQuit();
   /// Destroys every object of both scenes now (end of the run).
