@@ -114,13 +114,14 @@ void SdlRenderer::SubmitPending() {
   keptSubmitted_ = true;
   anySubmitted_ = true;
   submissions_ = 0;
-  const SDL_Color clear = ToColor(kept_.clear);
+  SDL_Color clear = ToColor(kept_.clear);
+  const std::size_t hidden = CoveredByBackdrop(clear);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_);
   const std::span<const Quad> quads(kept_.quads);
-  std::size_t from = 0;
+  std::size_t from = hidden;
   for (const ClipChange& change : kept_.clips) {
     Draw(quads.subspan(from, change.firstQuad - from));
     from = change.firstQuad;
@@ -134,6 +135,40 @@ void SdlRenderer::SubmitPending() {
   Draw(quads.subspan(from));
   SDL_RenderSetClipRect(renderer_, nullptr);
   submitted_ = kept_;  // the kept frame stays until BeginFrame: a screenshot may submit it again
+}
+
+std::size_t SdlRenderer::CoveredByBackdrop(SDL_Color& clear) const {
+  // A screen's backdrop is often an opaque, untextured quad over the whole output: it paints each
+  // pixel exactly its colour, so clearing to that colour instead and drawing only what follows it
+  // gives the same pixels for one full-screen fill less (a third of a frame's pixels, in software).
+  const SizeI size = kept_.output;
+  const std::size_t unclipped = kept_.clips.empty() ? kept_.quads.size() : kept_.clips.front().firstQuad;
+  std::size_t hidden = 0;
+  for (std::size_t i = 0; i < std::min(unclipped, kBackdropSearch); ++i) {
+    const Quad& quad = kept_.quads[i];
+    if (quad.texture != kNoTexture || ToColor(quad.color).a != 255) continue;
+    SDL_Vertex vertices[4];
+    for (int v = 0; v < 4; ++v) vertices[v].position = SDL_FPoint{quad.corners[v].x, quad.corners[v].y};
+    SnapAxisAligned(vertices);
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    bool axisAligned = true;
+    for (int v = 0; v < 4; ++v) {
+      const SDL_FPoint& a = vertices[v].position;
+      const SDL_FPoint& b = vertices[(v + 1) % 4].position;
+      axisAligned = axisAligned && (a.x == b.x || a.y == b.y);
+      left = std::min(left, a.x);
+      right = std::max(right, a.x);
+      top = std::min(top, a.y);
+      bottom = std::max(bottom, a.y);
+    }
+    if (!axisAligned || left > 0.0f || top > 0.0f || right < static_cast<float>(size.width) ||
+        bottom < static_cast<float>(size.height)) {
+      continue;
+    }
+    clear = ToColor(quad.color);
+    hidden = i + 1;
+  }
+  return hidden;
 }
 
 void SdlRenderer::Draw(std::span<const Quad> quads) {

@@ -28,6 +28,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace platform {
 
@@ -85,6 +86,10 @@ class SdlRenderer : public Renderer {
   TextureId RenderText(std::string_view utf8, int pixelSize, bool bold);
   void ApplyClip();
   void Draw(std::span<const Quad> quads);
+  /// How many of the first quads an opaque backdrop over the whole output hides (it is one of
+  /// them); `clear` becomes its colour.
+  std::size_t CoveredByBackdrop(SDL_Color& clear) const;
+  static constexpr std::size_t kBackdropSearch = 16;
 
   /// Where the clip changes: from quad `firstQuad` on, draw inside `rect` (or anywhere).
   struct ClipChange {

@@ -19,8 +19,8 @@ class FramePacer {
     std::function<void(double)> sleep;  // may sleep longer than asked, never much shorter
   };
 
-  /// The spin takes over when less than this is left.
-  static constexpr double kSpinSeconds = 0.0015;
+  /// The spin takes over when less than this is left: a little more than a sleep oversleeps.
+  static constexpr double kSpinSeconds = 0.0005;
 
   explicit FramePacer(Clock clock) : clock_(std::move(clock)) {}
 

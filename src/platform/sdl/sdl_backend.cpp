@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "base/log/log.hpp"
 #include "platform/headless/quit_signals.hpp"
@@ -21,8 +23,10 @@ double SecondsNow() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// To the microsecond, not SDL_Delay's whole milliseconds: the pacer's spin covers only what a sleep
+// oversleeps, so a finer sleep spins less.
 void SleepSeconds(double seconds) {
-  if (seconds >= 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+  if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 SDL_Renderer* CreateSdlRenderer(SDL_Window* window, std::string& error) {
