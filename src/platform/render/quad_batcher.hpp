@@ -2,8 +2,8 @@
 // Groups the quads of one clip into batches of one texture each, so a frame of thousands of quads
 // becomes a few geometry submissions, without changing a single pixel: a quad may move ahead of
 // later-drawn quads into an earlier batch of its texture only when it overlaps none of the batches
-// it jumps over (their bounds, one pixel wider for rounding). Inside a batch the drawing order is
-// kept. A board of cells, each drawing its background, pieces and dot, becomes one batch per
+// it jumps over (their bounding boxes; touching is not overlapping). Inside a batch the drawing
+// order is kept. A board of cells, each drawing its background, pieces and dot, becomes one batch per
 // texture and row instead of one draw per picture.
 
 #include <cstddef>

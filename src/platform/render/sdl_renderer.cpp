@@ -336,19 +336,25 @@ void SdlRenderer::ApplyClip() {
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
   SubmitPending();
+  PixelImage image;
+  if (!ReadPixels(image, error)) return false;
+  return SavePng(image, path, error);
+}
+
+bool SdlRenderer::ReadPixels(PixelImage& image, std::string& error) {
   const SizeI size = OutputSize();
   if (size.width <= 0 || size.height <= 0) {
     error = "cannot take a screenshot: the output has no size";
     return false;
   }
-  PixelImage image(size.width, size.height);
+  image = PixelImage(size.width, size.height);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.width * 4) != 0) {
     error = std::string("cannot read the frame back: ") + SDL_GetError();
     return false;
   }
   // The screen is opaque whatever a window's back buffer keeps in its alpha channel.
   for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-  return SavePng(image, path, error);
+  return true;
 }
 
 }  // namespace platform

@@ -64,6 +64,9 @@ class SdlRenderer : public Renderer {
   /// For tests and the on-screen statistics.
   [[nodiscard]] std::size_t CachedTextCount() const { return textCache_.Size(); }
   [[nodiscard]] std::size_t TextureCount() const { return textures_.size(); }
+  /// What the output holds now, as drawn by the last submission (a kept frame not yet submitted
+  /// is not in it). False, with the reason in `error`, when it cannot be read.
+  bool ReadPixels(PixelImage& image, std::string& error);
   /// Off, every quad is its own geometry submission (to compare the pixels of both ways).
   void SetBatching(bool on) { batching_ = on; }
   /// Geometry submissions of the last frame handed to SDL.
