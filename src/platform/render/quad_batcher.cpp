@@ -6,7 +6,6 @@
 namespace platform {
 namespace {
 
-// One pixel wider on every side: a rectangle rounded to pixels may reach into its neighbour's.
 RectF Bounds(const Quad& quad) {
   float left = quad.corners[0].x, right = left, top = quad.corners[0].y, bottom = top;
   for (int i = 1; i < 4; ++i) {
@@ -15,9 +14,12 @@ RectF Bounds(const Quad& quad) {
     top = std::fmin(top, quad.corners[i].y);
     bottom = std::fmax(bottom, quad.corners[i].y);
   }
-  return RectF{left - 1.0f, top - 1.0f, right - left + 2.0f, bottom - top + 2.0f};
+  return RectF{left, top, right - left, bottom - top};
 }
 
+// Quads that only touch share no pixel: a pixel whose centre lies on a shared edge belongs to one of
+// them (the fill rule of GL and of SDL's triangles), and SDL's software blit, which truncates the
+// left edge and the width, ends a rectangle at or before the next one's first pixel.
 bool Overlap(const RectF& a, const RectF& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
