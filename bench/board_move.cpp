@@ -68,7 +68,8 @@ struct BoardScene {
     engine->GetWorld().ActiveScene().AddRoot(std::move(canvas));
     grid = Korb::Pintara::BoardGrid(*board);
     grid->Initialize();
-    level = std::make_shared<Korb::Pintara::LevelData>(std::make_shared<const std::string>(ReadLevel(bench.file)), "bench", 0);
+    level = std::make_shared<Korb::Pintara::LevelData>(std::make_shared<const std::string>(ReadLevel(bench.file)),
+                                                       "bench", 0);
     std::vector<std::vector<CellPos>> lines = level->LinePositions();
     path = lines[bench.drawnLine];
     lines[bench.drawnLine] = {path.front(), path.back()};

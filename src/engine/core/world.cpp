@@ -209,7 +209,7 @@ void World::Join(HookList& list, Component& component) {
 }
 
 template <typename Call>
-void World::RunPass(HookList& list, bool Component::* skips, bool Component::* listed, const char* hook, Call call) {
+void World::RunPass(HookList& list, bool Component::*skips, bool Component::*listed, const char* hook, Call call) {
   list.running = true;
   bool leaving = false;
   for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
@@ -244,10 +244,9 @@ void World::AddPendingWork(PendingWork& work) const {
     work.EveryFrame();
     return;
   }
-  const auto keepsFramesComing = [](const HookList& list, bool Component::* skips) {
-    return std::any_of(list.items.begin(), list.items.end(), [&](const Component* c) {
-      return c->live_ && !(c->*skips) && c->KeepsFramesComing();
-    });
+  const auto keepsFramesComing = [](const HookList& list, bool Component::*skips) {
+    return std::any_of(list.items.begin(), list.items.end(),
+                       [&](const Component* c) { return c->live_ && !(c->*skips) && c->KeepsFramesComing(); });
   };
   if (keepsFramesComing(updaters_, &Component::skipsUpdate_) ||
       keepsFramesComing(lateUpdaters_, &Component::skipsLateUpdate_)) {

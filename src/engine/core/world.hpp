@@ -121,7 +121,7 @@ class World {
   };
   static void Join(HookList& list, Component& component);
   template <typename Call>
-  static void RunPass(HookList& list, bool Component::* skips, bool Component::* listed, const char* hook, Call call);
+  static void RunPass(HookList& list, bool Component::*skips, bool Component::*listed, const char* hook, Call call);
   HookList updaters_;
   HookList lateUpdaters_;
   std::uint64_t nextSequence_ = 1;

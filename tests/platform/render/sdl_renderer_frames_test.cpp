@@ -14,7 +14,6 @@ namespace platform_test {
 namespace {
 
 using platform::PixelImage;
-using platform::Quad;
 using platform::RectI;
 using platform::TextureId;
 
@@ -44,7 +43,7 @@ class SdlRendererFramesTest : public SoftwareRendererTest {
   // textured ones, and a clipped panel.
   void DrawScene(int variant = 0) {
     renderer_->BeginFrame(Rgba{0.1f, 0.1f, 0.2f, 1});
-    renderer_->DrawQuad(RectQuad(0, 0, kSize, kSize, Rgba{0.05f, 0.06f, 0.09f, 1}));
+    renderer_->DrawQuad(RectQuad(0, 0, 64.0f, 64.0f, Rgba{0.05f, 0.06f, 0.09f, 1}));
     for (int row = 0; row < 4; ++row) {
       for (int col = 0; col < 4; ++col) {
         const float x = 4.0f + 11.5f * static_cast<float>(col);
@@ -53,14 +52,16 @@ class SdlRendererFramesTest : public SoftwareRendererTest {
         renderer_->DrawQuad(RectQuad(x, y, 11.5f, 10, Rgba{1, 1, 1, 1}, textures_[0]));
         renderer_->DrawQuad(RectQuad(x + 6, y + 2, piece, 5, Rgba{1, 0.8f, 0.8f, 0.7f}, textures_[1]));
         if ((row + col) % 3 == 0) renderer_->DrawQuad(RectQuad(x + 2, y + 2, 6, 6, Rgba{0.2f, 0.9f, 0.3f, 0.6f}));
-        renderer_->DrawQuad(RotatedQuad(x + 5, y + 5, 5, 5, 30.0f * col, Rgba{1, 1, 1, 0.8f}, textures_[2]));
+        renderer_->DrawQuad(
+            RotatedQuad(x + 5, y + 5, 5, 5, 30.0f * static_cast<float>(col), Rgba{1, 1, 1, 0.8f}, textures_[2]));
       }
     }
     renderer_->PushClip(RectI{8, 40, 30, 12});
     renderer_->DrawQuad(RectQuad(0, 36, 64, 20, Rgba{0.9f, 0.4f, 0.1f, 0.5f}, textures_[1]));
     renderer_->DrawQuad(RectQuad(10, 38, 20, 20, Rgba{1, 1, 1, 1}, textures_[0]));
     renderer_->PopClip();
-    renderer_->DrawQuad(RectQuad(20, 20, 30, 30, Rgba{0.3f, 0.3f, 1, 0.4f + 0.1f * variant}, textures_[0]));
+    renderer_->DrawQuad(
+        RectQuad(20, 20, 30, 30, Rgba{0.3f, 0.3f, 1, 0.4f + 0.1f * static_cast<float>(variant)}, textures_[0]));
   }
 
   PixelImage Pixels() {
