@@ -12,7 +12,7 @@ settle=2
 
 scripts/deps.sh --with-play
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target lumora idle_reference >/dev/null
+cmake --build --preset release -j "${LUMORA_JOBS:-4}" --target lumora idle_reference >/dev/null
 game=build/release/src/lumora
 reference=build/release/bench/idle_reference
 work=$(mktemp -d)
