@@ -1,8 +1,11 @@
 // The board's hot paths: one pointer move into a new cell (the drawing rules plus the redraw of
-// every cell view), and whole headless frames of the board scene, idle and while drawing.
+// every cell view), and whole headless frames of the board scene, idle and while drawing, on a
+// 14 x 14 level from the game and on 28 x 28 and 40 x 40 boards of short U-shaped lines (the big
+// boards show what a frame costs per cell).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -18,12 +21,30 @@ namespace {
 
 using Korb::Pintara::CellPos;
 
-// A 14 x 14 level with 12 pairs; line 5 is the longest path (37 cells).
-constexpr const char* kLevelFile = LUMORA_CONTENT_DIR "/../bench/data/board_14x14_12.level";
-constexpr int kDrawnLine = 5;
+struct BenchLevel {
+  const char* file;
+  int side;
+  int lines;
+  int drawnLine;  // the line the benchmarks draw
+};
 
-std::string ReadLevel() {
-  std::ifstream file(kLevelFile);
+// A 14 x 14 level with 12 pairs (line 5 is the longest path, 37 cells), and two big boards whose
+// drawn line sits in the middle.
+constexpr BenchLevel kLevels[] = {
+    {LUMORA_CONTENT_DIR "/../bench/data/board_14x14_12.level", 14, 12, 5},
+    {LUMORA_CONTENT_DIR "/../bench/data/board_28x28.level", 28, 56, 26},
+    {LUMORA_CONTENT_DIR "/../bench/data/board_40x40.level", 40, 100, 52},
+};
+
+const BenchLevel& LevelOfSide(std::int64_t side) {
+  for (const BenchLevel& level : kLevels) {
+    if (level.side == side) return level;
+  }
+  return kLevels[0];
+}
+
+std::string ReadLevel(const char* path) {
+  std::ifstream file(path);
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
@@ -40,20 +61,30 @@ struct BoardScene {
   Korb::Pintara::GameGrid* grid = nullptr;
   std::vector<CellPos> path;  // the drawn line's solution
 
-  BoardScene() {
+  explicit BoardScene(const BenchLevel& bench) {
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     auto canvas = engine::ui::MakeCanvas("Canvas");
     engine::SceneObject* board = canvas->AddChild(Korb::Pintara::MakeBoard({}));
     engine->GetWorld().ActiveScene().AddRoot(std::move(canvas));
     grid = Korb::Pintara::BoardGrid(*board);
     grid->Initialize();
-    level = std::make_shared<Korb::Pintara::LevelData>(std::make_shared<const std::string>(ReadLevel()), "bench", 0);
+    level = std::make_shared<Korb::Pintara::LevelData>(std::make_shared<const std::string>(ReadLevel(bench.file)),
+                                                       "bench", 0);
     std::vector<std::vector<CellPos>> lines = level->LinePositions();
-    path = lines[kDrawnLine];
-    lines[kDrawnLine] = {path.front(), path.back()};
+    path = lines[bench.drawnLine];
+    lines[bench.drawnLine] = {path.front(), path.back()};
     save->placedLineSegments = lines;
     grid->SetupLevel(level, save);
     engine->RunFrame();
+  }
+
+  // False (and the benchmark fails) when the level is not the one asked for.
+  bool Check(benchmark::State& state, const BenchLevel& bench) const {
+    if (level->GridRows() == bench.side && grid->placedLines.size() == static_cast<std::size_t>(bench.lines)) {
+      return true;
+    }
+    state.SkipWithError("unexpected level");
+    return false;
   }
 
   [[nodiscard]] platform::Vec2 Screen(const CellPos& cell) const { return grid->CellCenterScreen(cell); }
@@ -67,8 +98,10 @@ struct BoardScene {
   }
 };
 
-void BM_PointerMoveIntoANewCell14x14(benchmark::State& state) {
-  BoardScene scene;
+void BM_PointerMoveIntoANewCell(benchmark::State& state) {
+  const BenchLevel& bench = LevelOfSide(state.range(0));
+  BoardScene scene(bench);
+  if (!scene.Check(state, bench)) return;
   const std::size_t middle = scene.StartDrawing();
   const platform::Vec2 ahead = scene.Screen(scene.path[middle + 1]);
   const platform::Vec2 back = scene.Screen(scene.path[middle]);
@@ -78,18 +111,21 @@ void BM_PointerMoveIntoANewCell14x14(benchmark::State& state) {
     scene.grid->HandleDrag(0, forward ? ahead : back);
     forward = !forward;
   }
-  if (scene.level->GridRows() != 14 || scene.grid->placedLines.size() != 12) state.SkipWithError("unexpected level");
 }
-BENCHMARK(BM_PointerMoveIntoANewCell14x14)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerMoveIntoANewCell)->ArgName("side")->Arg(14)->Arg(28)->Arg(40)->Unit(benchmark::kMicrosecond);
 
-void BM_BoardFrameIdle14x14(benchmark::State& state) {
-  BoardScene scene;
+void BM_BoardFrameIdle(benchmark::State& state) {
+  const BenchLevel& bench = LevelOfSide(state.range(0));
+  BoardScene scene(bench);
+  if (!scene.Check(state, bench)) return;
   for (auto _ : state) scene.engine->RunFrame();
 }
-BENCHMARK(BM_BoardFrameIdle14x14)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardFrameIdle)->ArgName("side")->Arg(14)->Arg(28)->Arg(40)->Unit(benchmark::kMicrosecond);
 
-void BM_BoardFrameWhileDrawing14x14(benchmark::State& state) {
-  BoardScene scene;
+void BM_BoardFrameWhileDrawing(benchmark::State& state) {
+  const BenchLevel& bench = LevelOfSide(state.range(0));
+  BoardScene scene(bench);
+  if (!scene.Check(state, bench)) return;
   const std::size_t middle = scene.StartDrawing();
   const platform::Vec2 ahead = scene.Screen(scene.path[middle + 1]);
   const platform::Vec2 back = scene.Screen(scene.path[middle]);
@@ -104,7 +140,7 @@ void BM_BoardFrameWhileDrawing14x14(benchmark::State& state) {
     forward = !forward;
   }
 }
-BENCHMARK(BM_BoardFrameWhileDrawing14x14)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardFrameWhileDrawing)->ArgName("side")->Arg(14)->Arg(28)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

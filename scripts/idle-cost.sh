@@ -12,7 +12,7 @@ settle=2
 
 scripts/deps.sh --with-play
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target lumora idle_reference >/dev/null
+cmake --build --preset release -j "${LUMORA_JOBS:-4}" --target lumora idle_reference >/dev/null
 game=build/release/src/lumora
 reference=build/release/bench/idle_reference
 work=$(mktemp -d)
@@ -60,6 +60,11 @@ measure() {
     echo "idle-cost: $1 did not stay up" >&2
     exit 1
   fi
+  if [[ -n "${tap_first:-}" ]]; then
+    # A returning player's start shows the home screen: PLAY leads to the board.
+    xdotool mousemove --window "$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)" $tap_first click 1
+    sleep "$settle"
+  fi
   local start
   start=$(cpu_ticks "$pid")
   if [[ "$mode" == drag ]]; then
@@ -78,9 +83,13 @@ measure() {
 }
 
 read -r ref_cpu ref_mem < <(measure idle "$reference" --size 540x960)
-read -r game_cpu game_mem < <(measure idle "$game" --size 540x960 --data-dir "$work/idle")
+# The game as a returning player sees a level in play: one level solved before (so the first
+# level's guiding hand, which moves, is behind them), then PLAY on the home screen (its centre at
+# 540x960) into level 2, a 5 x 5 board.
+for folder in idle drag; do "$game" --headless --autoplay 1 --data-dir "$work/$folder" >/dev/null; done
+read -r game_cpu game_mem < <(tap_first="270 566" measure idle "$game" --size 540x960 --data-dir "$work/idle")
 read -r ref_drag_cpu _ < <(measure drag "$reference" --size 540x960)
-read -r game_drag_cpu game_drag_mem < <(measure drag "$game" --size 540x960 --data-dir "$work/drag")
+read -r game_drag_cpu game_drag_mem < <(tap_first="270 566" measure drag "$game" --size 540x960 --data-dir "$work/drag")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
 printf '%-26s %10s %12s\n' "" "CPU (%core)" "peak (MB)"

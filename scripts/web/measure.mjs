@@ -65,7 +65,7 @@ async function firstFrames(runs = 5) {
 function pointerMove(command, args) {
   const out = execFileSync(
     command,
-    [...args, '--benchmark_filter=PointerMoveIntoANewCell', '--benchmark_repetitions=5', '--benchmark_format=json'],
+    [...args, '--benchmark_filter=PointerMoveIntoANewCell/side:14$', '--benchmark_repetitions=5', '--benchmark_format=json'],
     { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'], maxBuffer: 1 << 24 },
   );
   const run = JSON.parse(out).benchmarks.find((b) => b.aggregate_name === 'median');

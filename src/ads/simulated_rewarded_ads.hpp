@@ -41,6 +41,9 @@ class SimulatedRewardedAds final : public engine::Component, public Pintara::IRe
 
   static constexpr std::string_view kLoadingText = "Loading video...";
 
+  /// The count-down needs frames only while a video loads or plays.
+  [[nodiscard]] bool KeepsFramesComing() const override { return state_ != State::Idle; }
+
  protected:
   void Awake() override;
   void OnDestroy() override;

@@ -53,6 +53,8 @@ class EventManager : public SingletonComponent<T> {
   }
 
   void Update() override { dispatcher_.StartUpdateLoop(); }
+  // The update only starts the loop; after that the bus needs no frames of its own.
+  [[nodiscard]] bool KeepsFramesComing() const override { return !dispatcher_.UpdateLoopStarted(); }
 
   /// The payload types of every event id; read once.
   [[nodiscard]] virtual EventDataTypes GetEventDataTypes() const = 0;

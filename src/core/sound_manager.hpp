@@ -84,6 +84,8 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable, 
   void Start() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
+  // The update watches the playing sounds end; with none playing it needs no frames.
+  [[nodiscard]] bool KeepsFramesComing() const override { return !playingAudioSources_.empty(); }
   void OnDestroy() override;
 
  private:

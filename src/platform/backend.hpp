@@ -29,7 +29,15 @@ class Backend {
 
   /// Shows the frame just drawn and waits until the next one is due under the frame cap
   /// (0 = uncapped). The headless backend advances its virtual clock by one fixed frame instead.
+  /// A window shows a frame only when it differs from the one on the screen (or the window needs
+  /// its picture again); otherwise it leaves the screen as it is.
   virtual void EndFrame(int targetFrameRate) = 0;
+
+  /// The engine has nothing to do before `realSeconds` (RealSeconds' clock; infinity: nothing until
+  /// an event): returns when an event is waiting for PollEvents or that time has come, whichever
+  /// is first. A window sleeps; the headless backend, whose clock only frames move, and the
+  /// browser, whose page calls the frames, return at once.
+  virtual void WaitForEventUntil(double /*realSeconds*/) {}
 
   /// How far a notch, rounded corners or the system's bars reach into the output (see
   /// safe_area.hpp). A desktop window and the headless backend are safe all over; a phone's

@@ -1,5 +1,6 @@
 #pragma once
-// The drawing surface the engine renders into. One frame: BeginFrame, draw calls, then the backend presents.
+// The drawing surface the engine renders into. One frame: BeginFrame, draw calls, then the backend
+// hands it over (SubmitFrame) and presents it.
 
 #include <cstdint>
 #include <string>
@@ -51,6 +52,12 @@ class Renderer {
   /// Restricts drawing to a rectangle in output pixels until PopClip; clips nest by intersection.
   virtual void PushClip(RectI rect) = 0;
   virtual void PopClip() = 0;
+
+  /// Hands the frame drawn since BeginFrame to the output. A renderer that keeps frames may find it
+  /// equal to the last one it handed over, and then draws nothing and returns false (unless
+  /// `evenIfUnchanged`), so a window can leave the picture it shows; true when the output now
+  /// holds the frame.
+  virtual bool SubmitFrame(bool /*evenIfUnchanged*/) { return true; }
 
   /// Writes what was drawn so far this frame as a PNG. Returns false (and says why in `error`) on failure.
   virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;

@@ -14,6 +14,7 @@
 //   OnDisable (if it was enabled) and OnDestroy at the end of the frame in which it was destroyed.
 // Exceptions thrown by a hook are logged and go no further.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,13 @@ class Component : public std::enable_shared_from_this<Component> {
   void StopAllRoutines();
   [[nodiscard]] bool IsRoutineRunning(RoutineHandle handle) const;
 
+  /// Whether this component's Update / LateUpdate (while it has one and is live) needs the next
+  /// frame to come at the frame cap. The engine cannot tell what an update watches, so by default
+  /// it does, and a still game with such a component runs every frame (drawing only what changed).
+  /// A component whose update only reacts to what wakes the loop anyway (input, window events,
+  /// routines, timed calls, tweens) or is idle for now says false, and the loop may sleep.
+  [[nodiscard]] virtual bool KeepsFramesComing() const { return true; }
+
   /// Timed calls by name on game time. A repeating call with interval <= 0 runs once.
   void Invoke(std::string name, float delaySeconds, std::function<void()> call);
   void InvokeRepeating(std::string name, float delaySeconds, float intervalSeconds, std::function<void()> call);
@@ -100,6 +108,9 @@ class Component : public std::enable_shared_from_this<Component> {
   bool destroyed_ = false;
   bool skipsUpdate_ = false;
   bool skipsLateUpdate_ = false;
+  bool inUpdaters_ = false;      // on the world's Update list
+  bool inLateUpdaters_ = false;  // on the world's LateUpdate list
+  std::uint64_t sequence_ = 0;   // registration order: the order of the per-frame hooks
 };
 
 }  // namespace engine

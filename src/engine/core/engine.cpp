@@ -39,14 +39,16 @@ platform::SizeI Engine::ScreenSize() const { return backend_.GetRenderer().Outpu
 
 void Engine::UpdateClocks() {
   const double now = backend_.RealSeconds();
-  float realDelta = static_cast<float>(now - lastRealTime_);
+  float realDelta = static_cast<float>(now - lastRealTime_ - idleSeconds_);
   lastRealTime_ = now;
   realDelta = std::clamp(realDelta, 0.0f, time_.maximumDeltaTime);
+  const float scale = std::max(0.0f, time_.timeScale);
   ++time_.frameCount;
   time_.unscaledDeltaTime = realDelta;
   time_.unscaledTime = now;
-  time_.deltaTime = realDelta * std::max(0.0f, time_.timeScale);
-  time_.time += time_.deltaTime;
+  time_.deltaTime = realDelta * scale;
+  time_.time += time_.deltaTime + idleSeconds_ * scale;
+  idleSeconds_ = 0.0;
 }
 
 void Engine::HandleEvents() {
@@ -130,8 +132,36 @@ void Engine::Run(std::uint64_t maxFrames) {
   while (!quitRequested_ && (maxFrames == 0 || frames < maxFrames)) {
     RunFrame();
     ++frames;
+    if (!quitRequested_ && (maxFrames == 0 || frames < maxFrames)) WaitWhileIdle();
   }
   Shutdown();
+}
+
+double Engine::IdleUntil() const {
+  const double now = backend_.RealSeconds();
+  if (shutDown_ || quitRequested_ || !events_.empty() || scenes_.HasPendingLoad() ||
+      tween::Manager().ActiveCount() > 0) {
+    return now;
+  }
+  PendingWork work;
+  world_->AddPendingWork(work);
+  if (!work.everyFrame) routines_->AddPendingWork(work);
+  if (!work.everyFrame) invokes_->AddPendingWork(work);
+  if (work.everyFrame) return now;
+  double until = work.realTime;
+  // Game time runs at the time scale from this frame's start on; at 0 it never gets there.
+  if (work.gameTime != PendingWork::kNever && time_.timeScale > 0.0f) {
+    until = std::min(until, time_.unscaledTime + (work.gameTime - time_.time) / time_.timeScale);
+  }
+  return until;
+}
+
+void Engine::WaitWhileIdle() {
+  const double until = IdleUntil();
+  const double before = backend_.RealSeconds();
+  if (until <= before) return;
+  backend_.WaitForEventUntil(until);
+  idleSeconds_ += std::max(0.0, backend_.RealSeconds() - before);
 }
 
 void Engine::Shutdown() {

@@ -6,7 +6,14 @@
 // pointers; a component brought alive by an earlier event starts before the next pointer event);
 // Start of components the events brought alive; Update; routines, timed calls and tweens;
 // LateUpdate; drawing; end-of-frame routines; deferred destruction; a pending scene load; the
-// backend presents and waits for the frame cap.
+// backend presents (a window only when the picture changed) and waits for the frame cap.
+//
+// A still game costs nothing: after a frame, Run asks what can happen without an event (IdleUntil:
+// a tween, a frame or predicate wait, a start, a component whose update keeps frames coming, this
+// frame's events: the next frame; else the next routine or timed call, game time turned into real
+// time by the time scale) and lets the backend sleep until then or until an event arrives. The
+// time slept counts into game time in full, as the frames it replaces would have (their deltas
+// were never clamped), but into no frame's delta: game time goes on exactly as at the cap.
 
 #include <cstdint>
 #include <functional>
@@ -48,7 +55,13 @@ class Engine {
 
   void RunFrame();
   /// Runs frames until a quit is asked for, or `maxFrames` frames (0 = no limit), then shuts down.
+  /// Between frames it sleeps while nothing is pending (see IdleUntil).
   void Run(std::uint64_t maxFrames = 0);
+  /// The real time (RealNow's clock) before which nothing can happen unless an event arrives: at
+  /// most now when the next frame is wanted, infinity when only an event brings work.
+  [[nodiscard]] double IdleUntil() const;
+  /// Sleeps in the backend until IdleUntil or an event, and books the time slept into game time.
+  void WaitWhileIdle();
   void RequestQuit() { quitRequested_ = true; }
   [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
   [[nodiscard]] bool IsPaused() const { return paused_; }
@@ -84,6 +97,7 @@ class Engine {
   int nextListenerId_ = 1;
   platform::Rgba clearColor_{0.0f, 0.0f, 0.0f, 1.0f};
   double lastRealTime_ = 0.0;
+  double idleSeconds_ = 0.0;  // slept between frames since the last clock update
   bool quitRequested_ = false;
   bool paused_ = false;
   bool shutDown_ = false;

@@ -44,6 +44,7 @@ void World::Register(SceneObject& object, Scene& scene, std::vector<SceneObject*
   for (const auto& component : object.components_) {
     if (component->registered_) continue;
     component->registered_ = true;
+    component->sequence_ = nextSequence_++;
     registry_.push_back(component.get());
   }
   batch.push_back(&object);
@@ -78,6 +79,7 @@ void World::Awaken(const std::vector<SceneObject*>& batch) {
 void World::BringAlive(Component& component) {
   if (component.registered_) return;
   component.registered_ = true;
+  component.sequence_ = nextSequence_++;
   registry_.push_back(&component);
   std::shared_ptr<Component> keep = component.shared_from_this();
   component.awake_ = true;
@@ -125,6 +127,14 @@ void World::UpdateLive(Component& component) {
   if (shouldBeLive == component.live_) return;
   component.live_ = shouldBeLive;
   if (shouldBeLive) {
+    if (!component.skipsUpdate_ && !component.inUpdaters_) {
+      component.inUpdaters_ = true;
+      Join(updaters_, component);
+    }
+    if (!component.skipsLateUpdate_ && !component.inLateUpdaters_) {
+      component.inLateUpdaters_ = true;
+      Join(lateUpdaters_, component);
+    }
     detail::CallHook(component, "OnEnable", [&] { component.OnEnable(); });
     if (!component.started_) startQueue_.push_back(PendingStart{component.id_, &component});
   } else {
@@ -188,22 +198,59 @@ void World::RunStarts() {
   startQueue_.clear();
 }
 
-void World::RunUpdates() {
-  // Components registered during the loop are appended; they have not started, so they wait.
-  for (std::size_t i = 0; i < registry_.size(); ++i) {
-    Component* component = registry_[i];
-    if (component->started_ && component->live_ && !component->skipsUpdate_) {
-      detail::CallHook(*component, "Update", [&] { component->Update(); });
+void World::Join(HookList& list, Component& component) {
+  const auto at = std::upper_bound(list.items.begin(), list.items.end(), component.sequence_,
+                                   [](std::uint64_t sequence, const Component* c) { return sequence < c->sequence_; });
+  const auto index = static_cast<std::size_t>(at - list.items.begin());
+  list.items.insert(at, &component);
+  // Joining behind the running pass waits for the next frame, ahead of it runs in this one: as a
+  // walk over every component in registration order would.
+  if (list.running && index <= list.cursor) ++list.cursor;
+}
+
+template <typename Call>
+void World::RunPass(HookList& list, bool Component::*skips, bool Component::*listed, const char* hook, Call call) {
+  list.running = true;
+  bool leaving = false;
+  for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
+    Component* component = list.items[list.cursor];
+    // Components that came alive since the last pass have not started; they wait.
+    if (component->started_ && component->live_ && !(component->*skips)) {
+      detail::CallHook(*component, hook, [&] { call(*component); });
     }
+    leaving = leaving || !component->live_ || component->*skips;
   }
+  list.running = false;
+  if (!leaving) return;
+  std::erase_if(list.items, [&](Component* c) {
+    if (c->live_ && !(c->*skips)) return false;
+    c->*listed = false;
+    return true;
+  });
+}
+
+void World::RunUpdates() {
+  RunPass(updaters_, &Component::skipsUpdate_, &Component::inUpdaters_, "Update",
+          [](Component& component) { component.Update(); });
 }
 
 void World::RunLateUpdates() {
-  for (std::size_t i = 0; i < registry_.size(); ++i) {
-    Component* component = registry_[i];
-    if (component->started_ && component->live_ && !component->skipsLateUpdate_) {
-      detail::CallHook(*component, "LateUpdate", [&] { component->LateUpdate(); });
-    }
+  RunPass(lateUpdaters_, &Component::skipsLateUpdate_, &Component::inLateUpdaters_, "LateUpdate",
+          [](Component& component) { component.LateUpdate(); });
+}
+
+void World::AddPendingWork(PendingWork& work) const {
+  if (!startQueue_.empty() || !destroyObjects_.empty() || !destroyComponents_.empty()) {
+    work.EveryFrame();
+    return;
+  }
+  const auto keepsFramesComing = [](const HookList& list, bool Component::*skips) {
+    return std::any_of(list.items.begin(), list.items.end(),
+                       [&](const Component* c) { return c->live_ && !(c->*skips) && c->KeepsFramesComing(); });
+  };
+  if (keepsFramesComing(updaters_, &Component::skipsUpdate_) ||
+      keepsFramesComing(lateUpdaters_, &Component::skipsLateUpdate_)) {
+    work.EveryFrame();
   }
 }
 
@@ -301,10 +348,7 @@ void World::FlushDestroyed() {
       Teardown(*object);
       Detach(*object);
     }
-    if (registryHasHoles_) {
-      std::erase_if(registry_, [](const Component* c) { return c->destroyed_; });
-      registryHasHoles_ = false;
-    }
+    CompactRegistry();
   }
   if (!destroyObjects_.empty() || !destroyComponents_.empty()) {
     Log::Error("[Engine] OnDestroy hooks keep destroying objects; the rest waits for the next frame");
@@ -319,10 +363,17 @@ void World::DestroyAllIn(Scene& scene) {
   scene.roots_.clear();
   for (const auto& root : roots) root->scene_ = nullptr;
   FlushDestroyed();  // whatever the hooks destroyed elsewhere, and the registry holes
-  if (registryHasHoles_) {
-    std::erase_if(registry_, [](const Component* c) { return c->destroyed_; });
-    registryHasHoles_ = false;
-  }
+  CompactRegistry();
+}
+
+void World::CompactRegistry() {
+  if (!registryHasHoles_) return;
+  // Still in memory here: the caller keeps the destroyed components until the lists forget them.
+  const auto destroyed = [](const Component* c) { return c->destroyed_; };
+  std::erase_if(registry_, destroyed);
+  std::erase_if(updaters_.items, destroyed);
+  std::erase_if(lateUpdaters_.items, destroyed);
+  registryHasHoles_ = false;
 }
 
 void World::DestroyAll() {

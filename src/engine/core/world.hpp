@@ -12,6 +12,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/time/pending_work.hpp"
 
 namespace engine {
 
@@ -45,6 +46,9 @@ class World {
   /// Destroys everything whose Destroy was called, with OnDisable / OnDestroy; repeats while hooks
   /// destroy more.
   void FlushDestroyed();
+  /// Adds what must happen without an event: starts and destructions waiting, and the live
+  /// components with an update that keep frames coming.
+  void AddPendingWork(PendingWork& work) const;
   void BroadcastPause(bool paused);
   void BroadcastQuit();
   /// Destroys every object of both scenes now (end of the run).
@@ -99,12 +103,28 @@ class World {
   void TeardownComponent(Component& component);
   void Detach(SceneObject& object);
   void DestroyAllIn(Scene& scene);
+  void CompactRegistry();
 
   RoutineScheduler& routines_;
   InvokeScheduler& invokes_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
-  std::vector<Component*> registry_;  // creation order; null slots are compacted after a flush
+  std::vector<Component*> registry_;  // creation order; destroyed entries are compacted after a flush
+  // The live components whose Update / LateUpdate may do something, in registration order. A
+  // component joins when it comes alive and leaves at the end of a pass once it is no longer live
+  // or its hook turned out to be the empty default, so a frame walks the few components with an
+  // update rather than every image of a board, hidden ones included.
+  struct HookList {
+    std::vector<Component*> items;
+    std::size_t cursor = 0;  // the component being called, while a pass runs
+    bool running = false;
+  };
+  static void Join(HookList& list, Component& component);
+  template <typename Call>
+  static void RunPass(HookList& list, bool Component::*skips, bool Component::*listed, const char* hook, Call call);
+  HookList updaters_;
+  HookList lateUpdaters_;
+  std::uint64_t nextSequence_ = 1;
   struct PendingStart {
     ObjectId id;  // the pointer is read only while the id is live
     Component* component;

@@ -69,4 +69,16 @@ void InvokeScheduler::RunDue() {
   if (running_ == 0) std::erase_if(entries_, [](const Entry& entry) { return entry.cancelled; });
 }
 
+void InvokeScheduler::AddPendingWork(PendingWork& work) const {
+  for (const Entry& entry : entries_) {
+    if (entry.cancelled) continue;
+    // A call due at once waits for the next frame (never the one that scheduled it).
+    if (entry.due <= time_.time) {
+      work.EveryFrame();
+    } else {
+      work.AtGameTime(entry.due);
+    }
+  }
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/object_id.hpp"
+#include "engine/time/pending_work.hpp"
 #include "engine/time/time_state.hpp"
 
 namespace engine {
@@ -28,6 +29,8 @@ class InvokeScheduler {
 
   /// Runs every call that is due.
   void RunDue();
+  /// Adds the due time of every call still to come.
+  void AddPendingWork(PendingWork& work) const;
 
  private:
   struct Entry {

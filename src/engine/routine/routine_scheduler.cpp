@@ -164,6 +164,34 @@ bool RoutineScheduler::WaitIsOver(const Entry& entry, bool endOfFrame) const {
   return false;
 }
 
+void RoutineScheduler::AddPendingWork(PendingWork& work) const {
+  for (const auto& entry : entries_) {
+    if (entry->finished) continue;
+    if (entry->running || !entry->owner.IsLive()) {
+      work.EveryFrame();  // settled at the next pass
+      continue;
+    }
+    const detail::WaitState& wait = entry->coroutine.promise().wait;
+    switch (wait.kind) {
+      case detail::WaitKind::GameTime:
+        work.AtGameTime(wait.until);
+        break;
+      case detail::WaitKind::RealTime:
+        work.AtRealTime(wait.until);
+        break;
+      case detail::WaitKind::Routine:
+      case detail::WaitKind::ChildRoutine:
+        break;
+      case detail::WaitKind::None:
+      case detail::WaitKind::NextFrame:
+      case detail::WaitKind::EndOfFrame:
+      case detail::WaitKind::Until:
+        work.EveryFrame();
+        break;
+    }
+  }
+}
+
 void RoutineScheduler::ResumeFrameWaits() {
   ++passDepth_;
   // Routines started during this pass are appended; their waits began this frame, so they are skipped.

@@ -9,6 +9,7 @@
 
 #include "engine/core/object_id.hpp"
 #include "engine/routine/routine.hpp"
+#include "engine/time/pending_work.hpp"
 #include "engine/time/time_state.hpp"
 
 namespace engine {
@@ -36,6 +37,9 @@ class RoutineScheduler final : public detail::RoutineHost {
   void ResumeFrameWaits();
   /// After the frame was drawn: resumes end-of-frame waits.
   void ResumeEndOfFrame();
+  /// Adds what the waiting routines need: a frame wait or a predicate every frame, a time wait its
+  /// end (a wait for another routine needs nothing of its own).
+  void AddPendingWork(PendingWork& work) const;
 
   // detail::RoutineHost
   void BeginWait(detail::RoutinePromise& promise, detail::WaitKind kind, double seconds) override;

@@ -167,6 +167,7 @@ void ScrollRect::OnDisable() {
 
 void ScrollRect::LateUpdate() {
   LayoutRect* contentRect = content.Get();
+  moving_ = false;
   if (contentRect == nullptr) return;
   const float dt = Time::UnscaledDeltaTime();
   const float current = contentRect->AnchoredPosition().y;
@@ -208,6 +209,7 @@ void ScrollRect::LateUpdate() {
     onValueChanged.Invoke(NormalizedPosition());
   }
   wheelThisFrame_ = false;
+  moving_ = dragging_ || velocity_.y != 0.0f || OffsetFor(0.0f) != 0.0f;
 }
 
 }  // namespace engine::ui

@@ -72,6 +72,8 @@ class ScrollRect : public Component,
 
  protected:
   void LateUpdate() override;
+  /// Only while it is dragged, flung or springing back: at rest it waits for a pointer or a wheel.
+  [[nodiscard]] bool KeepsFramesComing() const override { return moving_; }
   void OnDisable() override;
 
  private:
@@ -91,6 +93,7 @@ class ScrollRect : public Component,
   Vec2 velocity_;
   bool dragging_ = false;
   bool wheelThisFrame_ = false;
+  bool moving_ = true;  // after the last LateUpdate: dragged, still moving or out of bounds
   int dragPointer_ = 0;
   Vec2 pointerStart_;
   float contentStartY_ = 0.0f;

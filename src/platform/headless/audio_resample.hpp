@@ -12,4 +12,10 @@ namespace platform {
 /// rounded to the nearest whole sample. Rates must be positive; equal rates return a copy.
 [[nodiscard]] std::vector<float> ResampleLinear(const std::vector<float>& samples, int fromRate, int toRate);
 
+/// The same samples written into `out`, each `copies` times in a row (the channels of an output
+/// that plays the clip on all of them), with no mono copy in between: a 30-second loop at 48 kHz
+/// in float stereo is 11.5 MB already.
+void ResampleLinearInto(const std::vector<float>& samples, int fromRate, int toRate, int copies,
+                        std::vector<float>& out);
+
 }  // namespace platform

@@ -30,6 +30,7 @@ void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
 }
 
 void HeadlessBackend::EndFrame(int targetFrameRate) {
+  renderer_->SubmitFrame(true);  // every frame drawn, as a window that always presents would
   seconds_ += targetFrameRate > 0 ? 1.0 / targetFrameRate : uncappedFrameSeconds_;
 }
 

@@ -38,6 +38,7 @@ std::unique_ptr<SoftwareRenderer> SoftwareRenderer::Create(SizeI size, std::stri
 
 Rgba8 SoftwareRenderer::PixelAt(int x, int y) {
   if (x < 0 || y < 0 || x >= canvasSurface_->w || y >= canvasSurface_->h) return Rgba8{};
+  SubmitPending();
   SDL_RenderFlush(canvasRenderer_);
   Uint32 pixel = 0;
   const auto* row =

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "base/log/log.hpp"
@@ -98,12 +99,126 @@ void SdlRenderer::BeginFrame(Rgba clearColor) {
     warnedUnbalancedClip_ = true;
   }
   clips_.clear();
-  ApplyClip();
+  clipEmpty_ = false;
+  kept_.clear = clearColor;
+  kept_.output = OutputSize();
+  kept_.quads.clear();
+  kept_.clips.clear();
+  keptSubmitted_ = false;
+}
 
-  const SDL_Color clear = ToColor(clearColor);
+bool SdlRenderer::Frame::SameAs(const Frame& other) const {
+  if (!(clear == other.clear && output == other.output && clips == other.clips)) return false;
+  if (quads.size() != other.quads.size()) return false;
+  // Bit for bit: a quad is floats and an id without padding, and -0 against 0 costs only a redraw.
+  return quads.empty() || std::memcmp(quads.data(), other.quads.data(), quads.size() * sizeof(Quad)) == 0;
+}
+
+bool SdlRenderer::SubmitFrame(bool evenIfUnchanged) {
+  if (keptSubmitted_) return true;
+  if (!evenIfUnchanged && anySubmitted_ && kept_.SameAs(submitted_)) return false;
+  SubmitPending();
+  return true;
+}
+
+void SdlRenderer::SubmitPending() {
+  if (keptSubmitted_) return;
+  keptSubmitted_ = true;
+  anySubmitted_ = true;
+  submissions_ = 0;
+  SDL_Color clear = ToColor(kept_.clear);
+  const std::size_t hidden = CoveredByBackdrop(clear);
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_);
+  const std::span<const Quad> quads(kept_.quads);
+  std::size_t from = hidden;
+  for (const ClipChange& change : kept_.clips) {
+    Draw(quads.subspan(from, change.firstQuad - from));
+    from = change.firstQuad;
+    if (change.clipped) {
+      const SDL_Rect rect{change.rect.x, change.rect.y, change.rect.w, change.rect.h};
+      SDL_RenderSetClipRect(renderer_, &rect);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+  }
+  Draw(quads.subspan(from));
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  submitted_ = kept_;  // the kept frame stays until BeginFrame: a screenshot may submit it again
+}
+
+std::size_t SdlRenderer::CoveredByBackdrop(SDL_Color& clear) const {
+  // A screen's backdrop is often an opaque, untextured quad over the whole output: it paints each
+  // pixel exactly its colour, so clearing to that colour instead and drawing only what follows it
+  // gives the same pixels for one full-screen fill less (a third of a frame's pixels, in software).
+  const SizeI size = kept_.output;
+  const std::size_t unclipped = kept_.clips.empty() ? kept_.quads.size() : kept_.clips.front().firstQuad;
+  std::size_t hidden = 0;
+  for (std::size_t i = 0; i < std::min(unclipped, kBackdropSearch); ++i) {
+    const Quad& quad = kept_.quads[i];
+    if (quad.texture != kNoTexture || ToColor(quad.color).a != 255) continue;
+    SDL_Vertex vertices[4];
+    for (int v = 0; v < 4; ++v) vertices[v].position = SDL_FPoint{quad.corners[v].x, quad.corners[v].y};
+    SnapAxisAligned(vertices);
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    bool axisAligned = true;
+    for (int v = 0; v < 4; ++v) {
+      const SDL_FPoint& a = vertices[v].position;
+      const SDL_FPoint& b = vertices[(v + 1) % 4].position;
+      axisAligned = axisAligned && (a.x == b.x || a.y == b.y);
+      left = std::min(left, a.x);
+      right = std::max(right, a.x);
+      top = std::min(top, a.y);
+      bottom = std::max(bottom, a.y);
+    }
+    if (!axisAligned || left > 0.0f || top > 0.0f || right < static_cast<float>(size.width) ||
+        bottom < static_cast<float>(size.height)) {
+      continue;
+    }
+    clear = ToColor(quad.color);
+    hidden = i + 1;
+  }
+  return hidden;
+}
+
+void SdlRenderer::Draw(std::span<const Quad> quads) {
+  if (quads.empty()) return;
+  batcher_.Group(quads, batching_);
+  // Both triangles of a quad share the top-left to bottom-right diagonal: the shape SDL's software
+  // renderer recognises as a rectangle. Indices count from each batch's first vertex.
+  const std::size_t most = quads.size();
+  if (indices_.size() < most * 6) {
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    for (std::size_t q = indices_.size() / 6; q < most; ++q) {
+      for (int k : kIndices) indices_.push_back(static_cast<int>(q * 4) + k);
+    }
+  }
+  vertices_.resize(most * 4);
+  const std::vector<std::uint32_t>& order = batcher_.Order();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const Quad& quad = quads[order[i]];
+    const SDL_Color color = ToColor(quad.color);
+    SDL_Vertex(&vertices)[4] = *reinterpret_cast<SDL_Vertex(*)[4]>(&vertices_[i * 4]);
+    for (int v = 0; v < 4; ++v) {
+      vertices[v].position = SDL_FPoint{quad.corners[v].x, quad.corners[v].y};
+      vertices[v].color = color;
+      vertices[v].tex_coord = SDL_FPoint{quad.uv[v].x, quad.uv[v].y};
+    }
+    SnapAxisAligned(vertices);
+  }
+  for (const QuadBatcher::Batch& batch : batcher_.Batches()) {
+    SDL_Texture* texture = nullptr;
+    if (batch.texture != kNoTexture) {
+      auto found = textures_.find(batch.texture);
+      if (found == textures_.end()) continue;  // destroyed since it was drawn: nothing to show
+      texture = found->second.texture;
+    }
+    SDL_RenderGeometry(renderer_, texture, &vertices_[batch.first * 4], static_cast<int>(batch.count * 4),
+                       indices_.data(), static_cast<int>(batch.count * 6));
+    ++submissions_;
+  }
 }
 
 TextureId SdlRenderer::Adopt(SDL_Texture* texture, SizeI size, bool text) {
@@ -154,26 +269,10 @@ SizeI SdlRenderer::TextureSize(TextureId texture) const {
 
 void SdlRenderer::DrawQuad(const Quad& quad) {
   if (clipEmpty_) return;
-  SDL_Texture* texture = nullptr;
-  if (quad.texture != kNoTexture) {
-    auto found = textures_.find(quad.texture);
-    if (found == textures_.end()) return;  // destroyed or never made: nothing to show
-    texture = found->second.texture;
-  }
-  const SDL_Color color = ToColor(quad.color);
-  if (color.a == 0) return;
-
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) {
-    vertices[i].position = SDL_FPoint{quad.corners[i].x, quad.corners[i].y};
-    vertices[i].color = color;
-    vertices[i].tex_coord = SDL_FPoint{quad.uv[i].x, quad.uv[i].y};
-  }
-  SnapAxisAligned(vertices);
-  // Both triangles share the top-left to bottom-right diagonal: the shape SDL's software renderer
-  // recognises as a rectangle.
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+  if (quad.texture != kNoTexture && !textures_.contains(quad.texture)) return;  // destroyed or never made
+  if (ToColor(quad.color).a == 0) return;
+  kept_.quads.push_back(quad);
+  keptSubmitted_ = false;
 }
 
 TextMetrics SdlRenderer::MeasureText(std::string_view utf8, int pixelSize, bool bold) {
@@ -234,34 +333,40 @@ void SdlRenderer::PopClip() {
 }
 
 void SdlRenderer::ApplyClip() {
-  if (clips_.empty()) {
-    clipEmpty_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  const RectI& top = clips_.back();
+  const ClipChange change{kept_.quads.size(), !clips_.empty(), clips_.empty() ? RectI{} : clips_.back()};
   // SDL versions and drivers disagree on an empty clip rectangle (some read it as "no clipping"),
   // so an empty clip is ours to enforce: draw calls are dropped while it is on top.
-  clipEmpty_ = top.w <= 0 || top.h <= 0;
+  clipEmpty_ = change.clipped && (change.rect.w <= 0 || change.rect.h <= 0);
   if (clipEmpty_) return;
-  const SDL_Rect rect{top.x, top.y, top.w, top.h};
-  SDL_RenderSetClipRect(renderer_, &rect);
+  // A change no quad saw is replaced, and one back to the clip in force is dropped: clips pushed
+  // round nothing leave no trace, so equal pictures stay equal frames.
+  while (!kept_.clips.empty() && kept_.clips.back().firstQuad == change.firstQuad) kept_.clips.pop_back();
+  const ClipChange inForce = kept_.clips.empty() ? ClipChange{} : kept_.clips.back();
+  if (inForce.clipped == change.clipped && (!change.clipped || inForce.rect == change.rect)) return;
+  kept_.clips.push_back(change);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
+  SubmitPending();
+  PixelImage image;
+  if (!ReadPixels(image, error)) return false;
+  return SavePng(image, path, error);
+}
+
+bool SdlRenderer::ReadPixels(PixelImage& image, std::string& error) {
   const SizeI size = OutputSize();
   if (size.width <= 0 || size.height <= 0) {
     error = "cannot take a screenshot: the output has no size";
     return false;
   }
-  PixelImage image(size.width, size.height);
+  image = PixelImage(size.width, size.height);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.width * 4) != 0) {
     error = std::string("cannot read the frame back: ") + SDL_GetError();
     return false;
   }
   // The screen is opaque whatever a window's back buffer keeps in its alpha channel.
   for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-  return SavePng(image, path, error);
+  return true;
 }
 
 }  // namespace platform

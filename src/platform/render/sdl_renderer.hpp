@@ -3,21 +3,32 @@
 // fallback) and the headless backend (software, into a memory surface) draw through this one class,
 // so a headless screenshot shows what the window shows.
 //
-// Quads go through SDL_RenderGeometry as two triangles; textures are straight-alpha RGBA with
-// ordinary alpha blending and smooth scaling; text is SDL_ttf, rendered white and tinted by the quad.
+// A frame is kept, not drawn, until SubmitFrame (or a screenshot) hands it to SDL: the clear colour,
+// the quads and where the clip changes. Then the quads of each clip go through SDL_RenderGeometry in
+// batches of one texture (QuadBatcher), two triangles a quad. A kept frame equal to the last one
+// submitted (same quads, clips, colour and output size; texture ids are never reused and textures
+// never change, so equal frames are equal pixels) need not be drawn again: the window backend then
+// leaves the picture it shows.
+//
+// Textures are straight-alpha RGBA with ordinary alpha blending and smooth scaling; text is
+// SDL_ttf, rendered white and tinted by the quad.
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/font_search.hpp"
+#include "platform/render/quad_batcher.hpp"
 #include "platform/render/sdl_libraries.hpp"
 #include "platform/render/text_texture_cache.hpp"
 #include "platform/renderer.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Color;
 
 namespace platform {
 
@@ -47,14 +58,24 @@ class SdlRenderer : public Renderer {
   void PushClip(RectI rect) override;
   void PopClip() override;
 
+  bool SubmitFrame(bool evenIfUnchanged) override;
   bool SaveScreenshot(const std::string& path, std::string& error) override;
 
   /// For tests and the on-screen statistics.
   [[nodiscard]] std::size_t CachedTextCount() const { return textCache_.Size(); }
   [[nodiscard]] std::size_t TextureCount() const { return textures_.size(); }
+  /// What the output holds now, as drawn by the last submission (a kept frame not yet submitted
+  /// is not in it). False, with the reason in `error`, when it cannot be read.
+  bool ReadPixels(PixelImage& image, std::string& error);
+  /// Off, every quad is its own geometry submission (to compare the pixels of both ways).
+  void SetBatching(bool on) { batching_ = on; }
+  /// Geometry submissions of the last frame handed to SDL.
+  [[nodiscard]] std::size_t SubmissionsLastFrame() const { return submissions_; }
 
  protected:
   [[nodiscard]] SDL_Renderer* NativeRenderer() const { return renderer_; }
+  /// Draws the kept frame into SDL's renderer unless that happened already.
+  void SubmitPending();
 
  private:
   struct TextureRecord {
@@ -67,6 +88,26 @@ class SdlRenderer : public Renderer {
   void Release(TextureId texture);
   TextureId RenderText(std::string_view utf8, int pixelSize, bool bold);
   void ApplyClip();
+  void Draw(std::span<const Quad> quads);
+  /// How many of the first quads an opaque backdrop over the whole output hides (it is one of
+  /// them); `clear` becomes its colour.
+  std::size_t CoveredByBackdrop(SDL_Color& clear) const;
+  static constexpr std::size_t kBackdropSearch = 16;
+
+  /// Where the clip changes: from quad `firstQuad` on, draw inside `rect` (or anywhere).
+  struct ClipChange {
+    std::size_t firstQuad = 0;
+    bool clipped = false;
+    RectI rect;
+    friend bool operator==(const ClipChange&, const ClipChange&) = default;
+  };
+  struct Frame {
+    Rgba clear;
+    SizeI output;
+    std::vector<Quad> quads;
+    std::vector<ClipChange> clips;
+    [[nodiscard]] bool SameAs(const Frame& other) const;
+  };
 
   SdlLibraries libraries_;  // first member: outlives the fonts and textures below
   SDL_Renderer* renderer_;
@@ -78,6 +119,15 @@ class SdlRenderer : public Renderer {
   std::uint64_t frame_ = 0;
   std::vector<RectI> clips_;
   bool clipEmpty_ = false;
+  Frame kept_;       // drawn since BeginFrame
+  Frame submitted_;  // the last frame handed to SDL
+  bool keptSubmitted_ = false;
+  bool anySubmitted_ = false;
+  bool batching_ = true;
+  QuadBatcher batcher_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::size_t submissions_ = 0;
   bool warnedUnbalancedClip_ = false;
 };
 

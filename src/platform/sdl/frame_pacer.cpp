@@ -2,7 +2,7 @@
 
 namespace platform {
 
-void FramePacer::WaitForNextFrame(int framesPerSecond) {
+void FramePacer::WaitForNextFrame(int framesPerSecond, bool precise) {
   const double now = clock_.now();
   if (framesPerSecond <= 0) {
     scheduled_ = false;
@@ -15,6 +15,10 @@ void FramePacer::WaitForNextFrame(int framesPerSecond) {
     // Late by up to a frame: go on at once and keep the schedule, the next wait makes up for it.
     // Later than that: the missed frames are gone; start again from now.
     if (now - due_ > period) due_ = now;
+    return;
+  }
+  if (!precise) {
+    clock_.sleep(due_ - now);
     return;
   }
   const double sleepFor = due_ - now - kSpinSeconds;

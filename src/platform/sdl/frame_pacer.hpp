@@ -4,7 +4,9 @@
 // sleeps overshoot; after a stall of more than a frame it starts a new schedule instead of racing
 // through the frames it missed.
 //
-// Most of the wait is a sleep; the last stretch, shorter than the sleep's overshoot, is a spin.
+// Most of the wait is a sleep; the last stretch, shorter than the sleep's overshoot, is a spin,
+// unless the frame just ended was not shown: then nothing on the screen depends on the moment, and
+// the whole wait is a sleep (the spin alone would cost a tenth of a core at 60 Hz).
 
 #include <functional>
 
@@ -17,13 +19,14 @@ class FramePacer {
     std::function<void(double)> sleep;  // may sleep longer than asked, never much shorter
   };
 
-  /// The spin takes over when less than this is left.
-  static constexpr double kSpinSeconds = 0.0015;
+  /// The spin takes over when less than this is left: a little more than a sleep oversleeps.
+  static constexpr double kSpinSeconds = 0.0005;
 
   explicit FramePacer(Clock clock) : clock_(std::move(clock)) {}
 
-  /// Returns once the next frame is due under `framesPerSecond` (at once when it is 0 or less).
-  void WaitForNextFrame(int framesPerSecond);
+  /// Returns once the next frame is due under `framesPerSecond` (at once when it is 0 or less);
+  /// without `precise`, possibly a little later (sleeping only).
+  void WaitForNextFrame(int framesPerSecond, bool precise = true);
 
  private:
   Clock clock_;

@@ -163,14 +163,8 @@ std::shared_ptr<SdlAudio::Chunk> SdlAudio::ChunkFor(const std::shared_ptr<const 
   auto found = chunks_.find(buffer.get());
   if (found != chunks_.end() && found->second.first.lock() == buffer) return found->second.second;
   auto chunk = std::make_shared<Chunk>();
-  std::vector<float> converted;
-  if (buffer->sampleRate != frequency_) converted = ResampleLinear(buffer->samples, buffer->sampleRate, frequency_);
-  const std::vector<float>& mono = buffer->sampleRate != frequency_ ? converted : buffer->samples;
-  chunk->frames.resize(2 * mono.size());
-  for (std::size_t i = 0; i < mono.size(); ++i) {
-    chunk->frames[2 * i] = mono[i];
-    chunk->frames[2 * i + 1] = mono[i];
-  }
+  // Straight into the stereo frames: the music alone would hold a mono copy of 5.8 MB on the way.
+  ResampleLinearInto(buffer->samples, buffer->sampleRate, frequency_, 2, chunk->frames);
   chunk->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->frames.data()),
                                    static_cast<Uint32>(chunk->frames.size() * sizeof(float)));
   if (chunk->chunk == nullptr) return nullptr;

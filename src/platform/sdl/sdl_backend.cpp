@@ -4,6 +4,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
 #include "base/log/log.hpp"
 #include "platform/headless/quit_signals.hpp"
 #include "platform/render/sdl_renderer.hpp"
@@ -18,8 +23,10 @@ double SecondsNow() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// To the microsecond, not SDL_Delay's whole milliseconds: the pacer's spin covers only what a sleep
+// oversleeps, so a finer sleep spins less.
 void SleepSeconds(double seconds) {
-  if (seconds >= 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+  if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 SDL_Renderer* CreateSdlRenderer(SDL_Window* window, std::string& error) {
@@ -104,7 +111,14 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     out.push_back(quit);
   }
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) translator_->Translate(event, out);
+  while (SDL_PollEvent(&event) != 0) {
+    // After any of these the window may not show the last frame any more (or it shows nothing yet).
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET) {
+      redrawNeeded_ = true;
+    }
+    translator_->Translate(event, out);
+  }
 }
 
 Renderer& SdlBackend::GetRenderer() { return *renderer_; }
@@ -121,7 +135,12 @@ bool SdlBackend::OpenUrl(const std::string& url, std::string& error) {
 }
 
 void SdlBackend::EndFrame(int targetFrameRate) {
-  SDL_RenderPresent(sdlRenderer_);
+  const bool shown = renderer_->SubmitFrame(redrawNeeded_);
+  if (shown) {
+    redrawNeeded_ = false;
+    SDL_RenderPresent(sdlRenderer_);
+    ++framesPresented_;
+  }
   if (openAudio_) {
     // Once, right after the first frame went up: the window shows before the device is asked.
     openAudio_ = false;
@@ -132,7 +151,18 @@ void SdlBackend::EndFrame(int targetFrameRate) {
       base::Log::Warning("no sound this run: {}", error);
     }
   }
-  pacer_.WaitForNextFrame(targetFrameRate);
+  pacer_.WaitForNextFrame(targetFrameRate, shown);
+}
+
+void SdlBackend::WaitForEventUntil(double realSeconds) {
+  // In slices, so a quit signal (which SDL's wait does not see) still ends the run promptly.
+  constexpr double kSliceSeconds = 0.1;
+  while (!QuitSignalReceived()) {
+    const double left = realSeconds - RealSeconds();
+    if (left <= 0.0) return;
+    const int milliseconds = static_cast<int>(std::ceil(std::min(left, kSliceSeconds) * 1000.0));
+    if (SDL_WaitEventTimeout(nullptr, milliseconds) != 0) return;
+  }
 }
 
 }  // namespace platform

@@ -3,6 +3,12 @@
 // SDL's software renderer where there is none), SDL events turned into InputEvents, and a frame
 // cap kept by FramePacer. Vsync stays off: the engine's cap decides the rate.
 //
+// Render on change: a frame equal to the one on the screen is neither drawn nor presented (the
+// renderer keeps the frame and compares, see SdlRenderer), and the wait for the next frame is then
+// a plain sleep. Any window event (exposed, resized, shown, restored ...) and a lost render target
+// make the next frame draw and present whatever it holds. Between frames, WaitForEventUntil sleeps
+// in SDL's event wait.
+//
 // SIGINT and SIGTERM are ours, not SDL's (see platform/headless/quit_signals.hpp): they arrive as one
 // Quit event at the next PollEvents, and a program stuck elsewhere still ends within a second.
 
@@ -49,7 +55,10 @@ class SdlBackend final : public Backend {
   Renderer& GetRenderer() override;
   [[nodiscard]] double RealSeconds() const override;
   void EndFrame(int targetFrameRate) override;
+  void WaitForEventUntil(double realSeconds) override;
   [[nodiscard]] SafeAreaInsets SafeArea() const override { return safeArea_; }
+  /// Frames presented so far (frames equal to the one on the screen are not).
+  [[nodiscard]] std::uint64_t FramesPresented() const { return framesPresented_; }
   /// The system's opener (SDL_OpenURL: xdg-open on Linux).
   bool OpenUrl(const std::string& url, std::string& error) override;
 
@@ -66,6 +75,8 @@ class SdlBackend final : public Backend {
   FramePacer pacer_;
   std::uint64_t startCounter_ = 0;
   bool quitSignalDelivered_ = false;
+  bool redrawNeeded_ = true;  // the window's picture is not known to hold the last frame
+  std::uint64_t framesPresented_ = 0;
   SafeAreaInsets safeArea_;
 };
 

@@ -126,6 +126,8 @@ class UIAnimation : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  // Frames only while it plays: a finished or waiting animation changes nothing.
+  [[nodiscard]] bool KeepsFramesComing() const override { return isPlaying_; }
 
  private:
   static UIAnimation& GetUIAnimation(engine::SceneObject& target, Type type);

@@ -17,6 +17,12 @@ float Step(float size) { return std::floor(size / kStep) * kStep; }
 
 }  // namespace
 
+bool FitTextWidth::KeepsFramesComing() const {
+  const auto* label = Object().GetComponent<engine::ui::Label>();
+  if (label == nullptr) return false;
+  return label->Text() != fitted_ || (label->Lines().size() > 1 && label->FontSize() > minFontSize);
+}
+
 void FitTextWidth::LateUpdate() {
   auto* label = Object().GetComponent<engine::ui::Label>();
   auto* rect = Object().GetComponent<engine::ui::LayoutRect>();

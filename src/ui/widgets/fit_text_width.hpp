@@ -16,6 +16,9 @@ class FitTextWidth : public engine::Component {
   float maxFontSize = 56.0f;
   float minFontSize = 30.0f;
 
+  /// Only while a text is still being fitted: a new one, or one still on two lines.
+  [[nodiscard]] bool KeepsFramesComing() const override;
+
  protected:
   void LateUpdate() override;
 

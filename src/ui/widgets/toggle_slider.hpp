@@ -52,6 +52,8 @@ class ToggleSlider : public UIComponentBase,
  protected:
   void Start() override;
   void Update() override;
+  // Frames only while the handle moves.
+  [[nodiscard]] bool KeepsFramesComing() const override { return isHandleMoving_ || isHandleAnimating_; }
 
  private:
   void ProcessPosition(engine::ui::Vec2 screenPosition, bool ended);

@@ -350,3 +350,58 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveObjectDeactivatesAndBack) {
 }
 
 }  // namespace
+
+// The world walks only components with an update that are live; one that leaves (switched off) and
+// comes back, or comes alive in the middle of a pass, keeps its place in registration order.
+class Ticker : public engine::Component {
+ public:
+  Ticker(std::string label, std::vector<std::string>& ticks) : label_(std::move(label)), ticks_(ticks) {}
+  std::function<void()> onUpdate;
+
+ protected:
+  void Update() override {
+    ticks_.push_back(label_);
+    if (onUpdate) onUpdate();
+  }
+
+ private:
+  std::string label_;
+  std::vector<std::string>& ticks_;
+};
+
+TEST_F(LifecycleTest, UpdatesKeepRegistrationOrderWhenComponentsLeaveAndComeBack) {
+  std::vector<std::string> ticks;
+  engine::SceneObject* a = ActiveScene().CreateObject("a");
+  engine::SceneObject* b = ActiveScene().CreateObject("b");
+  engine::SceneObject* c = ActiveScene().CreateObject("c");
+  engine::SceneObject* d = ActiveScene().CreateObject("d");
+  Ticker& ta = a->AddComponent<Ticker>("a", ticks);
+  b->AddComponent<Ticker>("b", ticks);
+  Ticker& tc = c->AddComponent<Ticker>("c", ticks);
+  d->AddComponent<Ticker>("d", ticks);
+  b->SetActive(false);  // never started: it joins at its first activation
+  RunFrames(1);
+  EXPECT_EQ(ticks, (std::vector<std::string>{"a", "c", "d"}));
+
+  c->GetComponent<Ticker>()->SetEnabled(false);
+  RunFrames(1);
+  ticks.clear();
+  // During a pass: "c" comes back behind the running "a" (updates this frame, in its place);
+  // switching "a" off and on again from "c" must not make "a" or "c" run twice.
+  ta.onUpdate = [&] {
+    b->SetActive(true);
+    tc.SetEnabled(true);
+    ta.onUpdate = nullptr;
+  };
+  tc.onUpdate = [&] {
+    a->SetActive(false);
+    a->SetActive(true);
+    tc.onUpdate = nullptr;
+  };
+  RunFrames(1);
+  // "b" came alive this frame: it starts at the next frame, so it waits.
+  EXPECT_EQ(ticks, (std::vector<std::string>{"a", "c", "d"}));
+  ticks.clear();
+  RunFrames(1);
+  EXPECT_EQ(ticks, (std::vector<std::string>{"a", "b", "c", "d"}));
+}

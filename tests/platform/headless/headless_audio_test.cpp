@@ -183,4 +183,18 @@ TEST(AudioResampleTest, KeepsTheLengthInTimeAndTheLoopSeam) {
   EXPECT_EQ(platform::ResampleLinear(loop, 48000, 48000), loop);
 }
 
+TEST(AudioResampleTest, StereoFramesCarryTheMonoSamplesOnBothChannels) {
+  const std::vector<float> clip = {0.0f, 0.5f, -0.25f, 1.0f, 0.75f};
+  for (const int toRate : {48000, 44100, 96000}) {
+    const std::vector<float> mono = platform::ResampleLinear(clip, 48000, toRate);
+    std::vector<float> stereo = {9.0f};  // whatever was there goes
+    platform::ResampleLinearInto(clip, 48000, toRate, 2, stereo);
+    ASSERT_EQ(stereo.size(), 2 * mono.size()) << toRate;
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+      EXPECT_EQ(stereo[2 * i], mono[i]) << toRate << " frame " << i;
+      EXPECT_EQ(stereo[2 * i + 1], mono[i]) << toRate << " frame " << i;
+    }
+  }
+}
+
 }  // namespace
