@@ -22,6 +22,7 @@ import {
   servePage,
   status,
   touchAlong,
+  playOn,
   waitForGame,
   waitForStatus,
   launchBrowser,
@@ -226,7 +227,9 @@ describe('a phone playing level 1', () => {
 
   it('keeps level 1 solved across the reload, with the save file as it was written', async () => {
     // Level 1 was solved above, and the game saved when the page was hidden and at every reload since;
-    // the next start puts the player on level 1 again, since NEXT was never pressed.
+    // the next start puts the player on level 1 again (PLAY on the home screen), since NEXT was never
+    // pressed.
+    await playOn(page);
     const current = await waitForStatus(
       page,
       (s) => s.game.level === level.id && s.game.save && !s.page.dataFolder.storePending,
@@ -242,6 +245,7 @@ describe('a phone playing level 1', () => {
 
     await page.reload();
     await waitForGame(page);
+    await playOn(page);
     const after = await waitForStatus(page, (s) => s.game.level === level.id, 'level 1 on the board after the reload');
     assert.equal(after.game.save.loaded, true, 'the save file was not read');
     assert.equal(after.game.completed, true, 'level 1 no longer reads solved');

@@ -82,14 +82,31 @@ export async function openGame(context, url) {
   return page;
 }
 
+// Waits until the game has drawn and settled on one screen: the board with a level on it (a
+// first start), or the home screen (a returning player's start; see playOn).
 export async function waitForGame(page) {
   await page.waitForFunction(
     () => {
       const s = window.lumoraStatus && window.lumoraStatus();
-      return s && s.ready && s.game && s.game.level && s.page.firstFrameMs !== null;
+      if (!s || !s.ready || !s.game || s.page.firstFrameMs === null || s.game.screens.length !== 1) return false;
+      return (s.game.screen === 'GameScreen' && s.game.level) || (s.game.screen === 'MainScreen' && s.game.play);
     },
     null,
     { timeout: 30000 },
+  );
+}
+
+// From the home screen, PLAY and the board with the player's level, settled; on the board, nothing.
+export async function playOn(page) {
+  const home = await status(page);
+  if (home.game.screen !== 'MainScreen') return home;
+  const box = await page.locator('#canvas').boundingBox();
+  const scale = home.page.outputPixelsPerCssPixel;
+  await page.mouse.click(box.x + home.game.play[0] / scale, box.y + home.game.play[1] / scale);
+  return waitForStatus(
+    page,
+    (s) => s.game.screen === 'GameScreen' && s.game.screens.length === 1 && s.game.level,
+    'the board after PLAY',
   );
 }
 

@@ -21,6 +21,8 @@ namespace {
 using Korb::Pintara::GameEventManager;
 using Korb::Pintara::GameGrid;
 
+constexpr const char* kPlayButtonPath = "Canvas/MainScreen/Column/LevelCard/Play";
+
 double Tenth(float value) { return std::round(static_cast<double>(value) * 10.0) / 10.0; }
 
 int MovesOf(const GameGrid& grid) {
@@ -103,6 +105,16 @@ std::string GameStatus::Json() const {
                       {"error", record.lastError.empty() ? nlohmann::json() : nlohmann::json(record.lastError)}};
   } else {
     status["save"] = nullptr;
+  }
+
+  // The home screen's PLAY, which a returning player taps to play on.
+  engine::SceneObject* play = status["screen"] == "MainScreen" ? engine::FindObject(kPlayButtonPath) : nullptr;
+  auto* playRect = play != nullptr ? play->GetComponent<engine::ui::LayoutRect>() : nullptr;
+  if (playRect != nullptr) {
+    const engine::ui::Vec2 centre = playRect->ScreenCenter();
+    status["play"] = {Tenth(centre.x), Tenth(centre.y)};
+  } else {
+    status["play"] = nullptr;
   }
 
   GameGrid* grid = engine::FindObjectOfType<GameGrid>();

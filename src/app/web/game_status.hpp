@@ -16,6 +16,7 @@
 //                  "writes": files written, "failedWrites": writes that kept the old file,
 //                  "error": the last failure or null}
 //   "cells"        per cell, row-major, its centre in output pixels: [x, y]
+//   "play"         on the home screen, the centre of its PLAY button in output pixels; else null
 //   "backPresses"  how often the back key reached the game
 // It listens to the game's event bus for completed levels and looks at the input once a frame; it
 // changes nothing. The web entry point uses it; it builds everywhere so the desktop tests cover it.
