@@ -18,7 +18,6 @@
 #include "e2e/game_session.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/core/scene_object.hpp"
-#include "platform/headless/headless_audio.hpp"
 #include "ui/popups/popup.hpp"
 #include "ui/services/time_trial_clock.hpp"
 #include "ui/widgets/toggle_slider.hpp"
@@ -32,7 +31,6 @@ constexpr const char* kMusic = "Canvas/Popup_settings/Panel/Music";
 constexpr const char* kSound = "Canvas/Popup_settings/Panel/Sound";
 constexpr const char* kVibration = "Canvas/Popup_settings/Panel/Vibration";
 constexpr const char* kClose = "Canvas/Popup_settings/Panel/Close";
-constexpr std::int64_t kRate = platform::HeadlessAudio::kSampleRate;
 
 // The loudest sample heard over the next `seconds`, from `skip` seconds on (letting the game run).
 int LoudestOver(e2e::GameSession& game, double seconds, double skip = 0.0) {
