@@ -73,7 +73,7 @@ SceneObject* AddIcon(SceneObject& row, const char* name, SettingIcon icon, bool 
   return picture;
 }
 
-struct RowSpec {
+struct SettingRow {
   const char* name;
   SettingIcon icon;
   engine::Handle<Korb::ToggleSlider> SettingsPopup::*toggle;
@@ -84,22 +84,22 @@ struct RowSpec {
 
 // A card the width of the panel's content; the whole card is the switch's button, so a tap
 // anywhere on it (the knob included) flips it.
-void AddRow(SceneObject& panel, SettingsPopup& popup, const RowSpec& spec, float top) {
+void AddRow(SceneObject& panel, SettingsPopup& popup, const SettingRow& setting, float top) {
   constexpr float kRowWidth = kPanelWidth - 2 * Spacing::kPanelPadding;
-  SceneObject* row = panel.AddChild(Theme::MakeCard(spec.name));
+  SceneObject* row = panel.AddChild(Theme::MakeCard(setting.name));
   row->AddComponent<ui::Button>();
   ui::Pin(ui::RectOf(*row), {0.5f, 1.0f}, {kRowWidth, Size::kRowHeight}, {0, -top});
-  popup.*spec.onImage = AddIcon(*row, "IconOn", spec.icon, true);
-  popup.*spec.offImage = AddIcon(*row, "IconOff", spec.icon, false);
-  SceneObject* label = row->AddChild(Theme::MakeText("Label", spec.name, Theme::TextStyle::Heading));
+  popup.*setting.onImage = AddIcon(*row, "IconOn", setting.icon, true);
+  popup.*setting.offImage = AddIcon(*row, "IconOff", setting.icon, false);
+  SceneObject* label = row->AddChild(Theme::MakeText("Label", setting.name, Theme::TextStyle::Heading));
   label->GetComponent<ui::Label>()->SetAlignment(ui::TextAlignment::MiddleLeft);
   // Between the icon and the switch.
   constexpr float kLabelLeft = Spacing::kL + Size::kIcon + Spacing::kM;
   constexpr float kLabelWidth = kRowWidth - kLabelLeft - Spacing::kM - kTrackSize.x - Spacing::kL;
   ui::Pin(ui::RectOf(*label), {0.0f, 0.5f}, {kLabelWidth, Size::kRowHeight - 2 * Spacing::kM}, {kLabelLeft, 0});
-  popup.*spec.toggle = &AddSwitch(*row);
+  popup.*setting.toggle = &AddSwitch(*row);
   engine::Handle<SettingsPopup> target = &popup;
-  row->GetComponent<ui::Button>()->onClick.AddListener([target, flip = spec.flip] {
+  row->GetComponent<ui::Button>()->onClick.AddListener([target, flip = setting.flip] {
     if (SettingsPopup* live = target.Get()) (live->*flip)();
   });
 }
@@ -114,7 +114,7 @@ void BuildSettingsPopup(Korb::SceneParts& parts) {
   popup.animCurve = ui::AnimationCurve::Smooth({{0, 0}, {0.7f, 1.06f}, {1, 1}});
   popup.privacy_policyUrl = kPrivacyPolicyUrl;
 
-  const RowSpec rows[] = {
+  const SettingRow rows[] = {
       {"Music", SettingIcon::Music, &SettingsPopup::musicToggle, &SettingsPopup::MusicOn, &SettingsPopup::MusicOff,
        &SettingsPopup::Music},
       {"Sound", SettingIcon::Sound, &SettingsPopup::soundToggle, &SettingsPopup::SoundOn, &SettingsPopup::SoundOff,
