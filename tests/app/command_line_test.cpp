@@ -125,20 +125,25 @@ TEST(ProgramTest, SigtermEndsAHeadlessRunInAnOrderlyWay) {
     execl(LUMORA_BINARY, LUMORA_BINARY, "--headless", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  // Until the log shows the game running, then the signal.
+  // Until the log shows a screen up, then the signal. Waiting only for the log file to appear sent the
+  // signal while the scene was still being built, which on a loaded machine (the sanitizer build beside
+  // the other tests) can outlast the quit deadline and end the process by the signal after all.
   const std::filesystem::path log = folder / "lumora.log";
-  for (int i = 0; i < 200 && !std::filesystem::exists(log); ++i)
+  const auto logText = [&log] {
+    std::ifstream file(log);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  };
+  for (int i = 0; i < 1000 && logText().find("Showing screen") == std::string::npos; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   ASSERT_EQ(kill(child, SIGTERM), 0);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status)) << "the process must end by itself, not by the signal";
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  std::ifstream file(log);
-  std::stringstream text;
-  text << file.rdbuf();
-  EXPECT_NE(text.str().find("Shutting down after"), std::string::npos) << text.str();
+  const std::string text = logText();
+  EXPECT_NE(text.find("Shutting down after"), std::string::npos) << text;
   std::filesystem::remove_all(folder);
 }
 
