@@ -25,8 +25,8 @@ void StreamMixer::Start(VoiceId id, std::shared_ptr<const AudioBuffer> buffer, f
   voice.id = id;
   voice.loop = loop;
   voice.volume = CheckedVolume(volume);
-  voice.length = std::max<std::int64_t>(1, std::llround(static_cast<double>(buffer->samples.size()) * deviceRate_ /
-                                                        buffer->sampleRate));
+  voice.length = std::max<std::int64_t>(
+      1, std::llround(static_cast<double>(buffer->samples.size()) * deviceRate_ / buffer->sampleRate));
   voice.pauseLeft = paused ? 0 : -1;
   voice.buffer = std::move(buffer);
   const std::lock_guard lock(mutex_);

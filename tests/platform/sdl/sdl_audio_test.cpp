@@ -114,7 +114,8 @@ TEST(SdlAudioTest, AClipAtAnotherRateIsStreamedFromItsOwnSamples) {
   auto loop = std::make_shared<AudioBuffer>();
   loop->sampleRate = 24000;
   for (int i = 0; i < 120; ++i)  // never 0, so the sound on the device is the voice's from end to end
-    loop->samples.push_back(platform::ToInt16(0.3f + 0.2f * static_cast<float>(std::sin(2 * std::numbers::pi * i / 120))));
+    loop->samples.push_back(
+        platform::ToInt16(0.3f + 0.2f * static_cast<float>(std::sin(2 * std::numbers::pi * i / 120))));
   {
     SdlAudio audio(Seconds);
     std::string error;
