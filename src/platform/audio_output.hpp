@@ -33,9 +33,12 @@ struct AudioBuffer {
   [[nodiscard]] float At(std::size_t index) const { return static_cast<float>(samples[index]) / kFullScale; }
 };
 
-/// A sample in [-1, 1] (clamped) as a 16-bit one, rounded to the nearest.
+/// A sample in [-1, 1] (clamped) as a 16-bit one, rounded to the nearest (halves away from 0).
 [[nodiscard]] inline std::int16_t ToInt16(float sample) {
-  return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * AudioBuffer::kFullScale));
+  const float scaled = std::clamp(sample, -1.0f, 1.0f) * AudioBuffer::kFullScale;
+  // Exact below 2^15, where a half is a whole number of steps; unlike std::lround it vectorises,
+  // for the clips made at start and every frame recorded.
+  return static_cast<std::int16_t>(static_cast<int>(scaled + std::copysign(0.5f, scaled)));
 }
 
 using VoiceId = std::uint64_t;
