@@ -9,6 +9,9 @@
 // place and still reads as playing; resumed, it goes on from there, fading in as a new voice does.
 // Voice ids are never reused. Main thread only.
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,12 +19,27 @@
 
 namespace platform {
 
-/// Mono samples in [-1, 1]. Shared and never changed once a voice plays it.
+/// Mono 16-bit samples, full scale at ±kFullScale: the one copy of a clip, shared by the game and
+/// every output that plays it (the outputs read it as they play, converting on the way), and never
+/// changed once a voice plays it.
 struct AudioBuffer {
+  static constexpr float kFullScale = 32767.0f;
+
   std::string name;
   int sampleRate = 48000;
-  std::vector<float> samples;
+  std::vector<std::int16_t> samples;
+
+  /// Sample `index` in [-1, 1].
+  [[nodiscard]] float At(std::size_t index) const { return static_cast<float>(samples[index]) / kFullScale; }
 };
+
+/// A sample in [-1, 1] (clamped) as a 16-bit one, rounded to the nearest (halves away from 0).
+[[nodiscard]] inline std::int16_t ToInt16(float sample) {
+  const float scaled = std::clamp(sample, -1.0f, 1.0f) * AudioBuffer::kFullScale;
+  // Exact below 2^15, where a half is a whole number of steps; unlike std::lround it vectorises,
+  // for the clips made at start and every frame recorded.
+  return static_cast<std::int16_t>(static_cast<int>(scaled + std::copysign(0.5f, scaled)));
+}
 
 using VoiceId = std::uint64_t;
 inline constexpr VoiceId kNoVoice = 0;

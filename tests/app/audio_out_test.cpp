@@ -113,7 +113,7 @@ TEST(AudioOutTest, TheChimeOfASolvedLevelSoundsOnceFromTheFrameOfTheLastLine) {
 
   // The chime from 0.1 s to 0.4 s into it: past the "tile-placed" played with it, while it rings.
   const engine::AudioClip clip = Korb::sounds::LevelCompleted();
-  const std::vector<float>& chime = clip.Samples();
+  const std::vector<std::int16_t>& chime = clip.Samples();
   const std::size_t from = kRate / 10;
   const std::vector<double> pattern(chime.begin() + from, chime.begin() + from + 3 * kRate / 10);
   const std::vector<double> signal(sound.samples.begin(), sound.samples.end());

@@ -99,9 +99,8 @@ class NoteCache {
   std::map<int, std::vector<float>> rendered_;
 };
 
-}  // namespace
-
-engine::AudioClip CalmLoop() {
+// The chords and the bass at their own rate (their rendered notes go when it returns).
+std::vector<float> Chords() {
   std::vector<float> chords(synth::Samples(kCalmLoopSeconds, kChordRate), 0.0f);
   NoteCache pads(Pad, kChordRate);
   NoteCache basses(Bass, kChordRate);
@@ -110,7 +109,14 @@ engine::AudioClip CalmLoop() {
     for (const int note : kBars[bar].chord) synth::MixInto(chords, pads.Of(note), at, 1.0f, true);
     synth::MixInto(chords, basses.Of(kBars[bar].bass), at, 1.0f, true);
   }
-  std::vector<float> samples = synth::DoubleRate(chords);
+  return chords;
+}
+
+}  // namespace
+
+engine::AudioClip CalmLoop() {
+  // The chords' 1.4 MB go before the clip's own 16-bit copy is made.
+  std::vector<float> samples = synth::DoubleRate(Chords());
   NoteCache bells(Bell, kBellRate);
   for (const BellNote& bell : kBells) {
     synth::MixInto(samples, bells.Of(bell.note), synth::Samples(bell.bar * kBar + bell.beat * kBeat, kBellRate), 1.0f,

@@ -25,8 +25,9 @@ AudioClip AudioClip::FromSamples(std::string name, std::vector<float> samples, i
   auto buffer = std::make_shared<platform::AudioBuffer>();
   buffer->name = std::move(name);
   buffer->sampleRate = sampleRate;
-  buffer->samples = std::move(samples);
-  clip.peak_ = synth::Peak(buffer->samples);
+  buffer->samples.resize(samples.size());
+  std::transform(samples.begin(), samples.end(), buffer->samples.begin(), platform::ToInt16);
+  clip.peak_ = synth::Peak(samples);
   clip.buffer_ = std::move(buffer);
   return clip;
 }
@@ -41,8 +42,8 @@ double AudioClip::LengthSeconds() const {
   return static_cast<double>(buffer_->samples.size()) / static_cast<double>(buffer_->sampleRate);
 }
 
-const std::vector<float>& AudioClip::Samples() const {
-  static const std::vector<float> none;
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+  static const std::vector<std::int16_t> none;
   return buffer_ ? buffer_->samples : none;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// A sound: mono samples at a sample rate, shared by every source that plays it and never changed.
-// The game makes its clips itself (see synth.hpp); a clip is cheap to copy.
+// A sound: mono 16-bit samples at a sample rate, held once and shared by every source and every
+// audio output that plays it, never changed. The game makes its clips itself (see synth.hpp) in
+// float and keeps them as 16-bit; a clip is cheap to copy.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +20,8 @@ class AudioClip {
 
   AudioClip() = default;  // no sound
 
-  /// A clip of `samples`. Samples beyond full scale are clamped and non-finite ones silenced, with
-  /// one warning naming the clip.
+  /// A clip of `samples` in [-1, 1], kept as 16-bit (the float samples are freed). Samples beyond
+  /// full scale are clamped and non-finite ones silenced, with one warning naming the clip.
   [[nodiscard]] static AudioClip FromSamples(std::string name, std::vector<float> samples,
                                              int sampleRate = kSampleRate);
 
@@ -30,7 +32,8 @@ class AudioClip {
   [[nodiscard]] int SampleRate() const { return buffer_ ? buffer_->sampleRate : kSampleRate; }
   [[nodiscard]] std::size_t SampleCount() const { return buffer_ ? buffer_->samples.size() : 0; }
   [[nodiscard]] double LengthSeconds() const;
-  [[nodiscard]] const std::vector<float>& Samples() const;
+  /// The samples, full scale at ±platform::AudioBuffer::kFullScale.
+  [[nodiscard]] const std::vector<std::int16_t>& Samples() const;
   /// The largest absolute sample.
   [[nodiscard]] float Peak() const { return peak_; }
 

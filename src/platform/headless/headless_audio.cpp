@@ -127,8 +127,8 @@ float HeadlessAudio::GainAt(const Voice& voice, std::int64_t at) {
 }
 
 void HeadlessAudio::MixInto(std::vector<float>& mix, std::int64_t from, const Voice& voice) const {
-  const std::vector<float>& samples = voice.buffer->samples;
-  const auto count = static_cast<std::int64_t>(samples.size());
+  const AudioBuffer& buffer = *voice.buffer;
+  const auto count = static_cast<std::int64_t>(buffer.samples.size());
   const auto to = from + static_cast<std::int64_t>(mix.size());
   std::int64_t end = to;
   if (!voice.loop) end = std::min(end, voice.start + voice.length);
@@ -138,7 +138,7 @@ void HeadlessAudio::MixInto(std::vector<float>& mix, std::int64_t from, const Vo
   if (voice.step == 1.0) {
     std::int64_t position = (at - voice.start) % count;
     for (; at < end; ++at) {
-      mix[static_cast<std::size_t>(at - from)] += samples[static_cast<std::size_t>(position)] * GainAt(voice, at);
+      mix[static_cast<std::size_t>(at - from)] += buffer.At(static_cast<std::size_t>(position)) * GainAt(voice, at);
       if (++position == count) position = 0;
     }
     return;
@@ -148,8 +148,8 @@ void HeadlessAudio::MixInto(std::vector<float>& mix, std::int64_t from, const Vo
     const double position = static_cast<double>(at - voice.start) * voice.step;
     const auto whole = static_cast<std::int64_t>(position);
     const auto fraction = static_cast<float>(position - static_cast<double>(whole));
-    const float a = samples[static_cast<std::size_t>(whole % count)];
-    const float b = samples[static_cast<std::size_t>((whole + 1) % count)];
+    const float a = buffer.At(static_cast<std::size_t>(whole % count));
+    const float b = buffer.At(static_cast<std::size_t>((whole + 1) % count));
     mix[static_cast<std::size_t>(at - from)] += (a + (b - a) * fraction) * GainAt(voice, at);
   }
 }
@@ -162,7 +162,7 @@ void HeadlessAudio::Advance() {
     recorded_.reserve(recorded_.size() + scratch_.size());
     for (const float sample : scratch_) {
       if (sample >= 1.0f || sample <= -1.0f) ++clipped_;
-      recorded_.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f)));
+      recorded_.push_back(ToInt16(sample));
     }
   }
   mixedUntil_ = now;

@@ -9,8 +9,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/headless/audio_resample.hpp"
-
 namespace platform {
 namespace {
 
@@ -22,13 +20,13 @@ int MixVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-// On the audio thread, on the channel's samples (32-bit float stereo) before they are mixed: the
-// fade-in of a new voice, then the fade-out of a stopped one, after which the channel is silent
-// until it expires.
+// On the audio thread, on the channel's samples (16-bit mono) before they are mixed: the fade-in of
+// a new voice, then the fade-out of a stopped one, after which the channel is silent until it
+// expires.
 void FadeEffect(int /*channel*/, void* stream, int length, void* data) {
   auto* fade = static_cast<SdlAudio::ChannelFade*>(data);
-  auto* samples = static_cast<float*>(stream);
-  const int frames = length / static_cast<int>(2 * sizeof(float));
+  auto* samples = static_cast<Sint16*>(stream);
+  const int frames = length / static_cast<int>(sizeof(Sint16));
   const int startFrames = fade->startFrames.load(std::memory_order_acquire);
   int startDone = fade->startDone.load(std::memory_order_relaxed);
   const int stopFrames = fade->stopFrames.load(std::memory_order_acquire);
@@ -44,8 +42,7 @@ void FadeEffect(int /*channel*/, void* stream, int length, void* data) {
       gain *= static_cast<float>(stopLeft) / static_cast<float>(stopFrames);
       if (stopLeft > 0) --stopLeft;
     }
-    samples[2 * frame] *= gain;
-    samples[2 * frame + 1] *= gain;
+    samples[frame] = static_cast<Sint16>(std::lround(static_cast<float>(samples[frame]) * gain));
   }
   fade->startDone.store(startDone, std::memory_order_relaxed);
   fade->stopLeft.store(stopLeft, std::memory_order_relaxed);
@@ -61,14 +58,24 @@ void PauseChannel(int channel) {
   }
 }
 
+// The mixer's music stream: the voices it cannot play on channels. The mixer calls it under its
+// lock, before it adds the channels, with the stream to write over.
+void MixStream(void* data, Uint8* stream, int length) {
+  static_cast<StreamMixer*>(data)->Mix(reinterpret_cast<Sint16*>(stream), length / static_cast<int>(sizeof(Sint16)));
+}
+
 }  // namespace
 
-// A buffer as the mixer plays it; the frames live as long as the chunk that points at them.
+// A buffer as a channel plays it: the mixer reads the clip's own samples, which this keeps alive.
 struct SdlAudio::Chunk {
-  std::vector<float> frames;
+  std::shared_ptr<const AudioBuffer> buffer;
   Mix_Chunk* chunk = nullptr;
 
-  Chunk() = default;
+  explicit Chunk(std::shared_ptr<const AudioBuffer> played) : buffer(std::move(played)) {
+    // The mixer only reads a chunk's samples (effects run on a copy of them).
+    chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(reinterpret_cast<const Uint8*>(buffer->samples.data())),
+                              static_cast<Uint32>(buffer->samples.size() * sizeof(std::int16_t)));
+  }
   ~Chunk() {
     if (chunk != nullptr) Mix_FreeChunk(chunk);  // halts any channel still playing it
   }
@@ -92,7 +99,7 @@ bool SdlAudio::Open(const SdlAudioOptions& options, std::string& error) {
     return false;
   }
   const int changes = options.allowFrequencyChange ? SDL_AUDIO_ALLOW_FREQUENCY_CHANGE : 0;
-  if (Mix_OpenAudioDevice(options.frequency, AUDIO_F32SYS, 2, options.chunkFrames, nullptr, changes) != 0) {
+  if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, 1, options.chunkFrames, nullptr, changes) != 0) {
     error = fmt::format("the audio device does not open: {}", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -100,9 +107,10 @@ bool SdlAudio::Open(const SdlAudioOptions& options, std::string& error) {
   int frequency = 0;
   Uint16 format = 0;
   int channels = 0;
-  // The fade effect reads the mixer's own format; only the rate may differ from what was asked.
-  if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_F32SYS || channels != 2) {
-    error = fmt::format("the mixer runs {} channels in format {:#x}, not float stereo", channels, format);
+  // Channels play the clips' own samples and the fade effect reads them; only the rate may differ
+  // from what was asked.
+  if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_S16SYS || channels != 1) {
+    error = fmt::format("the mixer runs {} channels in format {:#x}, not 16-bit mono", channels, format);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -116,6 +124,8 @@ bool SdlAudio::Open(const SdlAudioOptions& options, std::string& error) {
   channelOwners_.assign(static_cast<std::size_t>(allocated), kNoVoice);
   fades_.clear();
   for (int i = 0; i < allocated; ++i) fades_.push_back(std::make_unique<ChannelFade>());
+  stream_ = std::make_unique<StreamMixer>(frequency);
+  Mix_HookMusic(MixStream, stream_.get());
 
   std::vector<VoiceId> waiting;
   for (const auto& [id, voice] : voices_) waiting.push_back(id);
@@ -128,7 +138,7 @@ bool SdlAudio::Open(const SdlAudioOptions& options, std::string& error) {
     silent_.Stop(voice.silent);
     voice.silent = kNoVoice;
     if (StartOnDevice(id, voice)) {
-      if (voice.paused) PauseChannel(voice.channel);
+      if (voice.paused && voice.channel >= 0) PauseChannel(voice.channel);
     } else {
       voice.silent = silent_.Play(voice.buffer, voice.volume, voice.loop);
       silent_.SetPaused(voice.silent, voice.paused);
@@ -137,39 +147,23 @@ bool SdlAudio::Open(const SdlAudioOptions& options, std::string& error) {
   return true;
 }
 
-int SdlAudio::SoundingChannels() const { return open_ ? Mix_Playing(-1) : 0; }
+int SdlAudio::SoundingChannels() const {
+  return open_ ? Mix_Playing(-1) + static_cast<int>(stream_->SoundingVoices()) : 0;
+}
 
 void SdlAudio::Close() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  std::erase_if(voices_, [](const auto& entry) { return entry.second.channel >= 0; });
+  Mix_HookMusic(nullptr, nullptr);
+  std::erase_if(voices_, [](const auto& entry) { return entry.second.channel >= 0 || entry.second.streamed; });
   fading_.clear();
-  chunks_.clear();
+  stream_.reset();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   channelOwners_.clear();
   fades_.clear();
   open_ = false;
   frequency_ = 0;
-}
-
-void SdlAudio::ForgetEndedChunks() {
-  std::erase_if(chunks_, [](const auto& entry) { return entry.second.first.expired(); });
-  std::erase_if(fading_, [](const Fading& fading) { return Mix_Playing(fading.channel) == 0; });
-}
-
-std::shared_ptr<SdlAudio::Chunk> SdlAudio::ChunkFor(const std::shared_ptr<const AudioBuffer>& buffer) {
-  ForgetEndedChunks();
-  auto found = chunks_.find(buffer.get());
-  if (found != chunks_.end() && found->second.first.lock() == buffer) return found->second.second;
-  auto chunk = std::make_shared<Chunk>();
-  // Straight into the stereo frames: the music alone would hold a mono copy of 5.8 MB on the way.
-  ResampleLinearInto(buffer->samples, buffer->sampleRate, frequency_, 2, chunk->frames);
-  chunk->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->frames.data()),
-                                   static_cast<Uint32>(chunk->frames.size() * sizeof(float)));
-  if (chunk->chunk == nullptr) return nullptr;
-  chunks_[buffer.get()] = {buffer, chunk};
-  return chunk;
 }
 
 int SdlAudio::FreeChannel() {
@@ -191,8 +185,14 @@ int SdlAudio::FreeChannel() {
 }
 
 bool SdlAudio::StartOnDevice(VoiceId id, Voice& voice) {
-  std::shared_ptr<Chunk> chunk = ChunkFor(voice.buffer);
-  if (!chunk) return false;
+  if (voice.buffer->sampleRate != frequency_) {
+    stream_->Start(id, voice.buffer, voice.volume, voice.loop, voice.paused);
+    voice.streamed = true;
+    return true;
+  }
+  std::erase_if(fading_, [](const Fading& fading) { return Mix_Playing(fading.channel) == 0; });
+  auto chunk = std::make_shared<Chunk>(voice.buffer);
+  if (chunk->chunk == nullptr) return false;
   const int channel = FreeChannel();
   if (channel < 0) return false;
   // The channel is idle, so its effect (if any) was dropped with its last chunk and nothing on the
@@ -233,7 +233,9 @@ void SdlAudio::Stop(VoiceId voice) {
   auto found = voices_.find(voice);
   if (found == voices_.end()) return;
   Voice& stopped = found->second;
-  if (stopped.channel >= 0) {
+  if (stopped.streamed) {
+    stream_->Stop(voice);
+  } else if (stopped.channel >= 0) {
     const int channel = stopped.channel;
     if (channelOwners_[static_cast<std::size_t>(channel)] == voice && Mix_Paused(channel) != 0) {
       // A paused channel neither mixes (so no fade would run) nor expires; it is silent already.
@@ -260,7 +262,9 @@ bool SdlAudio::IsPlaying(VoiceId voice) {
   if (found == voices_.end()) return false;
   const Voice& playing = found->second;
   bool sounding = false;
-  if (playing.channel >= 0) {
+  if (playing.streamed) {
+    sounding = stream_->IsSounding(voice);
+  } else if (playing.channel >= 0) {
     sounding = open_ && channelOwners_[static_cast<std::size_t>(playing.channel)] == voice &&
                Mix_Playing(playing.channel) != 0;
   } else {
@@ -274,7 +278,9 @@ void SdlAudio::SetVolume(VoiceId voice, float volume) {
   auto found = voices_.find(voice);
   if (found == voices_.end()) return;
   found->second.volume = volume;
-  if (found->second.channel >= 0) {
+  if (found->second.streamed) {
+    stream_->SetVolume(voice, volume);
+  } else if (found->second.channel >= 0) {
     Mix_Volume(found->second.channel, MixVolume(volume));
   } else {
     silent_.SetVolume(found->second.silent, volume);
@@ -286,6 +292,10 @@ void SdlAudio::SetPaused(VoiceId voice, bool paused) {
   if (found == voices_.end() || found->second.paused == paused) return;
   Voice& playing = found->second;
   playing.paused = paused;
+  if (playing.streamed) {
+    stream_->SetPaused(voice, paused);
+    return;
+  }
   if (playing.channel < 0) {
     silent_.SetPaused(playing.silent, paused);
     return;

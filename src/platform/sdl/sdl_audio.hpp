@@ -1,14 +1,16 @@
 #pragma once
-// The audio output of the window and browser backends: voices on SDL_mixer channels, from chunks
-// made of the game's own samples (converted once per buffer to the device's rate, 32-bit float
-// stereo), music included (a looping chunk on a channel of its own, like any looping voice).
+// The audio output of the window and browser backends. The mixer runs in 16-bit mono, the format
+// of the game's clips, so a buffer at the device's rate plays on an SDL_mixer channel straight from
+// the clip's own samples; a buffer at another rate (the music, made at 24 kHz; every clip on a
+// device at 44.1 kHz) is mixed by a StreamMixer into the mixer's music stream, converted to the
+// device's rate as it plays. No voice makes a copy of its clip.
 //
 // The device is opened late, once the first frame is on the screen (opening it costs tens of
 // milliseconds on a desktop and some 70 on a phone's browser), and may not open at all (no sound
 // card, a browser that refuses). Until it is open the voices are kept on the clock by a
 // HeadlessAudio, so IsPlaying answers the same either way; the ones still playing when the device
-// opens start on it from their beginning. The start and stop fades run per sample in an SDL_mixer
-// effect on the audio thread, which shares nothing else with the main thread.
+// opens start on it from their beginning. On a channel the start and stop fades run per sample in
+// an SDL_mixer effect on the audio thread, which shares nothing else with the main thread.
 
 #include <atomic>
 #include <map>
@@ -18,6 +20,7 @@
 
 #include "platform/audio_output.hpp"
 #include "platform/headless/headless_audio.hpp"
+#include "platform/sdl/stream_mixer.hpp"
 
 struct Mix_Chunk;
 
@@ -45,7 +48,7 @@ class SdlAudio final : public AudioOutput {
   [[nodiscard]] bool IsOpen() const { return open_; }
   /// The mixer's rate, 0 while closed.
   [[nodiscard]] int DeviceFrequency() const { return frequency_; }
-  /// Mixer channels sounding now (fading ones included); 0 while closed.
+  /// Voices sounding on the device now, on channels and streamed (fading ones included); 0 while closed.
   [[nodiscard]] int SoundingChannels() const;
 
   [[nodiscard]] std::string Name() const override;
@@ -53,7 +56,8 @@ class SdlAudio final : public AudioOutput {
   void Stop(VoiceId voice) override;
   [[nodiscard]] bool IsPlaying(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
-  /// The mixer pauses a channel at once (the app is leaving the screen); it resumes with a fade-in.
+  /// The mixer pauses a channel at once (the app is leaving the screen); a streamed voice fades out
+  /// first. Either resumes with a fade-in.
   void SetPaused(VoiceId voice, bool paused) override;
 
   /// One channel's fades, shared with the mixer's effect on the audio thread.
@@ -73,6 +77,7 @@ class SdlAudio final : public AudioOutput {
     bool paused = false;
     VoiceId silent = kNoVoice;  // the voice on the clock while the device is closed
     int channel = -1;           // the mixer channel while it is open
+    bool streamed = false;      // or in the stream while it is open
     std::shared_ptr<Chunk> chunk;
   };
   struct Fading {
@@ -80,18 +85,16 @@ class SdlAudio final : public AudioOutput {
     std::shared_ptr<Chunk> chunk;  // kept until the fade-out has run on the channel
   };
 
-  std::shared_ptr<Chunk> ChunkFor(const std::shared_ptr<const AudioBuffer>& buffer);
-  /// Starts the voice on a free channel; false when none can be had.
+  /// Starts the voice in the stream, or on a free channel; false when none can be had.
   bool StartOnDevice(VoiceId id, Voice& voice);
   int FreeChannel();
-  void ForgetEndedChunks();
 
   HeadlessAudio silent_;
   std::map<VoiceId, Voice> voices_;
   std::vector<VoiceId> channelOwners_;
   std::vector<std::unique_ptr<ChannelFade>> fades_;
   std::vector<Fading> fading_;
-  std::map<const AudioBuffer*, std::pair<std::weak_ptr<const AudioBuffer>, std::shared_ptr<Chunk>>> chunks_;
+  std::unique_ptr<StreamMixer> stream_;  // while the device is open
   VoiceId nextId_ = 1;
   std::string driver_;
   int frequency_ = 0;

@@ -30,6 +30,13 @@ class GameSoundsTest : public ::testing::Test {
     }
     throw std::runtime_error("no sound " + id);
   }
+  /// The clip's samples in [-1, 1].
+  static std::vector<float> Samples(const std::string& id) {
+    const engine::AudioClip& clip = Info(id).audioClip;
+    std::vector<float> samples(clip.SampleCount());
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = clip.Buffer()->At(i);
+    return samples;
+  }
   static std::vector<SoundManager::SoundInfo>* infos_;
 };
 
@@ -65,14 +72,14 @@ TEST_F(GameSoundsTest, NothingReachesFullScaleNotEvenTheMusicWithTheTwoLoudestEf
 
 TEST_F(GameSoundsTest, EffectsStartAndEndInSilence) {
   for (const char* id : {"btn-click", "tile-placed", "level-completed", "gift-awarded"}) {
-    const std::vector<float>& samples = Info(id).audioClip.Samples();
+    const std::vector<float> samples = Samples(id);
     EXPECT_LT(std::fabs(samples.front()), 1e-3f) << id << " starts with a click";
     EXPECT_LT(std::fabs(samples.back()), 1e-3f) << id << " ends with a click";
   }
 }
 
 TEST_F(GameSoundsTest, TheMusicLoopsWithoutASeam) {
-  const std::vector<float>& loop = Info("music").audioClip.Samples();
+  const std::vector<float> loop = Samples("music");
   // Across the seam the signal changes no faster than anywhere inside the loop (slope), and bends
   // no more sharply (curvature): a loop whose end were cut off would jump here.
   float slope = 0.0f;

@@ -128,7 +128,7 @@ TEST(AudioClipTest, SamplesBeyondFullScaleOrNotNumbersAreMendedWithOneWarning) {
   testing_support::LogCapture log;
   const engine::AudioClip clip =
       engine::AudioClip::FromSamples("rough", {0.5f, 1.5f, -2.0f, std::numeric_limits<float>::quiet_NaN(), -0.25f});
-  EXPECT_EQ(clip.Samples(), (std::vector<float>{0.5f, 1.0f, -1.0f, 0.0f, -0.25f}));
+  EXPECT_EQ(clip.Samples(), (std::vector<std::int16_t>{16384, 32767, -32767, 0, -8192})) << "as 16-bit samples";
   EXPECT_EQ(clip.Peak(), 1.0f);
   EXPECT_EQ(log.CountContaining("[AudioClip] rough: 3 samples"), 1u);
   EXPECT_DOUBLE_EQ(engine::AudioClip::FromSamples("half", std::vector<float>(24000), 48000).LengthSeconds(), 0.5);

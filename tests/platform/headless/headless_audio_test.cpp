@@ -6,10 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <numbers>
 #include <vector>
 
-#include "platform/headless/audio_resample.hpp"
 #include "platform/headless/headless_audio.hpp"
 #include "support/temp_folder.hpp"
 #include "support/wav_reader.hpp"
@@ -23,10 +21,10 @@ constexpr int kRate = HeadlessAudio::kSampleRate;
 constexpr std::int64_t kStartFade = 240;  // 5 ms
 constexpr std::int64_t kStopFade = 960;   // 20 ms
 
-std::shared_ptr<const AudioBuffer> Buffer(std::vector<float> samples, int rate = kRate) {
+std::shared_ptr<const AudioBuffer> Buffer(const std::vector<float>& samples, int rate = kRate) {
   auto buffer = std::make_shared<AudioBuffer>();
   buffer->sampleRate = rate;
-  buffer->samples = std::move(samples);
+  for (const float sample : samples) buffer->samples.push_back(platform::ToInt16(sample));
   return buffer;
 }
 
@@ -167,34 +165,6 @@ TEST(HeadlessAudioWavTest, TheWavFileHoldsTheRecordingAndAMissingFolderIsOneLine
 
   EXPECT_FALSE(audio.WriteWav(folder.Path() / "missing" / "run.wav", error));
   EXPECT_NE(error.find("missing"), std::string::npos) << error;
-}
-
-TEST(AudioResampleTest, KeepsTheLengthInTimeAndTheLoopSeam) {
-  std::vector<float> loop(480);
-  for (std::size_t i = 0; i < loop.size(); ++i)
-    loop[i] = static_cast<float>(std::sin(2 * std::numbers::pi * 10.0 * static_cast<double>(i) / 480.0));
-  const std::vector<float> up = platform::ResampleLinear(loop, 48000, 44100);
-  ASSERT_EQ(up.size(), 441u);
-  // Ten whole periods: the resampled loop's last step into its first sample is an ordinary step.
-  const float seam = std::fabs(up.front() - up.back());
-  float largest = 0.0f;
-  for (std::size_t i = 1; i < up.size(); ++i) largest = std::max(largest, std::fabs(up[i] - up[i - 1]));
-  EXPECT_LE(seam, largest * 1.01f);
-  EXPECT_EQ(platform::ResampleLinear(loop, 48000, 48000), loop);
-}
-
-TEST(AudioResampleTest, StereoFramesCarryTheMonoSamplesOnBothChannels) {
-  const std::vector<float> clip = {0.0f, 0.5f, -0.25f, 1.0f, 0.75f};
-  for (const int toRate : {48000, 44100, 96000}) {
-    const std::vector<float> mono = platform::ResampleLinear(clip, 48000, toRate);
-    std::vector<float> stereo = {9.0f};  // whatever was there goes
-    platform::ResampleLinearInto(clip, 48000, toRate, 2, stereo);
-    ASSERT_EQ(stereo.size(), 2 * mono.size()) << toRate;
-    for (std::size_t i = 0; i < mono.size(); ++i) {
-      EXPECT_EQ(stereo[2 * i], mono[i]) << toRate << " frame " << i;
-      EXPECT_EQ(stereo[2 * i + 1], mono[i]) << toRate << " frame " << i;
-    }
-  }
 }
 
 }  // namespace
