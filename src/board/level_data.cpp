@@ -1,5 +1,6 @@
 #include "board/level_data.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/json/json.hpp"
@@ -16,33 +17,29 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
+LevelFile::LevelFile(std::shared_ptr<const std::string> shared, std::size_t offset, std::size_t length)
+    : text_(std::move(shared)) {
+  const std::size_t size = text_ ? text_->size() : 0;
+  offset_ = std::min(offset, size);
+  length_ = std::min(length, size - offset_);
+}
+
 LevelData::LevelData(LevelFile file, std::string packId, int levelIndex)
     : PackId(std::move(packId)), LevelIndex(levelIndex), levelFile(std::move(file)) {}
 
-const std::string& LevelData::LevelFileText() {
-  if (!isTextRead) {
-    isTextRead = true;
-    if (levelFile) levelFileText = *levelFile;
-    levelFile.reset();
-  }
-  return levelFileText;
-}
-
 void LevelData::ParseId() {
   isIdParsed = true;
-  const std::string& text = LevelFileText();
+  const std::string_view text = LevelFileText();
   const std::size_t lineFeed = text.find('\n');
-  if (lineFeed != std::string::npos && lineFeed >= 1) {
-    id = std::string(Trim(std::string_view(text).substr(0, lineFeed)));
-  }
+  if (lineFeed != std::string_view::npos && lineFeed >= 1) id = std::string(Trim(text.substr(0, lineFeed)));
 }
 
 void LevelData::ParseFile() {
   isFileParsed = true;
-  const std::string& text = LevelFileText();
+  const std::string_view text = LevelFileText();
   const std::size_t lineFeed = text.find('\n');
-  if (lineFeed == std::string::npos) return;
-  const engine::json::Node root = engine::json::Node::Parse(Trim(std::string_view(text).substr(lineFeed + 1)));
+  if (lineFeed == std::string_view::npos) return;
+  const engine::json::Node root = engine::json::Node::Parse(Trim(text.substr(lineFeed + 1)));
   gridRows = root["rows"].AsInt();
   gridCols = root["cols"].AsInt();
   for (const engine::json::Node& row : root["cells"]) {

@@ -3,17 +3,37 @@
 // level id, then one JSON object with "rows", "cols", "cells" and "line_coords". The id and the
 // body are parsed independently, each at most once, on first use.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/cell_pos.hpp"
 
 namespace Korb::Pintara {
 
-/// The text of one level file as delivered with the game's content.
-using LevelFile = std::shared_ptr<const std::string>;
+/// The text of one level file as delivered with the game's content: a stretch of a text it shares
+/// (a pack's levels all view their pack's file, so no level keeps a copy of its own), or a whole text.
+class LevelFile {
+ public:
+  LevelFile() = default;
+  /// The whole of `text`.
+  LevelFile(std::shared_ptr<const std::string> text)  // NOLINT(google-explicit-constructor): a text is a level file
+      : text_(std::move(text)), length_(text_ ? text_->size() : 0) {}
+  /// `length` characters of `shared` from `offset` (clamped to the text).
+  LevelFile(std::shared_ptr<const std::string> shared, std::size_t offset, std::size_t length);
+
+  [[nodiscard]] std::string_view Text() const {
+    return text_ ? std::string_view(*text_).substr(offset_, length_) : std::string_view();
+  }
+
+ private:
+  std::shared_ptr<const std::string> text_;
+  std::size_t offset_ = 0;
+  std::size_t length_ = 0;
+};
 
 class LevelData {
  public:
@@ -27,7 +47,7 @@ class LevelData {
   [[nodiscard]] const std::vector<std::vector<int>>& GridCells();
   /// One solution path per coloured pair, from one end point to the other, in line-index order.
   [[nodiscard]] const std::vector<std::vector<CellPos>>& LinePositions();
-  [[nodiscard]] const std::string& LevelFileText();
+  [[nodiscard]] std::string_view LevelFileText() const { return levelFile.Text(); }
 
   [[nodiscard]] bool IsIdParsed() const { return isIdParsed; }
   [[nodiscard]] bool IsFileParsed() const { return isFileParsed; }
@@ -44,9 +64,7 @@ class LevelData {
   void ParseId();
   void ParseFile();
 
-  LevelFile levelFile;  // dropped once its text has been read
-  std::string levelFileText;
-  bool isTextRead = false;
+  LevelFile levelFile;
   bool isIdParsed = false;
   bool isFileParsed = false;
   std::optional<std::string> id;

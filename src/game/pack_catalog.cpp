@@ -1,6 +1,7 @@
 #include "game/pack_catalog.hpp"
 
-#include <sstream>
+#include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -25,25 +26,37 @@ engine::json::Node ReadJson(const std::string& path, std::vector<std::string>& p
 
 }  // namespace
 
-std::vector<LevelFile> SplitLevelFile(const std::string& text, const std::string& fileName,
+std::vector<LevelFile> SplitLevelFile(std::string text, const std::string& fileName,
                                       std::vector<std::string>& problems) {
+  const auto shared = std::make_shared<const std::string>(std::move(text));
+  const std::string_view all(*shared);
+  std::size_t next = 0;
+  // The line at `next` without its line feed, as getline reads it: none at the end of the text.
+  auto line = [&](std::size_t& start, std::size_t& end) {
+    if (next >= all.size()) return false;
+    start = next;
+    const std::size_t feed = all.find('\n', next);
+    end = feed == std::string_view::npos ? all.size() : feed;
+    next = end + 1;
+    return true;
+  };
   std::vector<LevelFile> levels;
-  std::istringstream in(text);
-  std::string idLine;
-  std::string body;
   int lineNumber = 0;
-  while (std::getline(in, idLine)) {
+  std::size_t idStart = 0;
+  std::size_t idEnd = 0;
+  std::size_t bodyStart = 0;
+  std::size_t bodyEnd = 0;
+  while (line(idStart, idEnd)) {
     ++lineNumber;
+    const std::string_view idLine = all.substr(idStart, idEnd - idStart);
     if (idLine.empty() || idLine == "\r") continue;
-    if (!std::getline(in, body)) {
+    if (!line(bodyStart, bodyEnd)) {
       problems.push_back(fmt::format("{}:{}: level id without its level", fileName, lineNumber));
       break;
     }
     ++lineNumber;
-    std::string levelText = idLine;
-    levelText += '\n';
-    levelText += body;
-    levels.push_back(std::make_shared<const std::string>(std::move(levelText)));
+    // The id line, its line feed and the body lie next to each other in the file.
+    levels.emplace_back(shared, idStart, bodyEnd - idStart);
   }
   return levels;
 }
@@ -66,7 +79,7 @@ PackCatalog PackCatalog::Load(const std::string& contentDir, std::vector<std::st
     const std::string file = contentDir + "/" + entry["levelFile"].AsString();
     std::string text;
     if (engine::ReadTextFile(file, text)) {
-      pack->levelFiles = SplitLevelFile(text, file, problems);
+      pack->levelFiles = SplitLevelFile(std::move(text), file, problems);
     } else {
       problems.push_back(fmt::format("{}: cannot be read (pack {} stays empty)", file, pack->packId));
     }

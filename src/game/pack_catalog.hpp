@@ -44,7 +44,8 @@ struct PackCatalog {
 [[nodiscard]] LevelCheck CheckPlayableLevel(LevelData& level);
 
 /// Splits a pack file into level texts (id line, line feed, JSON), reporting odd lines in `problems`.
-std::vector<LevelFile> SplitLevelFile(const std::string& text, const std::string& fileName,
+/// The levels share the file's text; none keeps a copy of its own.
+std::vector<LevelFile> SplitLevelFile(std::string text, const std::string& fileName,
                                       std::vector<std::string>& problems);
 
 }  // namespace Korb::Pintara

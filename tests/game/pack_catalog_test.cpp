@@ -1,8 +1,10 @@
 // The catalogue hands out only levels the board can play: a broken level file is refused with its
-// reason in the log, and every shipped level passes.
+// reason in the log, and every shipped level passes. A pack file splits into its levels' texts,
+// which all view the one file text.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,6 +61,54 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLevel{"BackslashInId", "a\\b", R"({"rows":1,"cols":2,"cells":[[0,0]],"line_coords":[[0,0,0,1]]})",
                      "the id holds '\\'"}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+struct SplitCase {
+  const char* name;
+  const char* file;
+  std::vector<std::string> levels;
+  const char* problem;  // part of the one problem reported, or null for none
+};
+
+class SplitLevelFileTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitLevelFileTest, EachLevelIsItsIdLineAndTheLineAfterIt) {
+  std::vector<std::string> problems;
+  const std::vector<Korb::Pintara::LevelFile> levels =
+      Korb::Pintara::SplitLevelFile(GetParam().file, "pack.levels", problems);
+  std::vector<std::string> texts;
+  for (const auto& level : levels) texts.emplace_back(level.Text());
+  EXPECT_EQ(texts, GetParam().levels);
+  if (GetParam().problem == nullptr) {
+    EXPECT_TRUE(problems.empty()) << problems.front();
+  } else {
+    ASSERT_EQ(problems.size(), 1U);
+    EXPECT_NE(problems[0].find(GetParam().problem), std::string::npos) << problems[0];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SplitLevelFileTest,
+    ::testing::Values(
+        SplitCase{"LineFeeds", "a\n{1}\nb\n{2}\n", {"a\n{1}", "b\n{2}"}, nullptr},
+        SplitCase{"CarriageReturnsStay", "a\r\n{1}\r\nb\r\n{2}\r\n", {"a\r\n{1}\r", "b\r\n{2}\r"}, nullptr},
+        SplitCase{"BlankLinesBetweenAndNoLastLineFeed", "\n\na\n{1}\n\r\n\nb\n{2}", {"a\n{1}", "b\n{2}"}, nullptr},
+        SplitCase{"AnEmptyBodyLineIsTheLevel", "a\n\n", {"a\n"}, nullptr},
+        SplitCase{"AnIdWithoutItsLevel", "a\n{1}\nb\n", {"a\n{1}"}, "pack.levels:3: level id without its level"},
+        SplitCase{"Empty", "", {}, nullptr}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST(SplitLevelFileTest, TheLevelsViewOneTextInsteadOfCopies) {
+  std::vector<std::string> problems;
+  const std::string file = "first\n{\"rows\":1}\n\nsecond\n{\"rows\":2}\n";
+  auto levels = Korb::Pintara::SplitLevelFile(file, "pack.levels", problems);
+  ASSERT_EQ(levels.size(), 2U);
+  EXPECT_EQ(levels[1].Text().data() - levels[0].Text().data(), static_cast<std::ptrdiff_t>(file.find("second")));
+  // A level record keeps the text alive once the split levels are gone.
+  Korb::Pintara::LevelData level(levels[1], "pack", 1);
+  levels.clear();
+  EXPECT_EQ(level.Id(), "second");
+  EXPECT_EQ(level.GridRows(), 2);
+}
 
 TEST(PackCatalogContentTest, EveryShippedLevelIsPlayable) {
   std::vector<std::string> problems;
