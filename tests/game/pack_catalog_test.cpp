@@ -1,10 +1,9 @@
 // The catalogue hands out only levels the board can play: a broken level file is refused with its
-// reason in the log, and every shipped level passes. A pack file splits into its levels' texts,
-// which all view the one file text.
+// reason in the log, and every shipped level passes. A pack file splits into its levels' texts;
+// the catalogue keeps where they lie and reads a level's text from its file when it is needed.
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -76,7 +75,7 @@ TEST_P(SplitLevelFileTest, EachLevelIsItsIdLineAndTheLineAfterIt) {
   const std::vector<Korb::Pintara::LevelFile> levels =
       Korb::Pintara::SplitLevelFile(GetParam().file, "pack.levels", problems);
   std::vector<std::string> texts;
-  for (const auto& level : levels) texts.emplace_back(level.Text());
+  for (const auto& level : levels) texts.push_back(level.Read().value_or("(unreadable)"));
   EXPECT_EQ(texts, GetParam().levels);
   if (GetParam().problem == nullptr) {
     EXPECT_TRUE(problems.empty()) << problems.front();
@@ -97,17 +96,44 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"Empty", "", {}, nullptr}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST(SplitLevelFileTest, TheLevelsViewOneTextInsteadOfCopies) {
-  std::vector<std::string> problems;
-  const std::string file = "first\n{\"rows\":1}\n\nsecond\n{\"rows\":2}\n";
-  auto levels = Korb::Pintara::SplitLevelFile(file, "pack.levels", problems);
+// A catalogue of one pack "p" whose file holds `levels`.
+struct OnePackContent {
+  testing_support::TempFolder folder{"lumora-catalog-test"};
+  std::string packFile;
+  explicit OnePackContent(const std::string& levels) {
+    std::filesystem::create_directories(folder.Path() / "packs");
+    std::filesystem::create_directories(folder.Path() / "levels");
+    folder.Write("packs/packs.json", R"({"packs":[{"packId":"p","levelFile":"levels/p.levels"}]})");
+    folder.Write("packs/catalogue.json", "{}");
+    packFile = folder.Write("levels/p.levels", levels);
+  }
+};
+
+TEST(PackCatalogFileTest, ALevelReadsItsTextFromThePackFileWhenItIsFirstNeeded) {
+  OnePackContent content("first\n{\"rows\":1}\n\nsecond\n{\"rows\":2}\n");
+  std::vector<std::string> problems;  // the empty catalogue.json leaves its roles to empty packs
+  const PackCatalog catalog = PackCatalog::Load(content.folder.Path().string(), problems);
+  ASSERT_NE(catalog.Pack("p"), nullptr);
+  const auto& levels = catalog.Pack("p")->LevelDatas();
   ASSERT_EQ(levels.size(), 2U);
-  EXPECT_EQ(levels[1].Text().data() - levels[0].Text().data(), static_cast<std::ptrdiff_t>(file.find("second")));
-  // A level record keeps the text alive once the split levels are gone.
-  Korb::Pintara::LevelData level(levels[1], "pack", 1);
-  levels.clear();
-  EXPECT_EQ(level.Id(), "second");
-  EXPECT_EQ(level.GridRows(), 2);
+  // The catalogue held no copy: a file rewritten at the same size gives its new text.
+  content.folder.Write("levels/p.levels", "first\n{\"rows\":3}\n\nsecond\n{\"rows\":4}\n");
+  EXPECT_EQ(levels[1]->Id(), "second");
+  EXPECT_EQ(levels[1]->GridRows(), 4);
+  // Once read, a level keeps its text: what happens to the file later does not change it.
+  std::filesystem::remove(content.packFile);
+  EXPECT_EQ(levels[1]->LevelFileText(), "second\n{\"rows\":4}");
+}
+
+TEST(PackCatalogFileTest, AFileThatChangedSizeGivesNoLevelRatherThanAWrongOne) {
+  OnePackContent content("a\n{\"rows\":1}\nb\n{\"rows\":2}\n");
+  std::vector<std::string> problems;
+  const PackCatalog catalog = PackCatalog::Load(content.folder.Path().string(), problems);
+  content.folder.Write("levels/p.levels", "xx\na\n{\"rows\":1}\nb\n{\"rows\":2}\n");  // the stretches moved
+  testing_support::LogCapture log;
+  EXPECT_EQ(catalog.FindLevel("b"), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "changed since the game started"));
+  EXPECT_EQ(catalog.Pack("p")->LevelDatas()[0]->LevelFileText(), "");
 }
 
 TEST(PackCatalogContentTest, EveryShippedLevelIsPlayable) {
