@@ -44,17 +44,19 @@ const std::string& LevelData::LevelFileText() {
 
 void LevelData::ParseId() {
   isIdParsed = true;
-  const std::string_view text = LevelFileText();
+  const std::string& text = LevelFileText();
   const std::size_t lineFeed = text.find('\n');
-  if (lineFeed != std::string_view::npos && lineFeed >= 1) id = std::string(Trim(text.substr(0, lineFeed)));
+  if (lineFeed != std::string::npos && lineFeed >= 1) {
+    id = std::string(Trim(std::string_view(text).substr(0, lineFeed)));
+  }
 }
 
 void LevelData::ParseFile() {
   isFileParsed = true;
-  const std::string_view text = LevelFileText();
+  const std::string& text = LevelFileText();
   const std::size_t lineFeed = text.find('\n');
-  if (lineFeed == std::string_view::npos) return;
-  const engine::json::Node root = engine::json::Node::Parse(Trim(text.substr(lineFeed + 1)));
+  if (lineFeed == std::string::npos) return;
+  const engine::json::Node root = engine::json::Node::Parse(Trim(std::string_view(text).substr(lineFeed + 1)));
   gridRows = root["rows"].AsInt();
   gridCols = root["cols"].AsInt();
   for (const engine::json::Node& row : root["cells"]) {
