@@ -120,13 +120,13 @@ void AddGift(SceneObject& panel, LevelCompletePopup& popup) {
       AddText(*reward, "Text", "+1 Hint", TextStyle::Title, {400, 100}, {0, -100}, Palette::kGold, {0.5f, 0.5f});
   gift.giftContainer = &Group(*reward);
 
-  SceneObject* body = box->AddChild(ui::MakeImage("Body", ui::kWhite, ui::Sprite::Make(Korb::GiftBoxArt::Body(256))));
+  SceneObject* body = box->AddChild(ui::MakeImage("Body", ui::kWhite, Korb::GiftBoxArt::BodySprite(256)));
   ui::Pin(ui::RectOf(*body), {0.5f, 0.0f}, {kBoxSize * 0.86f, kBoxSize * 0.86f * 0.8f}, {0, 0});
   body->GetComponent<ui::Image>()->SetRaycastTarget(false);
   gift.giftBase = &Group(*body);
   SceneObject* lidSlot = box->AddChild(ui::MakeRect("LidSlot"));
   ui::Pin(ui::RectOf(*lidSlot), {0.5f, 0.0f}, {kBoxSize, kBoxSize * 0.6f}, {0, kBoxSize * 0.86f * 0.8f - 40});
-  SceneObject* lid = lidSlot->AddChild(ui::MakeImage("Lid", ui::kWhite, ui::Sprite::Make(Korb::GiftBoxArt::Lid(256))));
+  SceneObject* lid = lidSlot->AddChild(ui::MakeImage("Lid", ui::kWhite, Korb::GiftBoxArt::LidSprite(256)));
   ui::Centre(ui::RectOf(*lid), {kBoxSize, kBoxSize * 0.6f});
   lid->GetComponent<ui::Image>()->SetRaycastTarget(false);
   gift.giftTop = &Group(*lid);

@@ -65,15 +65,15 @@ float Crossed(const std::function<float(Vec2)>& field, Vec2 p) {
 
 std::shared_ptr<engine::ui::Sprite> Draw(const std::function<float(Vec2)>& field, bool on) {
   const int n = Korb::Theme::ThemeArt::kIconPixels;
-  const float scale = 128.0f / static_cast<float>(n);
-  Painter painter(n, n);
-  painter.FillField(
-      [&](Vec2 pixel) {
-        const Vec2 p{pixel.x * scale, pixel.y * scale};
-        return (on ? field(p) : Crossed(field, p)) / scale;
-      },
-      {0, 0, static_cast<float>(n), static_cast<float>(n)}, {1, 1, 1, 1});
-  return engine::ui::Sprite::Make(painter.Take());
+  return engine::ui::Sprite::MakePainted({n, n}, {}, [field, on](Painter& painter) {
+    const float scale = 128.0f / static_cast<float>(n);
+    painter.FillField(
+        [&](Vec2 pixel) {
+          const Vec2 p{pixel.x * scale, pixel.y * scale};
+          return (on ? field(p) : Crossed(field, p)) / scale;
+        },
+        {0, 0, static_cast<float>(n), static_cast<float>(n)}, {1, 1, 1, 1});
+  });
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ using Metrics = BoardArtMetrics;
 constexpr int kCellPixels = 128;
 constexpr platform::Rgba kWhite{1, 1, 1, 1};
 
-BoardArt::SpritePtr Make(Painter& painter) { return engine::ui::Sprite::Make(painter.Take()); }
+// The board's pictures keep no pixels: each is drawn again whenever a texture is made of it.
+BoardArt::SpritePtr Painted(int width, int height, std::function<void(Painter&)> paint) {
+  return engine::ui::Sprite::MakePainted({width, height}, {}, std::move(paint));
+}
 
 enum Side { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8 };
 
@@ -35,24 +38,23 @@ float ArmsDistance(Vec2 p, int sides, float size) {
 // A path piece: arms to the named sides joined by a round disc at the centre (which is also the
 // rounded tip of a stub); a straight piece needs no disc.
 BoardArt::SpritePtr PathPiece(int n, int sides, bool straightThrough) {
-  Painter painter(n, n);
-  const float size = static_cast<float>(n);
-  auto field = [&](Vec2 p) {
-    const float arms = ArmsDistance(p, sides, size);
-    if (straightThrough) return arms;
-    return std::min(arms, Painter::CircleDistance(p, {size * 0.5f, size * 0.5f}, size * Metrics::kPathWidth * 0.5f));
-  };
-  painter.FillField(field, {0, 0, size, size}, kWhite);
-  return Make(painter);
+  return Painted(n, n, [n, sides, straightThrough](Painter& painter) {
+    const float size = static_cast<float>(n);
+    auto field = [&](Vec2 p) {
+      const float arms = ArmsDistance(p, sides, size);
+      if (straightThrough) return arms;
+      return std::min(arms, Painter::CircleDistance(p, {size * 0.5f, size * 0.5f}, size * Metrics::kPathWidth * 0.5f));
+    };
+    painter.FillField(field, {0, 0, size, size}, kWhite);
+  });
 }
 
 // The tutorial's pointing hand: a fist with the index finger up and the thumb along its side,
 // light with a dark outline and a soft shadow so it reads on the dark board and on every line
 // colour. Laid out on a unit-wide box kHandAspect high (y down); `width` pixels wide.
-BoardArt::SpritePtr MakeHand(int width) {
-  const float w = static_cast<float>(width);
+void PaintHand(Painter& painter) {
+  const float w = static_cast<float>(painter.Width());
   const float h = w * BoardArt::kHandAspect;
-  Painter painter(width, static_cast<int>(std::lround(h)));
   auto at = [w](float x, float y) { return Vec2{x * w, y * w}; };
   auto silhouette = [&](Vec2 p) {
     float d = Painter::CapsuleDistance(p, at(0.40f, 0.11f), at(0.40f, 0.62f), w * 0.085f);  // index finger
@@ -78,7 +80,11 @@ BoardArt::SpritePtr MakeHand(int width) {
     painter.FillCapsule(at(x, 0.60f), at(x, 0.70f), w * 0.008f, crease);
   }
   painter.FillCapsule(at(0.34f, 0.985f), at(0.72f, 0.985f), w * 0.010f, crease);
-  return Make(painter);
+}
+
+BoardArt::SpritePtr MakeHand(int width) {
+  const float h = static_cast<float>(width) * BoardArt::kHandAspect;
+  return Painted(width, static_cast<int>(std::lround(h)), PaintHand);
 }
 
 }  // namespace
@@ -99,16 +105,16 @@ BoardArt::EndPoints BoardArt::MakeEndPoints(const DotShape& shape, int pixels, c
   // meeting at a soft edge that would show as a seam.
   const float rimOverlap = size * 0.04f;
   auto dot = [&](int side) {
-    Painter painter(n, n);
-    auto field = [&](Vec2 p) {
-      // The shape is defined on the unit cell; distances scale with the picture.
-      const Vec2 unit{p.x / size, p.y / size};
-      float arms = ArmsDistance(p, side, size);
-      if (silhouette) arms = std::max(arms, -silhouette(unit) * size - rimOverlap);
-      return std::min(shape(unit) * size, arms);
-    };
-    painter.FillField(field, {0, 0, size, size}, kWhite);
-    return Make(painter);
+    return Painted(n, n, [=](Painter& painter) {
+      auto field = [&](Vec2 p) {
+        // The shape is defined on the unit cell; distances scale with the picture.
+        const Vec2 unit{p.x / size, p.y / size};
+        float arms = ArmsDistance(p, side, size);
+        if (silhouette) arms = std::max(arms, -silhouette(unit) * size - rimOverlap);
+        return std::min(shape(unit) * size, arms);
+      };
+      painter.FillField(field, {0, 0, size, size}, kWhite);
+    });
   };
   return EndPoints{dot(0), dot(kTop), dot(kBottom), dot(kLeft), dot(kRight)};
 }
@@ -117,13 +123,10 @@ BoardArt::BoardArt(int cellPixels) {
   const int n = cellPixels;
   const float size = static_cast<float>(n);
   auto solid = [](int width, int height, platform::Rgba color) {
-    Painter painter(width, height);
-    painter.Clear(color);
-    return Make(painter);
+    return Painted(width, height, [color](Painter& painter) { painter.Clear(color); });
   };
   cell = solid(n, n, BoardColors::kCell);
-  {
-    Painter painter(n, n);
+  block = Painted(n, n, [n, size](Painter& painter) {
     const float inset = size * Metrics::kBlockInset;
     const platform::RectF body{inset, inset, size - inset * 2, size - inset * 2};
     painter.FillRoundedRect(body, size * Metrics::kBlockRadius, BoardColors::kBlock);
@@ -138,8 +141,7 @@ BoardArt::BoardArt(int cellPixels) {
           },
           body, hatch);
     }
-    block = Make(painter);
-  }
+  });
   placed = solid(n, n, kWhite);  // tinted by the line colour, with the placed alpha of the view
   const int line = std::max(2, static_cast<int>(std::lround(size * Metrics::kGridLine * 0.5f)));
   gridLineHorizontal = solid(n, line, BoardColors::kGridLine);
@@ -152,9 +154,8 @@ BoardArt::BoardArt(int cellPixels) {
     // the piece that touches the cell.
     const float b = static_cast<float>(border);
     auto corner = [&](Vec2 centre) {
-      Painter painter(border, border);
-      painter.FillCircle(centre, b, BoardColors::kBorder);
-      return Make(painter);
+      return Painted(border, border,
+                     [centre, b](Painter& painter) { painter.FillCircle(centre, b, BoardColors::kBorder); });
     };
     borderTopLeft = corner({b, b});
     borderTopRight = corner({0, b});
@@ -171,17 +172,15 @@ BoardArt::BoardArt(int cellPixels) {
   cornerTopRight = PathPiece(n, kTop | kRight, false);
   cornerBottomLeft = PathPiece(n, kBottom | kLeft, false);
   cornerBottomRight = PathPiece(n, kBottom | kRight, false);
-  {
-    // The drag cursor: a soft disc that fades out towards its rim.
-    Painter painter(n, n);
+  // The drag cursor: a soft disc that fades out towards its rim.
+  cursor = Painted(n, n, [size](Painter& painter) {
     painter.FillField(
         [&](Vec2 p) {
           return Painter::CircleDistance(p, {size * 0.5f, size * 0.5f}, size * 0.48f);
         },
         {0, 0, size, size}, {1, 1, 1, 0.35f});
     painter.FillCircle({size * 0.5f, size * 0.5f}, size * 0.32f, {1, 1, 1, 0.55f});
-    cursor = Make(painter);
-  }
+  });
   hand = MakeHand(n);
 }
 

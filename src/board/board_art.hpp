@@ -1,5 +1,5 @@
 #pragma once
-// The board's pictures, drawn by our own code once per run: the cell ground, blocks, grid lines,
+// The board's pictures, drawn by our own code whenever a texture is made of them: the cell ground, blocks, grid lines,
 // the board outline, the path pieces and the tutorial's pointing hand. Path pieces and end points
 // are white so that a line's colour tints them; pieces of neighbouring cells meet edge to edge at
 // the same width, so a path reads as one rounded stroke. The end points come in the shapes of

@@ -16,14 +16,28 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
+LevelFile::LevelFile(std::shared_ptr<const std::string> text) : length_(text ? text->size() : 0) {
+  if (text) source_ = std::make_shared<const InMemoryLevelText>(std::move(text));
+}
+
+std::optional<std::string> LevelFile::Read() const {
+  if (!source_) return std::nullopt;
+  return source_->Read(offset_, length_);
+}
+
+std::optional<std::string> InMemoryLevelText::Read(std::size_t offset, std::size_t length) const {
+  if (!text_ || offset > text_->size() || length > text_->size() - offset) return std::nullopt;
+  return text_->substr(offset, length);
+}
+
 LevelData::LevelData(LevelFile file, std::string packId, int levelIndex)
     : PackId(std::move(packId)), LevelIndex(levelIndex), levelFile(std::move(file)) {}
 
 const std::string& LevelData::LevelFileText() {
   if (!isTextRead) {
     isTextRead = true;
-    if (levelFile) levelFileText = *levelFile;
-    levelFile.reset();
+    levelFileText = levelFile.Read().value_or(std::string());
+    levelFile = {};
   }
   return levelFileText;
 }

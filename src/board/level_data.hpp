@@ -3,6 +3,7 @@
 // level id, then one JSON object with "rows", "cols", "cells" and "line_coords". The id and the
 // body are parsed independently, each at most once, on first use.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +13,47 @@
 
 namespace Korb::Pintara {
 
-/// The text of one level file as delivered with the game's content.
-using LevelFile = std::shared_ptr<const std::string>;
+/// Where level texts are read from: a text in memory, or a pack's file that is read when a level
+/// needs its text.
+class LevelTextSource {
+ public:
+  virtual ~LevelTextSource() = default;
+  /// `length` characters from `offset`; none when they cannot be read.
+  [[nodiscard]] virtual std::optional<std::string> Read(std::size_t offset, std::size_t length) const = 0;
+};
+
+/// The text of one level file as delivered with the game's content: a stretch of a source that the
+/// pack's levels share, so no level holds a text of its own until it is read.
+class LevelFile {
+ public:
+  LevelFile() = default;
+  /// The whole of `text`, held in memory.
+  LevelFile(std::shared_ptr<const std::string> text);  // NOLINT(google-explicit-constructor): a text is a level file
+  /// `length` characters of `source` from `offset`.
+  LevelFile(std::shared_ptr<const LevelTextSource> source, std::size_t offset, std::size_t length)
+      : source_(std::move(source)), offset_(offset), length_(length) {}
+
+  /// The level's text; none when its source cannot give it.
+  [[nodiscard]] std::optional<std::string> Read() const;
+  [[nodiscard]] std::size_t Offset() const { return offset_; }
+  [[nodiscard]] std::size_t Length() const { return length_; }
+
+ private:
+  std::shared_ptr<const LevelTextSource> source_;
+  std::size_t offset_ = 0;
+  std::size_t length_ = 0;
+};
+
+/// A text in memory as a source (a pack file before it is read from disk again, or a test's levels).
+class InMemoryLevelText final : public LevelTextSource {
+ public:
+  explicit InMemoryLevelText(std::shared_ptr<const std::string> text) : text_(std::move(text)) {}
+  [[nodiscard]] std::optional<std::string> Read(std::size_t offset, std::size_t length) const override;
+  [[nodiscard]] const std::string& Text() const { return *text_; }
+
+ private:
+  std::shared_ptr<const std::string> text_;
+};
 
 class LevelData {
  public:
@@ -27,6 +67,7 @@ class LevelData {
   [[nodiscard]] const std::vector<std::vector<int>>& GridCells();
   /// One solution path per coloured pair, from one end point to the other, in line-index order.
   [[nodiscard]] const std::vector<std::vector<CellPos>>& LinePositions();
+  /// Read from the level file on first use and kept (empty when the file cannot give it).
   [[nodiscard]] const std::string& LevelFileText();
 
   [[nodiscard]] bool IsIdParsed() const { return isIdParsed; }

@@ -49,10 +49,13 @@ std::optional<platform::Vec2> SwitchToRectTransform(engine::ui::LayoutRect& from
 }
 
 std::shared_ptr<engine::ui::Sprite> CreateTexture(int width, int height, platform::Rgba color) {
-  platform::PixelImage picture(std::max(1, width), std::max(1, height));
-  const std::uint8_t rgba[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-  for (std::size_t i = 0; i < picture.rgba.size(); i += 4) std::copy(rgba, rgba + 4, picture.rgba.data() + i);
-  return engine::ui::Sprite::Make(std::move(picture));
+  const platform::SizeI size{std::max(1, width), std::max(1, height)};
+  return engine::ui::Sprite::MakeDrawn(size, [size, color] {
+    platform::PixelImage picture(size.width, size.height);
+    const std::uint8_t rgba[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) std::copy(rgba, rgba + 4, picture.rgba.data() + i);
+    return picture;
+  });
 }
 
 }  // namespace Korb::Utilities

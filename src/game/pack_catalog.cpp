@@ -1,6 +1,11 @@
 #include "game/pack_catalog.hpp"
 
-#include <sstream>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -23,27 +28,69 @@ engine::json::Node ReadJson(const std::string& path, std::vector<std::string>& p
   return node;
 }
 
+// A pack's file, read again for a level's text when the level needs it: the catalogue holds no
+// level text. A file whose size changed since it was split would give the wrong stretches, so it
+// gives none.
+class PackFileText final : public LevelTextSource {
+ public:
+  PackFileText(std::string path, std::uintmax_t size) : path_(std::move(path)), size_(size) {}
+
+  [[nodiscard]] std::optional<std::string> Read(std::size_t offset, std::size_t length) const override {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path_, error);
+    if (error || size != size_) {
+      engine::Log::Error("[PackCatalog] {} changed since the game started; its levels cannot be read", path_);
+      return std::nullopt;
+    }
+    std::ifstream in(path_, std::ios::binary);
+    std::string text(length, '\0');
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(text.data(), static_cast<std::streamsize>(length));
+    if (!in || static_cast<std::size_t>(in.gcount()) != length) {
+      engine::Log::Error("[PackCatalog] cannot read {} bytes at {} of {}", length, offset, path_);
+      return std::nullopt;
+    }
+    return text;
+  }
+
+ private:
+  std::string path_;
+  std::uintmax_t size_;
+};
+
 }  // namespace
 
-std::vector<LevelFile> SplitLevelFile(const std::string& text, const std::string& fileName,
+std::vector<LevelFile> SplitLevelFile(std::string text, const std::string& fileName,
                                       std::vector<std::string>& problems) {
+  const auto shared = std::make_shared<const InMemoryLevelText>(std::make_shared<const std::string>(std::move(text)));
+  const std::string_view all(shared->Text());
+  std::size_t next = 0;
+  // The line at `next` without its line feed, as getline reads it: none at the end of the text.
+  auto line = [&](std::size_t& start, std::size_t& end) {
+    if (next >= all.size()) return false;
+    start = next;
+    const std::size_t feed = all.find('\n', next);
+    end = feed == std::string_view::npos ? all.size() : feed;
+    next = end + 1;
+    return true;
+  };
   std::vector<LevelFile> levels;
-  std::istringstream in(text);
-  std::string idLine;
-  std::string body;
   int lineNumber = 0;
-  while (std::getline(in, idLine)) {
+  std::size_t idStart = 0;
+  std::size_t idEnd = 0;
+  std::size_t bodyStart = 0;
+  std::size_t bodyEnd = 0;
+  while (line(idStart, idEnd)) {
     ++lineNumber;
+    const std::string_view idLine = all.substr(idStart, idEnd - idStart);
     if (idLine.empty() || idLine == "\r") continue;
-    if (!std::getline(in, body)) {
+    if (!line(bodyStart, bodyEnd)) {
       problems.push_back(fmt::format("{}:{}: level id without its level", fileName, lineNumber));
       break;
     }
     ++lineNumber;
-    std::string levelText = idLine;
-    levelText += '\n';
-    levelText += body;
-    levels.push_back(std::make_shared<const std::string>(std::move(levelText)));
+    // The id line, its line feed and the body lie next to each other in the file.
+    levels.emplace_back(shared, idStart, bodyEnd - idStart);
   }
   return levels;
 }
@@ -66,7 +113,9 @@ PackCatalog PackCatalog::Load(const std::string& contentDir, std::vector<std::st
     const std::string file = contentDir + "/" + entry["levelFile"].AsString();
     std::string text;
     if (engine::ReadTextFile(file, text)) {
-      pack->levelFiles = SplitLevelFile(text, file, problems);
+      const auto source = std::make_shared<const PackFileText>(file, text.size());
+      pack->levelFiles = SplitLevelFile(std::move(text), file, problems);
+      for (LevelFile& level : pack->levelFiles) level = LevelFile(source, level.Offset(), level.Length());
     } else {
       problems.push_back(fmt::format("{}: cannot be read (pack {} stays empty)", file, pack->packId));
     }

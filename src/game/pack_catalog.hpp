@@ -2,7 +2,8 @@
 // The authored packs and bundles of the game, read from content/: packs/packs.json lists every pack
 // (id, name, description, unlock rule, level file), packs/catalogue.json says which packs fill
 // which role, and levels/<pack>.levels holds each pack's level files one after another (two lines
-// per level: the id line, then the level's JSON).
+// per level: the id line, then the level's JSON). The catalogue keeps where each level lies in its
+// file, not its text: a level reads its text from the file when it is first needed.
 
 #include <map>
 #include <memory>
@@ -44,7 +45,8 @@ struct PackCatalog {
 [[nodiscard]] LevelCheck CheckPlayableLevel(LevelData& level);
 
 /// Splits a pack file into level texts (id line, line feed, JSON), reporting odd lines in `problems`.
-std::vector<LevelFile> SplitLevelFile(const std::string& text, const std::string& fileName,
+/// The levels are stretches of the one text, held in memory; Load points them at the file instead.
+std::vector<LevelFile> SplitLevelFile(std::string text, const std::string& fileName,
                                       std::vector<std::string>& problems);
 
 }  // namespace Korb::Pintara

@@ -15,12 +15,12 @@ namespace {
 std::shared_ptr<Sprite> SparkSprite() {
   static const std::shared_ptr<Sprite> sprite = [] {
     constexpr int kSize = 64;
-    Painter painter(kSize, kSize);
-    const float c = kSize * 0.5f;
-    // A glow: a faint halo around a brighter core.
-    painter.FillCircle({c, c}, c - 1.0f, {1, 1, 1, 0.35f});
-    painter.FillCircle({c, c}, c * 0.55f, {1, 1, 1, 0.8f});
-    return Sprite::Make(painter.Take());
+    return Sprite::MakePainted({kSize, kSize}, {}, [](Painter& painter) {
+      const float c = kSize * 0.5f;
+      // A glow: a faint halo around a brighter core.
+      painter.FillCircle({c, c}, c - 1.0f, {1, 1, 1, 0.35f});
+      painter.FillCircle({c, c}, c * 0.55f, {1, 1, 1, 0.8f});
+    });
   }();
   return sprite;
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/texture_cache.hpp"
 
+#include <cassert>
+
 #include "engine/ui/sprite.hpp"
 
 namespace engine::ui {
@@ -10,6 +12,17 @@ TextureCache* gLive = nullptr;  // the cache alive now, if any
 std::uint64_t gNextSerial = 1;
 
 }  // namespace
+
+// A drawn sprite's pixels live only for the upload.
+platform::TextureId TextureCache::Upload(const Sprite& sprite, platform::Renderer& renderer) {
+  if (sprite.KeepsPixels()) {
+    const platform::PixelImage& picture = sprite.picture_;
+    return picture.Empty() ? platform::kNoTexture : renderer.CreateTexture(picture);
+  }
+  const platform::PixelImage drawn = sprite.DrawPicture();
+  assert(drawn.width == sprite.Width() && drawn.height == sprite.Height() && "a drawing gives its sprite's size");
+  return drawn.Empty() ? platform::kNoTexture : renderer.CreateTexture(drawn);
+}
 
 TextureCache::TextureCache() : serial_(gNextSerial++) { gLive = this; }
 
@@ -44,7 +57,7 @@ platform::TextureId TextureCache::Get(Sprite& sprite, platform::Renderer& render
     renderer.DestroyTexture(sprite.texture_);
     textures_.erase(sprite.texture_);
   }
-  sprite.texture_ = sprite.picture_.Empty() ? platform::kNoTexture : renderer.CreateTexture(sprite.picture_);
+  sprite.texture_ = Upload(sprite, renderer);
   sprite.textureCache_ = serial_;
   sprite.textureRevision_ = sprite.revision_;
   if (sprite.texture_ != platform::kNoTexture) textures_.insert(sprite.texture_);

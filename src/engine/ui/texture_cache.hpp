@@ -31,6 +31,7 @@ class TextureCache {
   friend class Sprite;
   /// Called by a dying sprite whose texture this cache (identified by `serial`) made.
   static void Forget(std::uint64_t serial, platform::TextureId texture);
+  static platform::TextureId Upload(const Sprite& sprite, platform::Renderer& renderer);
 
   std::uint64_t serial_;
   platform::Renderer* renderer_ = nullptr;

@@ -11,7 +11,8 @@ void RankBadgeArtist::PaintNow(int rank) {
   painted_.resize(sprites.size(), false);
   const auto index = static_cast<std::size_t>(rank);
   if (painted_[index] || sprites[index] == nullptr) return;
-  sprites[index]->SetPicture(RankBadges::Draw(rank));
+  // The badge is drawn when its texture is made, and its pixels are not kept.
+  sprites[index]->SetDrawing({RankBadges::kPixels, RankBadges::kPixels}, [rank] { return RankBadges::Draw(rank); });
   painted_[index] = true;
 }
 

@@ -39,25 +39,25 @@ void FillShadow(Painter& painter, RectF body, float radius, float blur, float al
 ThemeArt::SpritePtr RoundedCard(float radius) {
   const int r = Px(radius);
   const int n = r * 2 + kMiddle;
-  Painter painter(n, n);
-  painter.FillRoundedRect({0, 0, static_cast<float>(n), static_cast<float>(n)}, radius, kWhite);
   const auto border = static_cast<float>(r);
-  return Sprite::Make(painter.Take(), {border, border, border, border});
+  return Sprite::MakePainted({n, n}, {border, border, border, border}, [n, radius](Painter& painter) {
+    painter.FillRoundedRect({0, 0, static_cast<float>(n), static_cast<float>(n)}, radius, kWhite);
+  });
 }
 
 ThemeArt::SpritePtr RoundedOutline(float radius, float width) {
   const int r = Px(radius);
   const int n = r * 2 + kMiddle;
   const auto size = static_cast<float>(n);
-  Painter painter(n, n);
-  painter.FillField(
-      [&](Vec2 p) {
-        const float d = Painter::RoundedRectDistance(p, {0, 0, size, size}, radius);
-        return std::max(d, -(d + width));
-      },
-      {0, 0, size, size}, kWhite);
   const auto border = static_cast<float>(r);
-  return Sprite::Make(painter.Take(), {border, border, border, border});
+  return Sprite::MakePainted({n, n}, {border, border, border, border}, [size, radius, width](Painter& painter) {
+    painter.FillField(
+        [&](Vec2 p) {
+          const float d = Painter::RoundedRectDistance(p, {0, 0, size, size}, radius);
+          return std::max(d, -(d + width));
+        },
+        {0, 0, size, size}, kWhite);
+  });
 }
 
 }  // namespace
@@ -79,33 +79,33 @@ ThemeArt::ThemeArt() {
     const float middle = offset + kMiddle;
     const float body = r * 2 + middle;
     const int n = Px(body + pad * 2);
-    Painter painter(n, n);
-    const RectF rect{pad, pad, body, body};
-    FillShadow(painter, {rect.x, rect.y + offset, rect.w, rect.h}, r, Shadow::kPanelBlur, Shadow::kPanelAlpha);
-    painter.FillRoundedRect(rect, r, kWhite);
     const float side = pad + r;
-    panel = Sprite::Make(painter.Take(), {side, side, side, side + offset});
+    panel = Sprite::MakePainted({n, n}, {side, side, side, side + offset}, [=](Painter& painter) {
+      const RectF rect{pad, pad, body, body};
+      FillShadow(painter, {rect.x, rect.y + offset, rect.w, rect.h}, r, Shadow::kPanelBlur, Shadow::kPanelAlpha);
+      painter.FillRoundedRect(rect, r, kWhite);
+    });
   }
   {
     const float r = Radius::kButton;
     const float lip = Shadow::kButtonLip;
     const int w = Px(r * 2 + kMiddle);
     const int h = Px(r * 2 + lip + kMiddle);
-    Painter painter(w, h);
-    const auto fw = static_cast<float>(w);
-    const auto fh = static_cast<float>(h);
-    painter.FillRoundedRect({0, 0, fw, fh}, r, kLip);
-    painter.FillRoundedRect({0, 0, fw, fh - lip}, r, kWhite);
-    button = Sprite::Make(painter.Take(), {r, r + lip, r, r});
+    button = Sprite::MakePainted({w, h}, {r, r + lip, r, r}, [=](Painter& painter) {
+      const auto fw = static_cast<float>(w);
+      const auto fh = static_cast<float>(h);
+      painter.FillRoundedRect({0, 0, fw, fh}, r, kLip);
+      painter.FillRoundedRect({0, 0, fw, fh - lip}, r, kWhite);
+    });
   }
   {
     const int n = 128;
     const float lip = Shadow::kButtonLip * 0.8f;
     const float radius = (static_cast<float>(n) - lip) * 0.5f;
-    Painter painter(n, n);
-    painter.FillCircle({64, radius + lip}, radius, kLip);
-    painter.FillCircle({64, radius}, radius, kWhite);
-    disc = Sprite::Make(painter.Take());
+    disc = Sprite::MakePainted({n, n}, {}, [=](Painter& painter) {
+      painter.FillCircle({64, radius + lip}, radius, kLip);
+      painter.FillCircle({64, radius}, radius, kWhite);
+    });
   }
   card = RoundedCard(Radius::kMedium);
   cardOutline = RoundedOutline(Radius::kMedium, 4.0f);
@@ -114,21 +114,26 @@ ThemeArt::ThemeArt() {
     const float r = kPillPixels * 0.5f;
     const int w = Px(kPillPixels) + kMiddle;
     const int h = Px(kPillPixels);
-    Painter painter(w, h);
-    painter.FillRoundedRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, r, kWhite);
-    pill = Sprite::Make(painter.Take(), {r, 0, r, 0});
+    pill = Sprite::MakePainted({w, h}, {r, 0, r, 0}, [=](Painter& painter) {
+      painter.FillRoundedRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, r, kWhite);
+    });
   }
   {
     const int n = 128;
-    Painter painter(n, n);
-    FillShadow(painter, {64, 64, 0, 0}, 0, 64, 1.0f);
-    // The shadow routine draws black; a glow is white.
-    platform::PixelImage image = painter.Take();
-    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4)
-      image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
-    glow = Sprite::Make(std::move(image));
+    glow = Sprite::MakeDrawn({n, n}, [] {
+      Painter painter(n, n);
+      FillShadow(painter, {64, 64, 0, 0}, 0, 64, 1.0f);
+      // The shadow routine draws black; a glow is white.
+      platform::PixelImage image = painter.Take();
+      for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+        image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
+      return image;
+    });
   }
-  for (std::size_t i = 0; i < kIconCount; ++i) icons_[i] = Sprite::Make(DrawIcon(static_cast<Icon>(i), kIconPixels));
+  for (std::size_t i = 0; i < kIconCount; ++i) {
+    const auto icon = static_cast<Icon>(i);
+    icons_[i] = Sprite::MakeDrawn({kIconPixels, kIconPixels}, [icon] { return DrawIcon(icon, kIconPixels); });
+  }
 }
 
 }  // namespace Korb::Theme

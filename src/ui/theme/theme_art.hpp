@@ -1,8 +1,8 @@
 #pragma once
-// The interface's pictures, drawn by our own code once per run: the panel with its soft shadow, the
-// button with its lip, the round icon button, cards for rows and cells, the pill of bars and badges,
-// and the icons. Everything is drawn white (shadows black) so an image's colour tints it: one
-// button picture serves the blue primary and the slate secondary buttons alike.
+// The interface's pictures, drawn by our own code whenever a texture is made of them: the panel with its soft shadow,
+// the button with its lip, the round icon button, cards for rows and cells, the pill of bars and badges, and the icons.
+// Everything is drawn white (shadows black) so an image's colour tints it: one button picture serves the blue primary
+// and the slate secondary buttons alike.
 //
 // Sliced pictures are drawn at one pixel per reference unit (pixels per unit 100), so their corners
 // keep the radii of metrics.hpp at any size of the element; icons are drawn large and scaled down.

@@ -18,12 +18,23 @@ constexpr Rgba kBoxDark{0.12f, 0.30f, 0.70f, 1.0f};
 constexpr Rgba kRibbonDark{0.78f, 0.55f, 0.08f, 1.0f};
 constexpr Rgba kShine{1.0f, 1.0f, 1.0f, 0.18f};
 
+platform::SizeI BodySize(int pixels) { return {pixels, static_cast<int>(static_cast<float>(pixels) * 0.8f)}; }
+platform::SizeI LidSize(int pixels) { return {pixels, static_cast<int>(static_cast<float>(pixels) * 0.6f)}; }
+
 }  // namespace
+
+std::shared_ptr<engine::ui::Sprite> GiftBoxArt::BodySprite(int pixels) {
+  return engine::ui::Sprite::MakeDrawn(BodySize(pixels), [pixels] { return Body(pixels); });
+}
+
+std::shared_ptr<engine::ui::Sprite> GiftBoxArt::LidSprite(int pixels) {
+  return engine::ui::Sprite::MakeDrawn(LidSize(pixels), [pixels] { return Lid(pixels); });
+}
 
 platform::PixelImage GiftBoxArt::Body(int pixels) {
   const auto w = static_cast<float>(pixels);
   const float h = w * 0.8f;
-  Painter painter(pixels, static_cast<int>(h));
+  Painter painter(BodySize(pixels).width, BodySize(pixels).height);
   const float inset = w * 0.08f;
   const platform::RectF box{inset, 0.0f, w - 2.0f * inset, h - w * 0.03f};
   painter.FillRoundedRect({box.x, box.y + w * 0.03f, box.w, box.h}, w * 0.06f, {0, 0, 0, 0.35f});
@@ -41,7 +52,7 @@ platform::PixelImage GiftBoxArt::Body(int pixels) {
 platform::PixelImage GiftBoxArt::Lid(int pixels) {
   const auto w = static_cast<float>(pixels);
   const float h = w * 0.6f;
-  Painter painter(pixels, static_cast<int>(h));
+  Painter painter(LidSize(pixels).width, LidSize(pixels).height);
   const float band = w * 0.22f;
   const platform::RectF lid{w * 0.03f, h - band - w * 0.02f, w * 0.94f, band};
   // The bow: two loops and a knot, above the band.

@@ -190,6 +190,8 @@ TEST_F(RankManagerTest, ABadgeIsPaintedWhenItIsFirstHandedToADisplay) {
   ActiveScene().AddRoot(std::move(holder));
   RunFrames(1);
   EXPECT_EQ(ranks->RankSprite(4)->Width(), Korb::Pintara::RankBadges::kPixels);
+  EXPECT_FALSE(ranks->RankSprite(4)->KeepsPixels()) << "drawn for its texture, not kept";
+  EXPECT_EQ(ranks->RankSprite(4)->DrawPicture().height, Korb::Pintara::RankBadges::kPixels);
   EXPECT_EQ(artist.sprites[5]->Width(), 1);  // not shown yet: still the placeholder
   EXPECT_FALSE(artist.AllPainted());
   artist.PaintAll();

@@ -37,7 +37,7 @@ TEST(ThemeArtTest, EveryIconIsDrawnWhollyInsideItsPictureAndNoTwoLookAlike) {
   for (std::size_t i = 0; i < Korb::Theme::kIconCount; ++i) {
     const auto& sprite = art.IconSprite(static_cast<Icon>(i));
     ASSERT_NE(sprite, nullptr) << "icon " << i;
-    const platform::PixelImage& picture = sprite->Picture();
+    const platform::PixelImage picture = sprite->DrawPicture();
     ASSERT_EQ(picture.width, ThemeArt::kIconPixels);
     std::vector<bool> mask = Mask(picture);
     std::size_t covered = 0;
@@ -77,7 +77,7 @@ TEST(ThemeArtTest, EverySlicedPictureHasAUniformMiddleBetweenBordersThatFit) {
     SCOPED_TRACE(name);
     ASSERT_NE(sprite, nullptr);
     const auto& border = sprite->GetBorder();
-    const platform::PixelImage& picture = sprite->Picture();
+    const platform::PixelImage picture = sprite->DrawPicture();
     ASSERT_LT(border.left + border.right, static_cast<float>(picture.width));
     ASSERT_LT(border.top + border.bottom, static_cast<float>(picture.height));
     // Stretching repeats the middle column and row: every column between the borders must be
@@ -104,7 +104,7 @@ TEST(ThemeArtTest, EverySlicedPictureHasAUniformMiddleBetweenBordersThatFit) {
 
 TEST(ThemeArtTest, ThePanelsBodyFillsItsRectangleAndItsShadowLiesOutside) {
   const ThemeArt& art = ThemeArt::Get();
-  const platform::PixelImage& picture = art.panel->Picture();
+  const platform::PixelImage picture = art.panel->DrawPicture();
   const int pad = static_cast<int>(ThemeArt::PanelPad());
   const int mid = picture.height / 2;
   // Halfway up the left edge: the body starts at the pad, fully opaque and white (tintable).
@@ -116,6 +116,29 @@ TEST(ThemeArtTest, ThePanelsBodyFillsItsRectangleAndItsShadowLiesOutside) {
   // The light comes from above: more shadow below the body than above it.
   const int x = picture.width / 2;
   EXPECT_GT(Alpha(picture, x, picture.height - pad + 6), Alpha(picture, x, pad - 6));
+}
+
+TEST(ThemeArtTest, EveryPictureIsDrawnOnDemandAtTheSizeItsSpriteGives) {
+  const ThemeArt& art = ThemeArt::Get();
+  std::vector<std::pair<std::string, ThemeArt::SpritePtr>> sprites{{"panel", art.panel},
+                                                                   {"button", art.button},
+                                                                   {"disc", art.disc},
+                                                                   {"card", art.card},
+                                                                   {"cardOutline", art.cardOutline},
+                                                                   {"cell", art.cell},
+                                                                   {"pill", art.pill},
+                                                                   {"glow", art.glow}};
+  for (std::size_t i = 0; i < Korb::Theme::kIconCount; ++i) {
+    sprites.emplace_back("icon " + std::to_string(i), art.IconSprite(static_cast<Icon>(i)));
+  }
+  for (const auto& [name, sprite] : sprites) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FALSE(sprite->KeepsPixels()) << "its pixels would stay in memory beside its texture";
+    const platform::PixelImage picture = sprite->DrawPicture();
+    EXPECT_EQ(picture.width, sprite->Width());
+    EXPECT_EQ(picture.height, sprite->Height());
+  }
 }
 
 TEST(ThemeBuildersTest, ButtonsAreFingerSizedAndTheirLabelsAndIconsSitOnTheirFace) {
