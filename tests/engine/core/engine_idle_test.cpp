@@ -242,7 +242,7 @@ TEST(EngineWakeTest, WakesFromOtherThreadsWhileEnginesComeAndGo) {
     });
   }
   int ranOut = 0;
-  for (int round = 0; round < 50; ++round) {
+  for (int round = 0; round < 2000; ++round) {
     testing_support::BlockingBackend backend;
     {
       engine::Engine engine(backend);
