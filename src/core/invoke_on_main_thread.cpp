@@ -51,8 +51,12 @@ void InvokeOnMainThread::CreateInstance() {
 void InvokeOnMainThread::Action(MainThreadAction action, std::any arg) {
   if (!action) return;
   Queue& queue = TheQueue();
-  const std::lock_guard guard(queue.lock);
-  queue.calls.push_back({std::move(action), std::move(arg)});
+  {
+    const std::lock_guard guard(queue.lock);
+    queue.calls.push_back({std::move(action), std::move(arg)});
+  }
+  // After the call is in the queue: a loop that wakes finds it.
+  engine::Engine::WakeCurrent();
 }
 
 std::size_t InvokeOnMainThread::Pending() {
@@ -82,6 +86,8 @@ void InvokeOnMainThread::Update() {
     }
   }
 }
+
+bool InvokeOnMainThread::KeepsFramesComing() const { return Registered().Get() == this && Pending() > 0; }
 
 void InvokeOnMainThread::OnDestroy() {
   if (Registered().Get() == this) Registered().Reset();

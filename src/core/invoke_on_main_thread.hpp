@@ -8,6 +8,8 @@
 // being lost. The lock is held only to take one call off the queue, never while a call runs: a call
 // may queue more, and a worker never waits for the main thread's calls to finish.
 //
+// With nothing queued the dispatcher asks for no frames; queueing a call wakes the engine's loop.
+//
 //   Korb::InvokeOnMainThread::CreateInstance();                      // main thread, once
 //   Korb::InvokeOnMainThread::Action([](const std::any& r) { ... }, result);   // any thread
 
@@ -36,6 +38,7 @@ class InvokeOnMainThread : public engine::Component {
 
  protected:
   void Update() override;
+  [[nodiscard]] bool KeepsFramesComing() const override;
   void OnDestroy() override;
 };
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/log/log.hpp"
 
@@ -46,8 +47,11 @@ void Logger::Register() {
   subscription_ = engine::Log::Subscribe([inbox](engine::LogLevel level, const std::string& message) {
     if (level != engine::LogLevel::Error || gWritingOwnLine) return;
     if (const std::shared_ptr<Inbox> open = inbox.lock()) {
-      const std::lock_guard lock(open->mutex);
-      open->errors.push_back(message);
+      {
+        const std::lock_guard lock(open->mutex);
+        open->errors.push_back(message);
+      }
+      engine::Engine::WakeCurrent();
     }
   });
 }
@@ -65,6 +69,11 @@ void Logger::Update() {
     errors.swap(inbox_->errors);
   }
   for (const std::string& error : errors) Append(enableTextColor ? Colored(error, errorColor) : error);
+}
+
+bool Logger::KeepsFramesComing() const {
+  const std::lock_guard lock(inbox_->mutex);
+  return !inbox_->errors.empty();
 }
 
 std::string Logger::Colored(std::string_view text, platform::Rgba color) {

@@ -8,7 +8,8 @@
 // The label shows errors from the whole log (from any thread: they reach it at the next frame)
 // besides its own lines, so it is only as discreet as the log: nothing secret is ever logged. It
 // keeps the last kShownLines lines. Log, LogWarning and LogError belong to the main thread; other
-// threads write to engine::Log.
+// threads write to engine::Log. With no error waiting it asks for no frames; an error logged on
+// another thread wakes the engine's loop.
 
 #include <cstddef>
 #include <memory>
@@ -48,6 +49,7 @@ class Logger : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  [[nodiscard]] bool KeepsFramesComing() const override;
   void OnDestroy() override;
 
  private:

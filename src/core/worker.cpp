@@ -3,6 +3,7 @@
 #include <exception>
 #include <system_error>
 
+#include "engine/core/engine.hpp"
 #include "engine/log/log.hpp"
 
 namespace Korb {
@@ -81,6 +82,8 @@ void Worker::Run() {
   }
   Guarded("Stopping the work", [&] { SetStopped(); });
   finished_.store(true);
+  // Whoever waits for the end on the main thread may be asleep in a loop with nothing due.
+  engine::Engine::WakeCurrent();
 }
 
 void Worker::SetStopped() {

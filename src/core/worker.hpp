@@ -2,7 +2,7 @@
 // Work on a thread of its own: Begin() once, then DoWork() one unit at a time until Stop() is
 // asked, then SetStopped(), which marks the worker stopped and calls OnStopped (on the worker's
 // thread). The stop flags and the progress are the only state shared with the main thread, each
-// behind its lock.
+// behind its lock. A thread that has finished wakes the engine's loop (Engine::WakeCurrent).
 //
 // The worker owns its thread, and whoever owns the worker joins it before letting it go (Join
 // returns once OnStopped has returned): WorkerBehaviour does this before its finished callback and

@@ -54,6 +54,8 @@ void WorkerBehaviour::Update() {
   engine::Destroy(&Object());
 }
 
+bool WorkerBehaviour::KeepsFramesComing() const { return worker_ && (stepped_ || worker_->Finished()); }
+
 void WorkerBehaviour::OnDestroy() {
   if (!worker_) return;
   worker_->Stop();

@@ -7,7 +7,8 @@
 //   Korb::WorkerBehaviour::StartWorker(std::make_shared<LevelPacker>(...),
 //                                      [](const std::shared_ptr<Korb::Worker>& done) { ... });
 //
-// Where no thread can start, the worker is stepped here instead, one unit per frame.
+// Where no thread can start, the worker is stepped here instead, one unit per frame. While its
+// thread works the behaviour asks for no frames: the worker wakes the engine's loop when it ends.
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ class WorkerBehaviour : public engine::Component {
 
  protected:
   void Update() override;
+  [[nodiscard]] bool KeepsFramesComing() const override;
   void OnDestroy() override;
 
  private:

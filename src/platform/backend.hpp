@@ -39,6 +39,14 @@ class Backend {
   /// browser, whose page calls the frames, return at once.
   virtual void WaitForEventUntil(double /*realSeconds*/) {}
 
+  /// Any thread: a WaitForEventUntil under way, or the next one, returns at once. A window pushes an
+  /// event of its own; the headless backend and the browser, which never sleep there, need nothing.
+  virtual void Wake() {}
+
+  /// Whether an event is waiting for PollEvents (a host that skips frames while nothing is due asks
+  /// before it skips one).
+  [[nodiscard]] virtual bool HasEventWaiting() { return true; }
+
   /// How far a notch, rounded corners or the system's bars reach into the output (see
   /// safe_area.hpp). A desktop window and the headless backend are safe all over; a phone's
   /// browser reports what its page measures.

@@ -126,6 +126,7 @@ TEST_F(WorkerFixture, AWorkerWithoutAThreadIsSteppedAUnitAFrame) {
   RunFrames(1);
   EXPECT_TRUE(stepped->begun);
   EXPECT_EQ(stepped->done, 0);
+  EXPECT_LE(engine_->IdleUntil(), backend_->RealSeconds()) << "a stepped worker needs the frames: nothing wakes it";
   RunFrames(3);
   EXPECT_EQ(stepped->done, 3);
   EXPECT_TRUE(called);

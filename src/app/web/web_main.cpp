@@ -29,8 +29,12 @@ struct WebGame {
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<app::GameStatus> status;
 
-  void Frame() {
-    engine->RunFrame();
+  void Frame(bool mustRun) {
+    if (mustRun) {
+      engine->RunFrame();
+    } else if (!engine->RunFrameIfDue()) {
+      return;  // nothing due: the page sleeps to its next animation frame
+    }
     if (!engine->QuitRequested()) return;
     // The page is closing: the quit hooks save, then nothing runs again.
     engine->Shutdown();
@@ -69,6 +73,6 @@ int main() {
   game.engine->Scenes().LoadScene(0);
   game.status = std::make_unique<app::GameStatus>(*game.engine);
   game.backend->SetStatusSource([] { return game.status->Json(); });
-  game.backend->RunFrames([] { game.Frame(); });
+  game.backend->RunFrames([](bool mustRun) { game.Frame(mustRun); });
   return 0;
 }

@@ -22,6 +22,7 @@
 
 #include "engine/core/object_id.hpp"
 #include "engine/routine/routine.hpp"
+#include "engine/time/pending_work.hpp"
 
 namespace engine {
 
@@ -64,8 +65,12 @@ class Component : public std::enable_shared_from_this<Component> {
   /// frame to come at the frame cap. The engine cannot tell what an update watches, so by default
   /// it does, and a still game with such a component runs every frame (drawing only what changed).
   /// A component whose update only reacts to what wakes the loop anyway (input, window events,
-  /// routines, timed calls, tweens) or is idle for now says false, and the loop may sleep.
+  /// routines, timed calls, tweens, Engine::Wake from another thread) or is idle for now says
+  /// false, and the loop may sleep.
   [[nodiscard]] virtual bool KeepsFramesComing() const { return true; }
+  /// For an update that keeps no frames coming but has work again at a moment of game time (a
+  /// timer): that moment, on Time::GameTime's clock; infinity for none. The loop sleeps no longer.
+  [[nodiscard]] virtual double UpdateDueAt() const { return PendingWork::kNever; }
 
   /// Timed calls by name on game time. A repeating call with interval <= 0 runs once.
   void Invoke(std::string name, float delaySeconds, std::function<void()> call);

@@ -1,6 +1,7 @@
 #include "engine/core/engine.hpp"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/input/pointer_sink.hpp"
 #include "engine/log/log.hpp"
@@ -10,12 +11,20 @@
 
 namespace engine {
 namespace {
+// Set and cleared on the main thread under the lock, which other threads hold while they wake the
+// engine: an engine being destroyed is never woken after it is gone.
 Engine* gCurrent = nullptr;
+std::mutex gCurrentLock;
+
+void SetCurrent(Engine* engine) {
+  const std::lock_guard guard(gCurrentLock);
+  gCurrent = engine;
 }
+}  // namespace
 
 Engine::Engine(platform::Backend& backend) : backend_(backend) {
   if (gCurrent != nullptr) Log::Warning("[Engine] A second engine replaces the current one");
-  gCurrent = this;
+  SetCurrent(this);
   routines_ = std::make_unique<RoutineScheduler>(time_, [this] { return backend_.RealSeconds(); });
   invokes_ = std::make_unique<InvokeScheduler>(time_);
   world_ = std::make_unique<World>(*routines_, *invokes_);
@@ -30,10 +39,20 @@ Engine::~Engine() {
   world_.reset();
   routines_.reset();
   invokes_.reset();
-  if (gCurrent == this) gCurrent = nullptr;
+  if (gCurrent == this) SetCurrent(nullptr);
 }
 
 Engine* Engine::Current() { return gCurrent; }
+
+void Engine::WakeCurrent() {
+  const std::lock_guard guard(gCurrentLock);
+  if (gCurrent != nullptr) gCurrent->Wake();
+}
+
+void Engine::Wake() {
+  if (wakeRequested_.exchange(true)) return;  // a frame is due already and the backend was told
+  backend_.Wake();
+}
 
 platform::SizeI Engine::ScreenSize() const { return backend_.GetRenderer().OutputSize(); }
 
@@ -109,6 +128,8 @@ void Engine::Draw() {
 
 void Engine::RunFrame() {
   if (shutDown_) return;
+  // Before any work is looked at: what is queued after this shows in this frame or wakes the next.
+  wakeRequested_.store(false);
   UpdateClocks();
   // Components that came alive since the last frame start before they can hear any input, and
   // those that input or pause hooks brought alive start before the updates.
@@ -139,7 +160,7 @@ void Engine::Run(std::uint64_t maxFrames) {
 
 double Engine::IdleUntil() const {
   const double now = backend_.RealSeconds();
-  if (shutDown_ || quitRequested_ || !events_.empty() || scenes_.HasPendingLoad() ||
+  if (shutDown_ || quitRequested_ || wakeRequested_.load() || !events_.empty() || scenes_.HasPendingLoad() ||
       tween::Manager().ActiveCount() > 0) {
     return now;
   }
@@ -162,6 +183,19 @@ void Engine::WaitWhileIdle() {
   if (until <= before) return;
   backend_.WaitForEventUntil(until);
   idleSeconds_ += std::max(0.0, backend_.RealSeconds() - before);
+}
+
+bool Engine::RunFrameIfDue() {
+  const double now = backend_.RealSeconds();
+  if (IdleUntil() > now && !backend_.HasEventWaiting()) {
+    // Slept since the last skipped call, or since the start of the last frame if that came later
+    // (a frame run outside this call included): the frame that runs next gets one call's delta.
+    idleSeconds_ += std::max(0.0, now - std::max(skippedAt_, lastRealTime_));
+    skippedAt_ = now;
+    return false;
+  }
+  RunFrame();
+  return true;
 }
 
 void Engine::Shutdown() {

@@ -14,7 +14,12 @@
 // time by the time scale) and lets the backend sleep until then or until an event arrives. The
 // time slept counts into game time in full, as the frames it replaces would have (their deltas
 // were never clamped), but into no frame's delta: game time goes on exactly as at the cap.
+//
+// Work that arrives from another thread (a queued main-thread call, a worker that finished, a line
+// logged) is invisible to IdleUntil while the loop sleeps: whoever queues it calls Wake (any
+// thread), which makes the next frame due and ends the backend's wait.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,8 +45,11 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  /// The running engine, or null when none exists (plain unit tests of data code).
+  /// The running engine, or null when none exists (plain unit tests of data code). Main thread.
   [[nodiscard]] static Engine* Current();
+  /// Wake on the running engine, if there is one. Any thread, also while an engine is made or
+  /// destroyed.
+  static void WakeCurrent();
 
   [[nodiscard]] World& GetWorld() { return *world_; }
   [[nodiscard]] SceneManager& Scenes() { return scenes_; }
@@ -62,6 +70,13 @@ class Engine {
   [[nodiscard]] double IdleUntil() const;
   /// Sleeps in the backend until IdleUntil or an event, and books the time slept into game time.
   void WaitWhileIdle();
+  /// Makes the next frame due (IdleUntil is now until a frame has started) and ends a wait in the
+  /// backend. Any thread; calls made while one is pending cost next to nothing.
+  void Wake();
+  /// For a host that calls on its own schedule (the browser's animation frames): runs a frame when
+  /// one is due (IdleUntil has come, an event is waiting, a wake was asked for), else books the
+  /// time since the host's previous call as slept. True when a frame ran.
+  bool RunFrameIfDue();
   void RequestQuit() { quitRequested_ = true; }
   [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
   [[nodiscard]] bool IsPaused() const { return paused_; }
@@ -98,6 +113,8 @@ class Engine {
   platform::Rgba clearColor_{0.0f, 0.0f, 0.0f, 1.0f};
   double lastRealTime_ = 0.0;
   double idleSeconds_ = 0.0;  // slept between frames since the last clock update
+  double skippedAt_ = 0.0;    // RunFrameIfDue's last call that ran no frame
+  std::atomic<bool> wakeRequested_{false};
   bool quitRequested_ = false;
   bool paused_ = false;
   bool shutDown_ = false;

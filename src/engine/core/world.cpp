@@ -244,12 +244,16 @@ void World::AddPendingWork(PendingWork& work) const {
     work.EveryFrame();
     return;
   }
-  const auto keepsFramesComing = [](const HookList& list, bool Component::*skips) {
-    return std::any_of(list.items.begin(), list.items.end(),
-                       [&](const Component* c) { return c->live_ && !(c->*skips) && c->KeepsFramesComing(); });
+  // True when one of the list keeps frames coming; else the list's due times are in `work`.
+  const auto addHooks = [&work](const HookList& list, bool Component::*skips) {
+    for (const Component* c : list.items) {
+      if (!c->live_ || c->*skips) continue;
+      if (c->KeepsFramesComing()) return true;
+      work.AtGameTime(c->UpdateDueAt());
+    }
+    return false;
   };
-  if (keepsFramesComing(updaters_, &Component::skipsUpdate_) ||
-      keepsFramesComing(lateUpdaters_, &Component::skipsLateUpdate_)) {
+  if (addHooks(updaters_, &Component::skipsUpdate_) || addHooks(lateUpdaters_, &Component::skipsLateUpdate_)) {
     work.EveryFrame();
   }
 }

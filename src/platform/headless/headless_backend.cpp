@@ -29,6 +29,8 @@ void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
   }
 }
 
+bool HeadlessBackend::HasEventWaiting() { return !pending_.empty() || (!quitSignalDelivered_ && QuitSignalReceived()); }
+
 void HeadlessBackend::EndFrame(int targetFrameRate) {
   renderer_->SubmitFrame(true);  // every frame drawn, as a window that always presents would
   seconds_ += targetFrameRate > 0 ? 1.0 / targetFrameRate : uncappedFrameSeconds_;

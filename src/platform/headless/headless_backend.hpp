@@ -30,6 +30,7 @@ class HeadlessBackend final : public Backend {
   [[nodiscard]] bool IsHeadless() const override { return true; }
   [[nodiscard]] std::string Name() const override { return "headless"; }
   void PollEvents(std::vector<InputEvent>& out) override;
+  [[nodiscard]] bool HasEventWaiting() override;
   Renderer& GetRenderer() override { return *renderer_; }
   [[nodiscard]] double RealSeconds() const override { return seconds_; }
   void EndFrame(int targetFrameRate) override;

@@ -42,6 +42,16 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, std::string& error) {
   return nullptr;
 }
 
+// The event Wake pushes: it only ends a wait, and PollEvents drops it. SDL hands out user event
+// types for the whole process, so one does for every backend.
+Uint32 WakeEventType() {
+  static const Uint32 type = [] {
+    const Uint32 registered = SDL_RegisterEvents(1);
+    return registered != static_cast<Uint32>(-1) ? registered : static_cast<Uint32>(SDL_USEREVENT);
+  }();
+  return type;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
@@ -72,6 +82,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     SDL_QuitSubSystem(kSubsystems);
     return nullptr;
   }
+  WakeEventType();  // registered here, on the main thread, not first by a waking one
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const std::string name = fmt::format("sdl/{}", info.name != nullptr ? info.name : "unknown");
@@ -117,8 +128,23 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
         event.type == SDL_RENDER_DEVICE_RESET) {
       redrawNeeded_ = true;
     }
+    if (event.type == WakeEventType()) continue;
     translator_->Translate(event, out);
   }
+}
+
+void SdlBackend::Wake() {
+  SDL_Event event{};
+  event.type = WakeEventType();
+  // Thread-safe in SDL, and it ends SDL_WaitEventTimeout in the main thread. A full queue ends
+  // the wait too, so a failed push loses nothing.
+  SDL_PushEvent(&event);
+}
+
+bool SdlBackend::HasEventWaiting() {
+  if (!quitSignalDelivered_ && QuitSignalReceived()) return true;
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
 }
 
 Renderer& SdlBackend::GetRenderer() { return *renderer_; }

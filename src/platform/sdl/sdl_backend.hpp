@@ -7,7 +7,7 @@
 // renderer keeps the frame and compares, see SdlRenderer), and the wait for the next frame is then
 // a plain sleep. Any window event (exposed, resized, shown, restored ...) and a lost render target
 // make the next frame draw and present whatever it holds. Between frames, WaitForEventUntil sleeps
-// in SDL's event wait.
+// in SDL's event wait, which Wake (any thread) ends with an event of the backend's own.
 //
 // SIGINT and SIGTERM are ours, not SDL's (see platform/headless/quit_signals.hpp): they arrive as one
 // Quit event at the next PollEvents, and a program stuck elsewhere still ends within a second.
@@ -56,6 +56,8 @@ class SdlBackend final : public Backend {
   [[nodiscard]] double RealSeconds() const override;
   void EndFrame(int targetFrameRate) override;
   void WaitForEventUntil(double realSeconds) override;
+  void Wake() override;
+  [[nodiscard]] bool HasEventWaiting() override;
   [[nodiscard]] SafeAreaInsets SafeArea() const override { return safeArea_; }
   /// Frames presented so far (frames equal to the one on the screen are not).
   [[nodiscard]] std::uint64_t FramesPresented() const { return framesPresented_; }

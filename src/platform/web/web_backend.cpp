@@ -112,7 +112,7 @@ bool WebBackend::OpenUrl(const std::string& url, std::string& error) {
   return false;
 }
 
-void WebBackend::RunFrames(std::function<void()> frame) {
+void WebBackend::RunFrames(std::function<void(bool mustRun)> frame) {
   frame_ = std::move(frame);
   running_ = true;
   emscripten_set_main_loop_arg([](void* self) { static_cast<WebBackend*>(self)->OnAnimationFrame(); }, this, 0, 0);
@@ -125,11 +125,11 @@ void WebBackend::StopFrames() {
 }
 
 void WebBackend::OnAnimationFrame() {
-  if (running_ && frame_ && gate_.ShouldRun(emscripten_get_now() / 1000.0, targetFrameRate_)) frame_();
+  if (running_ && frame_ && gate_.ShouldRun(emscripten_get_now() / 1000.0, targetFrameRate_)) frame_(false);
 }
 
 void WebBackend::RunFrameNow() {
-  if (running_ && frame_) frame_();
+  if (running_ && frame_) frame_(true);
   lumora_web_store_data_now();
 }
 

@@ -3,7 +3,8 @@
 // a page has. SDL's emscripten drivers give the WebGL 2 renderer, the mouse, touches and keys (Escape
 // is the back key), and a canvas whose pixels follow its CSS box times devicePixelRatio. On top:
 // - the browser owns the loop: RunFrames hands the frames to its animation frames, gated to the
-//   frame cap (AnimationFrameGate), and EndFrame never sleeps;
+//   frame cap (AnimationFrameGate), and EndFrame never sleeps; an animation frame with nothing due
+//   and no event waiting runs no frame (Engine::RunFrameIfDue), the browser's way to sleep;
 // - when the page is hidden or closed one more frame runs at once, so the game's pause and quit
 //   hooks save before the browser freezes the page, and the data folder is stored right after;
 // - the safe area comes from the page's CSS env(safe-area-inset-*) values (index.html);
@@ -42,6 +43,7 @@ class WebBackend final : public Backend {
   /// "web/<renderer>", e.g. "web/opengles2".
   [[nodiscard]] std::string Name() const override;
   void PollEvents(std::vector<InputEvent>& out) override;
+  [[nodiscard]] bool HasEventWaiting() override { return window_->HasEventWaiting(); }
   Renderer& GetRenderer() override { return window_->GetRenderer(); }
   [[nodiscard]] double RealSeconds() const override { return window_->RealSeconds(); }
   /// Shows the frame; the next one comes with a later animation frame.
@@ -52,9 +54,10 @@ class WebBackend final : public Backend {
   /// The game's sounds (see SdlAudio); the engine plays through it.
   [[nodiscard]] SdlAudio& Audio() { return window_->Audio(); }
 
-  /// From now on calls `frame` on the animation frames the frame cap lets through (and once more when
-  /// the page is hidden or closed), for as long as the page lives. Returns at once.
-  void RunFrames(std::function<void()> frame);
+  /// From now on calls `frame(false)` on the animation frames the frame cap lets through, and
+  /// `frame(true)` when the page is hidden or closed (a frame that must run), for as long as the page
+  /// lives. Returns at once.
+  void RunFrames(std::function<void(bool mustRun)> frame);
   /// Stops the frames (after the game has quit).
   void StopFrames();
 
@@ -76,7 +79,7 @@ class WebBackend final : public Backend {
 
   std::unique_ptr<SdlBackend> window_;
   AnimationFrameGate gate_;
-  std::function<void()> frame_;
+  std::function<void(bool)> frame_;
   std::function<std::string()> statusSource_;
   std::string status_;
   int targetFrameRate_ = 60;

@@ -11,10 +11,9 @@ void ObjectSpawner::Start() {
 }
 
 void ObjectSpawner::Update() {
-  timer_ -= engine::Time::DeltaTime();
-  if (timer_ > 0.0f) return;
+  if (engine::Time::GameTime() < nextSpawnAt_) return;
   SpawnObject();
-  timer_ = spawnRate;
+  nextSpawnAt_ = engine::Time::GameTime() + spawnRate;
 }
 
 Korb::SpawnObject* ObjectSpawner::SpawnObject() {

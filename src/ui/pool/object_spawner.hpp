@@ -1,7 +1,8 @@
 #pragma once
 // Hands out copies of a SpawnObject template from a pool of its own, one every `spawnRate` seconds
 // of game time, the first in the first frame. The copies live under the spawner and go back to the
-// pool when they die; the pool makes new ones only when none is free.
+// pool when they die; the pool makes new ones only when none is free. Between spawns the loop may
+// sleep: the spawner declares the next spawn's moment instead of asking for every frame.
 
 #include <memory>
 
@@ -23,12 +24,16 @@ class ObjectSpawner : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  [[nodiscard]] bool KeepsFramesComing() const override { return false; }
+  [[nodiscard]] double UpdateDueAt() const override { return nextSpawnAt_; }
   /// Takes a copy from the pool and tells it it was spawned; null when the template makes none.
   virtual Korb::SpawnObject* SpawnObject();
 
  private:
   std::unique_ptr<ObjectPool> spawnObjectPool_;
-  float timer_ = 0.0f;
+  // On game time, which counts the time the loop slept (no frame's delta does); the first spawn
+  // comes in the first update.
+  double nextSpawnAt_ = 0.0;
 };
 
 }  // namespace Korb

@@ -4,59 +4,36 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "platform/headless/null_renderer.hpp"
+#include "support/sleeping_backend.hpp"
 
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kFrame = 1.0 / 60.0;
 
-// A window-like backend on a clock the test owns: a frame takes 1/60 s, and a wait for events
-// sleeps to its deadline (or to an event the test planned earlier).
-class SleepingBackend final : public platform::Backend {
- public:
-  [[nodiscard]] bool IsHeadless() const override { return false; }
-  [[nodiscard]] std::string Name() const override { return "sleeping"; }
-  void PollEvents(std::vector<platform::InputEvent>& out) override {
-    if (eventAt_ <= seconds_) {
-      out.push_back(platform::InputEvent{.type = platform::InputEvent::Type::KeyDown, .key = platform::KeyCode::Space});
-      eventAt_ = kInfinity;
-    }
-  }
-  platform::Renderer& GetRenderer() override { return renderer_; }
-  [[nodiscard]] double RealSeconds() const override { return seconds_; }
-  void EndFrame(int /*targetFrameRate*/) override { seconds_ += kFrame; }
-  void WaitForEventUntil(double realSeconds) override {
-    waits.push_back(realSeconds);
-    const double until = std::min(realSeconds, eventAt_);
-    if (until != kInfinity && until > seconds_) seconds_ = until;
-  }
-
-  void EventAt(double seconds) { eventAt_ = seconds; }
-  std::vector<double> waits;
-
- private:
-  platform::NullRenderer renderer_{{100, 100}};
-  double seconds_ = 0.0;
-  double eventAt_ = kInfinity;
-};
+using testing_support::SleepingBackend;
 
 class Probe : public engine::Component {
  public:
   std::function<void(Probe&)> onStart;
   std::function<void()> onUpdate;
   bool keepsFrames = true;
+  double dueAt = kInfinity;
   [[nodiscard]] bool KeepsFramesComing() const override { return keepsFrames; }
+  [[nodiscard]] double UpdateDueAt() const override { return dueAt; }
   float scale = 1.0f;
 
   engine::Routine WaitGame(double seconds, std::function<void()> then) {
@@ -136,7 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
         PendingCase{"timed_call_now", 1.0f, [](Probe& p) { p.Invoke("now", 0.0f, [] {}); }, 0.0},
         PendingCase{"frame_wait", 1.0f, [](Probe& p) { p.StartRoutine(p.EveryFrame()); }, 0.0},
         PendingCase{"tween", 1.0f, [](Probe& p) { engine::tween::Manager().To(p, p.scale, 2.0f, 1.0f); }, 0.0},
-        PendingCase{"update_that_keeps_frames", 1.0f, [](Probe& p) { p.keepsFrames = true; }, 0.0}),
+        PendingCase{"update_that_keeps_frames", 1.0f, [](Probe& p) { p.keepsFrames = true; }, 0.0},
+        PendingCase{"update_due", 1.0f, [](Probe& p) { p.dueAt = engine::Time::GameTime() + 2.0; }, 2.0},
+        PendingCase{"update_due_at_half_speed", 0.5f, [](Probe& p) { p.dueAt = engine::Time::GameTime() + 2.0; }, 4.0},
+        PendingCase{"update_due_and_a_sooner_timed_call", 1.0f,
+                    [](Probe& p) {
+                      p.dueAt = engine::Time::GameTime() + 2.0;
+                      p.Invoke("soon", 1.0f, [] {});
+                    },
+                    1.0}),
     [](const ::testing::TestParamInfo<PendingCase>& param) { return std::string(param.param.name); });
 
 TEST_F(EngineIdleTest, TheLoopSleepsToTheDueTimeAndGameTimeKeepsItsPace) {
@@ -175,6 +160,101 @@ TEST_F(EngineIdleTest, AnEventEndsTheSleepAndItsFrameRunsAtOnce) {
   ASSERT_EQ(updates.size(), 1u) << "the key press was not seen in the frame after the sleep";
   EXPECT_NEAR(updates.front(), 0.75, 1e-9);
   EXPECT_NEAR(engine::Time::GameTime(), 0.75, 1e-4);
+}
+
+// Work queued on another thread is invisible to IdleUntil: the thread wakes the engine, which makes
+// the next frame due (once a frame has started it is not any more) and tells the backend, once
+// however many wakes come before that frame.
+TEST_F(EngineIdleTest, AWakeFromAnotherThreadMakesTheNextFrameDueAndTellsTheBackendOnce) {
+  AddProbe([](Probe&) {}).keepsFrames = false;
+  engine_->RunFrame();
+  ASSERT_EQ(engine_->IdleUntil(), kInfinity);
+  std::thread([] {
+    engine::Engine::WakeCurrent();
+    engine::Engine::WakeCurrent();
+  }).join();
+  EXPECT_LE(engine_->IdleUntil(), backend_.RealSeconds());
+  EXPECT_EQ(backend_.wakes, 1);
+  engine_->WaitWhileIdle();
+  EXPECT_TRUE(backend_.waits.empty()) << "the loop slept with a frame due";
+  engine_->RunFrame();
+  EXPECT_EQ(engine_->IdleUntil(), kInfinity) << "the wake was spent by the frame";
+  engine_->Wake();
+  EXPECT_EQ(backend_.wakes, 2) << "a wake after the frame tells the backend again";
+}
+
+// The browser calls on its own schedule: a call with nothing due runs no frame, and the calls it
+// skipped count as slept, so the frame that finally runs gets one call's delta and game time keeps
+// pace with real time. A wake or a waiting event makes the next call run.
+TEST_F(EngineIdleTest, RunFrameIfDueSkipsCallsWithNothingDueAndKeepsGameTimeOnPace) {
+  int frames = 0;
+  double resumedAt = -1.0;
+  float resumedDelta = -1.0f;
+  Probe& probe = AddProbe([&](Probe& p) {
+    p.StartRoutine(p.WaitGame(1.0, [&] {
+      resumedAt = engine::Time::GameTime();
+      resumedDelta = engine::Time::DeltaTime();
+    }));
+  });
+  probe.keepsFrames = false;
+  probe.onUpdate = [&] { ++frames; };
+  engine_->RunFrame();
+  for (int call = 0; call < 200 && resumedAt < 0.0; ++call) {
+    if (!engine_->RunFrameIfDue()) backend_.Advance(kFrame);
+  }
+  EXPECT_EQ(frames, 2) << "frames ran while nothing was due";
+  EXPECT_GE(resumedAt, 1.0);
+  EXPECT_LT(resumedAt, 1.0 + 2 * kFrame);
+  EXPECT_NEAR(resumedDelta, kFrame, 1e-4);
+  EXPECT_NEAR(engine::Time::GameTime(), engine::Time::UnscaledTime(), 1e-4) << "game time lost pace with real time";
+
+  EXPECT_FALSE(engine_->RunFrameIfDue());
+  engine_->Wake();
+  EXPECT_TRUE(engine_->RunFrameIfDue());
+  EXPECT_FALSE(engine_->RunFrameIfDue());
+  backend_.EventAt(backend_.RealSeconds());
+  EXPECT_TRUE(engine_->RunFrameIfDue());
+}
+
+// A wait for ever in a backend that really blocks ends when another thread wakes the engine.
+TEST(EngineWakeTest, AWakeFromAnotherThreadEndsAWaitForEver) {
+  testing_support::BlockingBackend backend;
+  engine::Engine engine(backend);
+  engine.RunFrame();
+  ASSERT_EQ(engine.IdleUntil(), kInfinity);
+  std::thread waker([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // most likely into the wait
+    engine::Engine::WakeCurrent();
+  });
+  engine.WaitWhileIdle();
+  waker.join();
+  EXPECT_EQ(backend.WaitsRanOut(), 0) << "the wait ran out: the wake never reached it";
+}
+
+// Threads that wake whatever engine runs while engines are made and destroyed: a wake never
+// reaches an engine that is gone (the address sanitizer build sees it if one does).
+TEST(EngineWakeTest, WakesFromOtherThreadsWhileEnginesComeAndGo) {
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> wakers;
+  for (int i = 0; i < 4; ++i) {
+    wakers.emplace_back([&stop] {
+      while (!stop.load()) engine::Engine::WakeCurrent();
+    });
+  }
+  int ranOut = 0;
+  for (int round = 0; round < 2000; ++round) {
+    testing_support::BlockingBackend backend;
+    {
+      engine::Engine engine(backend);
+      engine.RunFrame();
+      engine.WaitWhileIdle();
+      engine.RunFrame();
+    }
+    ranOut += backend.WaitsRanOut();
+  }
+  stop = true;
+  for (std::thread& waker : wakers) waker.join();
+  EXPECT_EQ(ranOut, 0);
 }
 
 }  // namespace

@@ -9,14 +9,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/core/engine.hpp"
 #include "platform/drawing_helpers.hpp"
 #include "platform/headless/quit_signals.hpp"
 
@@ -180,6 +186,42 @@ TEST_F(SdlBackendTest, QuitSignalBecomesOneQuitEvent) {
   };
   EXPECT_EQ(quits(first), 1) << Describe(first);
   EXPECT_EQ(quits(second), 0) << Describe(second);
+}
+
+// A loop asleep with nothing due (a wait for ever in SDL's event wait) ends its wait when another
+// thread wakes the engine. A watchdog ends the wait with an event of its own after ten seconds, so
+// a lost wake fails the test instead of hanging it.
+TEST_F(SdlBackendTest, AWakeFromAnotherThreadEndsAWaitForEver) {
+  backend_->LeaveAudioClosed();
+  engine::Engine engine(*backend_);
+  for (int frame = 0; frame < 10 && engine.IdleUntil() != std::numeric_limits<double>::infinity(); ++frame) {
+    engine.RunFrame();
+  }
+  ASSERT_EQ(engine.IdleUntil(), std::numeric_limits<double>::infinity());
+  std::mutex lock;
+  std::condition_variable ended;
+  bool waitEnded = false;
+  bool watchdogFired = false;
+  std::thread watchdog([&] {
+    std::unique_lock guard(lock);
+    if (ended.wait_for(guard, std::chrono::seconds(10), [&] { return waitEnded; })) return;
+    watchdogFired = true;
+    SDL_Event key = Key(SDL_KEYDOWN, SDLK_SPACE);
+    SDL_PushEvent(&key);
+  });
+  std::thread waker([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // most likely into the wait
+    engine::Engine::WakeCurrent();
+  });
+  engine.WaitWhileIdle();
+  {
+    const std::lock_guard guard(lock);
+    waitEnded = true;
+  }
+  ended.notify_all();
+  watchdog.join();
+  waker.join();
+  EXPECT_FALSE(watchdogFired) << "the wake never ended SDL's wait";
 }
 
 TEST(SdlBackendCreate, RejectsAnEmptyWindow) {
