@@ -300,6 +300,7 @@ class GameGrid : public engine::Component,
   std::vector<std::size_t> changedLines;
   bool redrawAllDue = true;    // the views or the lines were replaced: the records above mean nothing
   bool partialRedraw = false;  // DrawLineEndPoint and DrawLineSegment write only to marked cells
+  bool redrawing = false;      // inside RedrawAllCells or DrawLines
 
   std::string movesText;
   std::string linesText;

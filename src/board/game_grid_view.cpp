@@ -110,7 +110,9 @@ void GameGrid::RedrawAllCells() {
   // The views settle on their final state once, at the end.
   ForEachView([](GridCell& view) { view.BeginBatch(); });
   ResetGridCells();
+  redrawing = true;
   DrawAllLines();
+  redrawing = false;
   ForEachView([](GridCell& view) { view.EndBatch(); });
   const PlacedLine* active = ActivePlacedLine();
   drawnLines.resize(placedLines.size());
@@ -149,12 +151,14 @@ void GameGrid::DrawLines() {
       ClearLineSegment(cell);
     }
     partialRedraw = true;
+    redrawing = true;
     if (active != nullptr && lineInRedraw[static_cast<std::size_t>(activeLineIndex)] != 0)
       DrawLine(*ActivePlacedLine());
     for (std::size_t i = 0; i < placedLines.size(); ++i) {
       if (lineInRedraw[i] != 0 && &placedLines[i] != active) DrawLine(placedLines[i]);
     }
     partialRedraw = false;
+    redrawing = false;
     for (const CellPos& pos : redrawCells) {
       redrawMark[CellIndex(pos)] = 0;
       if (GridCell* view =
@@ -215,7 +219,12 @@ void GameGrid::MarkCellForRedraw(const CellPos& pos) {
 }
 
 void GameGrid::NoteDrawnBy(const CellPos& pos, const PlacedLine& line) {
-  const auto index = static_cast<int>(&line - placedLines.data());
+  const int index = line.lineIndex;
+  if (!redrawing || index < 0 || index >= static_cast<int>(placedLines.size()) ||
+      &placedLines[static_cast<std::size_t>(index)] != &line) {
+    redrawAllDue = true;  // drawn outside a redraw, or not one of the board's lines: the records no longer hold
+    return;
+  }
   std::vector<int>& lines = drawnBy[CellIndex(pos)];
   if (lines.empty() || lines.back() != index) lines.push_back(index);
 }
