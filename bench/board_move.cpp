@@ -1,5 +1,5 @@
-// The board's hot paths: one pointer move into a new cell (the drawing rules plus the redraw of
-// every cell view), and whole headless frames of the board scene, idle and while drawing, on a
+// The board's hot paths: one pointer move into a new cell (the drawing rules plus the redraw of the
+// cell views that changed), and whole headless frames of the board scene, idle and while drawing, on a
 // 14 x 14 level from the game and on 28 x 28 and 40 x 40 boards of short U-shaped lines (the big
 // boards show what a frame costs per cell).
 

@@ -2,8 +2,8 @@
 // file, a zero byte, a saved board (JSON), a zero byte, then gestures three bytes each (kind, row,
 // column; rows and columns may fall off the board). Two pointers take part, so a second finger
 // presses, drags and lifts in the middle of a gesture; undo, reset and hints come in between. After every step the
-// board's own bookkeeping must hold, above all that no cell is on two lines; any crash, sanitizer report or broken
-// invariant aborts, so the fuzzer reports it.
+// board's own bookkeeping must hold, above all that no cell is on two lines, and the cells a redraw refreshed must be
+// what a redraw of every cell draws; any crash, sanitizer report or broken invariant aborts, so the fuzzer reports it.
 
 #include <charconv>
 #include <cstdint>
@@ -11,10 +11,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "board/board_builder.hpp"
 #include "board/game_grid.hpp"
+#include "board/grid_cell.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/json/json.hpp"
 #include "engine/log/log.hpp"
@@ -97,6 +100,30 @@ void CheckInvariants(const GameGrid& grid) {
   }
 }
 
+// What the cell views show and the occupancy, cell by cell.
+std::vector<std::tuple<const void*, bool, platform::Rgba>> Shown(const GameGrid& grid) {
+  std::vector<std::tuple<const void*, bool, platform::Rgba>> shown;
+  for (const auto& row : grid.grid) {
+    for (const auto& cell : row) {
+      shown.emplace_back(cell.lineCell.get(), false, platform::Rgba{});
+      const Korb::Pintara::GridCell* view = cell.gridCell.Get();
+      if (view == nullptr) continue;
+      std::vector<engine::ui::Image*> images = view->AllLineSegements();
+      images.push_back(view->placed.Get());
+      for (const engine::ui::Image* image : images) shown.emplace_back(image, image->Enabled(), image->Color());
+    }
+  }
+  return shown;
+}
+
+// A redraw refreshes only the cells that can have changed: clearing and redrawing every cell must not
+// change what the board shows. Checked after whole gestures, so the drags in between build on one another.
+void CheckRefreshIsFull(GameGrid& grid) {
+  const auto refreshed = Shown(grid);
+  grid.RedrawAllCells();
+  Check(refreshed == Shown(grid));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -161,10 +188,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     CheckInvariants(grid);
+    const unsigned kind = static_cast<unsigned char>(gestures[i]) % 9;
+    if (kind != 0 && kind != 1 && kind != 3 && kind != 4) CheckRefreshIsFull(grid);
   }
   grid.HandlePointerUp(0, {0, 0});
   grid.HandlePointerUp(1, {0, 0});
   CheckInvariants(grid);
+  CheckRefreshIsFull(grid);
   // The board keeps this input's records until the next level replaces them; the frame runs the
   // victory routine of a solved board, which reads them.
   board.engine->RunFrame();

@@ -79,11 +79,16 @@ class GameGrid : public engine::Component,
   void ClearLineCuts();
   void CheckForLineConnections();
 
-  // Layout and redraw; every redraw rebuilds the occupancy of every cell.
+  // Layout and redraw.
   /// Once, when the game manager is created: the pool of cell views, 9 made up front.
   void Initialize();
   void SetupGrid_MainLevels(LevelData& levelData);
+  /// Brings the cell views and the occupancy up to date with the lines. Only the cells of lines that
+  /// would draw differently than at the last redraw (and the cells the drawing rules emptied since)
+  /// are redrawn, together with every line that draws in them; the result is what RedrawAllCells gives.
   void DrawLines();
+  /// Clears and redraws every cell view and rebuilds the occupancy of every cell.
+  void RedrawAllCells();
   void DrawLine(PlacedLine& placedLine);
   void DrawLineEndPoint(PlacedLine& placedLine, LineCell& endCell, LineCell* lineSegmentCell, bool drawPlacedImages);
   void DrawLineSegment(PlacedLine& placedLine, int segmentIndex, bool drawPlacedImages);
@@ -244,6 +249,13 @@ class GameGrid : public engine::Component,
   void ReturnCellViewsToPool();
   template <typename Visit>
   void ForEachView(Visit visit);
+  void DrawAllLines();
+  [[nodiscard]] std::size_t CellIndex(const CellPos& pos) const;
+  [[nodiscard]] std::size_t BoardCellCount() const;
+  /// Whether the redraw in progress writes to this (on-board) cell.
+  [[nodiscard]] bool DrawsInCell(const CellPos& pos) const;
+  void MarkCellForRedraw(const CellPos& pos);
+  void NoteDrawnBy(const CellPos& pos, const PlacedLine& line);
   void ApplySelectedShape(GridCell& view);
   [[nodiscard]] float CellPixelsOnScreen();
   void OnGestureStartedOnLine(platform::Vec2 screenPosition);
@@ -262,6 +274,33 @@ class GameGrid : public engine::Component,
     bool firstConnected = false;
     bool secondConnected = false;
   };
+
+  // What the last redraw drew of one line. The cells are held so that no new cell can take the address
+  // of one drawn before; the cut flag is copied because it changes in place.
+  struct DrawnCell {
+    std::shared_ptr<LineCell> cell;
+    CellPos pos;
+    bool cut = false;
+  };
+  struct DrawnLine {
+    std::vector<DrawnCell> cells;
+    bool firstConnected = false;
+    bool secondConnected = false;
+    bool active = false;
+    platform::Rgba color{};
+  };
+  [[nodiscard]] bool DrawsAsDrawn(const PlacedLine& line, const DrawnLine& drawn, bool active) const;
+  void RememberDrawn(const PlacedLine& line, DrawnLine& drawn, bool active) const;
+
+  std::vector<DrawnLine> drawnLines;
+  std::vector<std::vector<int>> drawnBy;  // per board cell (row-major): the placedLines that drew there last
+  std::vector<std::uint8_t> redrawMark;   // per board cell: to be redrawn by the next DrawLines
+  std::vector<CellPos> redrawCells;       // the marked cells
+  std::vector<std::uint8_t> lineInRedraw;
+  std::vector<std::size_t> changedLines;
+  bool redrawAllDue = true;    // the views or the lines were replaced: the records above mean nothing
+  bool partialRedraw = false;  // DrawLineEndPoint and DrawLineSegment write only to marked cells
+  bool redrawing = false;      // inside RedrawAllCells or DrawLines
 
   std::string movesText;
   std::string linesText;

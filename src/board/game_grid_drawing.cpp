@@ -296,8 +296,10 @@ void GameGrid::ClearUnconnectedOrShortestPath(LineCell& lineCell, bool clearLine
   const int first = std::max(1, clearLineCellAlso ? index : index + 1);
   while (first < line.Count() - 1) {
     const CellPos removed = line.lineSegments[static_cast<std::size_t>(first)]->cellPos;
-    if (IsOnBoard(removed))
+    if (IsOnBoard(removed)) {
       grid[static_cast<std::size_t>(removed.row())][static_cast<std::size_t>(removed.col())].lineCell.reset();
+      MarkCellForRedraw(removed);  // another line may draw there again
+    }
     line.RemoveLineSegmentAt(first);
   }
 }

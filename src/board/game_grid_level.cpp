@@ -70,6 +70,7 @@ void GameGrid::SetupLevel(std::shared_ptr<LevelData> levelData, std::shared_ptr<
 
 void GameGrid::SetupLines(LevelData& levelData) {
   placedLines.clear();
+  redrawAllDue = true;
   solutionOfLine.clear();
   totalBlankCells = 0;
   const auto& solutions = levelData.LinePositions();

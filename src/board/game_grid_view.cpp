@@ -27,6 +27,7 @@ void GameGrid::ReturnCellViewsToPool() {
 
 void GameGrid::SetupGrid_MainLevels(LevelData& levelData) {
   grid.clear();
+  redrawAllDue = true;
   currentCellSize = 0.0f;  // no board is laid out: no position maps to a cell
   const int rows = levelData.GridRows();
   const int cols = levelData.GridCols();
@@ -99,16 +100,133 @@ float GameGrid::CellPixelsOnScreen() {
 // ---------------------------------------------------------------------------------------------
 // Redraw
 
-void GameGrid::DrawLines() {
+void GameGrid::RedrawAllCells() {
+  const std::size_t cells = BoardCellCount();
+  drawnBy.resize(cells);
+  for (std::vector<int>& lines : drawnBy) lines.clear();
+  redrawMark.assign(cells, 0);
+  redrawCells.clear();
+  partialRedraw = false;
   // The views settle on their final state once, at the end.
   ForEachView([](GridCell& view) { view.BeginBatch(); });
   ResetGridCells();
+  redrawing = true;
+  DrawAllLines();
+  redrawing = false;
+  ForEachView([](GridCell& view) { view.EndBatch(); });
+  const PlacedLine* active = ActivePlacedLine();
+  drawnLines.resize(placedLines.size());
+  for (std::size_t i = 0; i < placedLines.size(); ++i)
+    RememberDrawn(placedLines[i], drawnLines[i], &placedLines[i] == active);
+  redrawAllDue = false;
+}
+
+void GameGrid::DrawLines() {
+  if (redrawAllDue || drawnLines.size() != placedLines.size() || drawnBy.size() != BoardCellCount()) {
+    RedrawAllCells();
+    return;
+  }
+  // A cell shows what the lines drawn there leave in it, in drawing order. So the cells of every line
+  // that draws differently now, where it was and where it is, are cleared and every line that draws
+  // in one of them draws again, in the same order, into those cells alone.
+  const PlacedLine* active = ActivePlacedLine();
+  changedLines.clear();
+  for (std::size_t i = 0; i < placedLines.size(); ++i) {
+    const PlacedLine& line = placedLines[i];
+    const DrawnLine& drawn = drawnLines[i];
+    if (DrawsAsDrawn(line, drawn, &line == active)) continue;
+    changedLines.push_back(i);
+    for (const DrawnCell& was : drawn.cells) MarkCellForRedraw(was.pos);
+    for (const auto& cell : line.lineSegments) MarkCellForRedraw(cell->cellPos);
+  }
+  if (!redrawCells.empty()) {
+    lineInRedraw.assign(placedLines.size(), 0);
+    for (std::size_t i : changedLines) lineInRedraw[i] = 1;
+    for (const CellPos& pos : redrawCells) {
+      std::vector<int>& drawers = drawnBy[CellIndex(pos)];
+      for (int line : drawers) lineInRedraw[static_cast<std::size_t>(line)] = 1;
+      drawers.clear();
+      Cell& cell = grid[static_cast<std::size_t>(pos.row())][static_cast<std::size_t>(pos.col())];
+      if (GridCell* view = cell.gridCell.Get()) view->BeginBatch();
+      ClearLineSegment(cell);
+    }
+    partialRedraw = true;
+    redrawing = true;
+    if (active != nullptr && lineInRedraw[static_cast<std::size_t>(activeLineIndex)] != 0)
+      DrawLine(*ActivePlacedLine());
+    for (std::size_t i = 0; i < placedLines.size(); ++i) {
+      if (lineInRedraw[i] != 0 && &placedLines[i] != active) DrawLine(placedLines[i]);
+    }
+    partialRedraw = false;
+    redrawing = false;
+    for (const CellPos& pos : redrawCells) {
+      redrawMark[CellIndex(pos)] = 0;
+      if (GridCell* view =
+              grid[static_cast<std::size_t>(pos.row())][static_cast<std::size_t>(pos.col())].gridCell.Get())
+        view->EndBatch();
+    }
+    redrawCells.clear();
+  }
+  for (std::size_t i : changedLines) RememberDrawn(placedLines[i], drawnLines[i], &placedLines[i] == active);
+}
+
+void GameGrid::DrawAllLines() {
   PlacedLine* active = ActivePlacedLine();
   if (active != nullptr) DrawLine(*active);
   for (PlacedLine& line : placedLines) {
     if (&line != active) DrawLine(line);
   }
-  ForEachView([](GridCell& view) { view.EndBatch(); });
+}
+
+bool GameGrid::DrawsAsDrawn(const PlacedLine& line, const DrawnLine& drawn, bool active) const {
+  if (drawn.active != active || drawn.firstConnected != line.EndCell1().isEndConnected ||
+      drawn.secondConnected != line.EndCell2().isEndConnected || !(drawn.color == GetLineColor(line.lineIndex)) ||
+      drawn.cells.size() != line.lineSegments.size()) {
+    return false;
+  }
+  for (std::size_t k = 0; k < drawn.cells.size(); ++k) {
+    const DrawnCell& was = drawn.cells[k];
+    const LineCell* now = line.lineSegments[k].get();
+    if (was.cell.get() != now || was.cut != now->isCut || was.pos != now->cellPos) return false;
+  }
+  return true;
+}
+
+void GameGrid::RememberDrawn(const PlacedLine& line, DrawnLine& drawn, bool active) const {
+  drawn.cells.clear();
+  drawn.cells.reserve(line.lineSegments.size());
+  for (const auto& cell : line.lineSegments) drawn.cells.push_back({cell, cell->cellPos, cell->isCut});
+  drawn.firstConnected = line.EndCell1().isEndConnected;
+  drawn.secondConnected = line.EndCell2().isEndConnected;
+  drawn.active = active;
+  drawn.color = GetLineColor(line.lineIndex);
+}
+
+std::size_t GameGrid::BoardCellCount() const { return grid.empty() ? 0 : grid.size() * grid.front().size(); }
+
+std::size_t GameGrid::CellIndex(const CellPos& pos) const {
+  return static_cast<std::size_t>(pos.row()) * grid.front().size() + static_cast<std::size_t>(pos.col());
+}
+
+bool GameGrid::DrawsInCell(const CellPos& pos) const { return !partialRedraw || redrawMark[CellIndex(pos)] != 0; }
+
+void GameGrid::MarkCellForRedraw(const CellPos& pos) {
+  if (redrawAllDue || !IsOnBoard(pos) || redrawMark.size() != BoardCellCount()) return;
+  std::uint8_t& mark = redrawMark[CellIndex(pos)];
+  if (mark != 0) return;
+  mark = 1;
+  redrawCells.push_back(pos);
+}
+
+void GameGrid::NoteDrawnBy(const CellPos& pos, const PlacedLine& line) {
+  const int index = line.lineIndex;
+  if (!redrawing || index < 0 || index >= static_cast<int>(placedLines.size()) ||
+      &placedLines[static_cast<std::size_t>(index)] != &line) {
+    redrawAllDue = true;  // drawn outside a redraw, or not one of the board's lines: the records no longer hold
+    return;
+  }
+  std::vector<int>& lines = drawnBy[CellIndex(pos)];
+  if (lines.empty() || lines.back() != index) lines.push_back(index);
 }
 
 template <typename Visit>
@@ -134,7 +252,8 @@ void GameGrid::DrawLineEndPoint(PlacedLine& placedLine, LineCell& endCell, LineC
   const ConnectedDirection d = neighbour != nullptr && endCell.isEndConnected && !neighbour->isCut
                                    ? GetConnectionDirection(endCell.cellPos, neighbour->cellPos)
                                    : ConnectedDirection::None;
-  if (!IsOnBoard(endCell.cellPos)) return;
+  if (!IsOnBoard(endCell.cellPos) || !DrawsInCell(endCell.cellPos)) return;
+  NoteDrawnBy(endCell.cellPos, placedLine);
   Cell& cell = grid[static_cast<std::size_t>(endCell.cellPos.row())][static_cast<std::size_t>(endCell.cellPos.col())];
   cell.lineCell = placedLine.lineSegments.front().get() == &endCell ? placedLine.lineSegments.front()
                                                                     : placedLine.lineSegments.back();
@@ -149,7 +268,8 @@ void GameGrid::DrawLineEndPoint(PlacedLine& placedLine, LineCell& endCell, LineC
 
 void GameGrid::DrawLineSegment(PlacedLine& placedLine, int segmentIndex, bool drawPlaced) {
   const std::shared_ptr<LineCell>& segment = placedLine.lineSegments[static_cast<std::size_t>(segmentIndex)];
-  if (!IsOnBoard(segment->cellPos)) return;
+  if (!IsOnBoard(segment->cellPos) || !DrawsInCell(segment->cellPos)) return;
+  NoteDrawnBy(segment->cellPos, placedLine);
   Cell& cell = grid[static_cast<std::size_t>(segment->cellPos.row())][static_cast<std::size_t>(segment->cellPos.col())];
   GridCell* view = cell.gridCell.Get();
   const platform::Rgba color = GetLineColor(placedLine.lineIndex);
@@ -194,6 +314,7 @@ void GameGrid::ClearLineSegment(Cell& cell) {
 }
 
 void GameGrid::ResetGridCells() {
+  redrawAllDue = true;  // the next DrawLines redraws every cell
   for (auto& row : grid) {
     for (Cell& cell : row) ClearLineSegment(cell);
   }
