@@ -30,6 +30,13 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   /// Makes an unborn object.
   static std::shared_ptr<SceneObject> Make(std::string name);
 
+  /// Told when something that decides what a tree shows changed: `object` itself (activity, scale
+  /// or rotation, destroy requested, moved away) or, with `childrenOnly`, only its list of children
+  /// (added, removed, reordered). Caches of a tree's drawing, which canvases keep, drop what it
+  /// affects from here. One observer per process; null for none.
+  using TreeObserver = void (*)(const SceneObject& object, bool childrenOnly);
+  static void SetTreeObserver(TreeObserver observer);
+
   [[nodiscard]] const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   [[nodiscard]] const std::string& Tag() const { return tag_; }

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/ui/canvas_tree.hpp"
+
 namespace engine::ui {
 namespace {
 
@@ -28,6 +30,8 @@ UiObjectInfo* UiRegistry::FindRaw(const SceneObject& object) {
   auto found = records.find(&object);
   return found != records.end() ? found->second.get() : nullptr;
 }
+
+void UiRegistry::Redraw(const SceneObject& object) { CanvasTree::Invalidate(object); }
 
 std::uint64_t UiRegistry::Generation() { return State().generation; }
 
