@@ -195,11 +195,10 @@ void CanvasTree::Invalidate(const SceneObject& object, bool childrenOnly) {
     Mark(*node, !childrenOnly);
     return;
   }
-  // Not walked yet: the nearest walked object above takes it in when it walks its children (the
-  // nodes between are new or were skipped, and are walked whole).
+  // Not in a mirror yet: the nearest object above that is walks its whole subtree again.
   for (const SceneObject* up = object.Parent(); up != nullptr; up = up->Parent()) {
     if (DrawNode* node = FindNode(*up)) {
-      Mark(*node, false);
+      Mark(*node, true);
       return;
     }
   }
@@ -443,7 +442,9 @@ void CanvasTree::DrawChildren(SceneObject& object, DrawNode& node, const DrawSta
     SceneObject& child = *children[i];
     DrawNode& mirror = *node.children[i];
     if (!Visible(child)) {
-      // Walked whole when it shows again; what was marked in it no longer matters till then.
+      // Walked whole when it shows again; what was marked in it no longer matters till then. Its
+      // record knows its node, so showing it marks just that.
+      InfoOf(child, mirror);
       mirror.cached = false;
       mirror.changed = false;
       mirror.inside = false;
