@@ -30,10 +30,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   /// Makes an unborn object.
   static std::shared_ptr<SceneObject> Make(std::string name);
 
-  /// Told when something that decides what a tree shows changed: `object` itself (activity, scale
-  /// or rotation, destroy requested, moved away) or, with `childrenOnly`, only its list of children
-  /// (added, removed, reordered). Caches of a tree's drawing, which canvases keep, drop what it
-  /// affects from here. One observer per process; null for none.
+  /// Told when what a tree shows changed without a component hearing of it: `object` itself (scale
+  /// or rotation, destroy requested, about to move) or, with `childrenOnly`, its list of children
+  /// (reordered, or an object moved in). Canvases drop what they kept of its drawing from here.
+  /// One observer per process; null for none.
   using TreeObserver = void (*)(const SceneObject& object, bool childrenOnly);
   static void SetTreeObserver(TreeObserver observer);
 

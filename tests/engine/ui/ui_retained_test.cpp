@@ -152,7 +152,9 @@ TEST_F(UiRetainedTest, KeptDrawingMatchesAFullWalkThroughRealChanges) {
       {"a graphic disabled", [](SceneObject& c) { Comp<Image>(&At(c, "View/Content/Item0")).SetEnabled(false); }},
       {"text", [](SceneObject& c) { Comp<Label>(&At(c, "Panel/List/Row0/Text")).SetText("Changed"); }},
       {"reparent", [](SceneObject& c) { At(c, "Panel/List/Row1").SetParent(&At(c, "View/Content")); }},
-      {"sibling order", [](SceneObject& c) { At(c, "View/Content/Item5").SetAsFirstSibling(); }},
+      {"a plain object moved", [](SceneObject& c) { At(c, "Panel/Pivot").SetParent(&At(c, "View")); }},
+      {"a graphic enabled", [](SceneObject& c) { Comp<Image>(&At(c, "View/Content/Item0")).SetEnabled(true); }},
+      {"sibling order", [](SceneObject& c) { At(c, "View/Content/Item1").SetAsLastSibling(); }},
       {"group alpha", [](SceneObject& c) { Comp<engine::ui::CanvasGroup>(&At(c, "Panel")).alpha = 0.5f; }},
       {"group hides", [](SceneObject& c) { Comp<engine::ui::CanvasGroup>(&At(c, "Panel")).alpha = 0.0f; }},
       {"changed while hidden", [](SceneObject& c) { Comp<Image>(&At(c, "Panel/List/Row2")).SetColor({0, 0, 1, 1}); }},
@@ -162,7 +164,7 @@ TEST_F(UiRetainedTest, KeptDrawingMatchesAFullWalkThroughRealChanges) {
       {"a component added", [](SceneObject& c) {
          At(c, "View/Content/Item4").AddComponent<engine::ui::CanvasGroup>().alpha = 0.25f;
        }},
-      {"a child added", [this](SceneObject& c) { AddImage(&At(c, "Panel/Pivot"), "New", {40, 40}, {}, {0, 1, 0, 1}); }},
+      {"a child added", [this](SceneObject& c) { AddImage(&At(c, "View/Pivot"), "New", {40, 40}, {}, {0, 1, 0, 1}); }},
       {"destroyed", [](SceneObject& c) { engine::Destroy(&At(c, "View/Content/Item1")); }},
       {"pressed", [&press](SceneObject& c) { Comp<engine::ui::Button>(&At(c, "Play")).OnPointerDown(press); }},
       {"released", [&press](SceneObject& c) { Comp<engine::ui::Button>(&At(c, "Play")).OnPointerUp(press); }},
