@@ -86,9 +86,7 @@ class RecordingRenderer final : public platform::Renderer {
 
   [[nodiscard]] platform::SizeI OutputSize() const override { return target_.OutputSize(); }
   void BeginFrame(platform::Rgba /*clearColor*/) override {}
-  platform::TextureId CreateTexture(const platform::PixelImage& image) override {
-    return target_.CreateTexture(image);
-  }
+  platform::TextureId CreateTexture(const platform::PixelImage& image) override { return target_.CreateTexture(image); }
   void DestroyTexture(platform::TextureId texture) override { target_.DestroyTexture(texture); }
   [[nodiscard]] platform::SizeI TextureSize(platform::TextureId texture) const override {
     return target_.TextureSize(texture);

@@ -72,7 +72,7 @@ struct DrawCommand {
   enum class Kind : std::uint8_t { Quad, Text, PushClip, PopClip };
   platform::Quad quad;
   platform::RectI clip{};
-  std::uint32_t text = 0;  // Text: the index of its key; the texture is asked for every frame
+  std::uint32_t text = 0;     // Text: the index of its key; the texture is asked for every frame
   std::uint32_t askedIn = 0;  // Text: the frame whose walk asked for it already
   Kind kind = Kind::Quad;
 };

@@ -27,8 +27,6 @@ using engine::SceneObject;
 using engine::ui::Image;
 using engine::ui::Label;
 using engine::ui::RectOf;
-using engine::ui::Vec2;
-using platform::Rgba;
 using ui_testing::Comp;
 
 bool SameQuad(const platform::Quad& a, const platform::Quad& b) {
@@ -64,7 +62,8 @@ class UiRetainedTest : public ui_testing::UiFixture {
     engine::ui::Stretch(RectOf(*list), 20, 20, 20, 200);
     list->AddComponent<engine::ui::VerticalLayoutGroup>().SetSpacing(10);
     for (int i = 0; i < 4; ++i) {
-      SceneObject* row = list->AddChild(engine::ui::MakeImage("Row" + std::to_string(i), {0.1f * i, 0.5f, 0.5f, 1}));
+      SceneObject* row = list->AddChild(
+          engine::ui::MakeImage("Row" + std::to_string(i), {0.1f * static_cast<float>(i), 0.5f, 0.5f, 1}));
       row->AddComponent<engine::ui::LayoutElement>().SetPreferredHeight(100);
       SceneObject* text = row->AddChild(engine::ui::MakeLabel("Text", "Row " + std::to_string(i), 40));
       engine::ui::Stretch(RectOf(*text));
@@ -78,7 +77,7 @@ class UiRetainedTest : public ui_testing::UiFixture {
     engine::ui::Pin(RectOf(*content), {0.5f, 1.0f}, {600, 1200});
     for (int i = 0; i < 6; ++i) {
       AddImage(content, "Item" + std::to_string(i), {560, 180}, {0, 500.0f - 200.0f * static_cast<float>(i)},
-               {0.9f, 0.1f * i, 0.2f, 1});
+               {0.9f, 0.1f * static_cast<float>(i), 0.2f, 1});
     }
     SceneObject* play = canvas->AddChild(engine::ui::MakeButton("Play", "Play", 48, {0.3f, 0.8f, 0.3f, 1}));
     engine::ui::Centre(RectOf(*play), {400, 120}, {0, -800});
@@ -108,7 +107,8 @@ class UiRetainedTest : public ui_testing::UiFixture {
     }
     // Every text the frame shows is asked for, so the renderer keeps its texture.
     std::vector<std::string> texts;
-    for (const auto& request : recorder_->texts) texts.push_back(request.text + "@" + std::to_string(request.pixelSize));
+    for (const auto& request : recorder_->texts)
+      texts.push_back(request.text + "@" + std::to_string(request.pixelSize));
     std::sort(texts.begin(), texts.end());
     for (std::size_t i = 0; i + 1 < texts.size(); i += 2) EXPECT_EQ(texts[i], texts[i + 1]);
     EXPECT_EQ(texts.size() % 2, 0u);
@@ -134,19 +134,28 @@ TEST_F(UiRetainedTest, KeptDrawingMatchesAFullWalkThroughRealChanges) {
   engine::ui::PointerEventData press;
   const Step steps[] = {
       {"nothing changed", [](SceneObject&) {}},
-      {"a colour", [](SceneObject& c) { Comp<Image>(&At(c, "Panel/List/Row1")).SetColor({1, 0, 0, 1}); }},
+      {"a colour",
+       [](SceneObject& c) {
+         Comp<Image>(&At(c, "Panel/List/Row1")).SetColor({1, 0, 0, 1});
+       }},
       {"a fade", [](SceneObject& c) { Comp<Image>(&At(c, "View/Content/Item2")).SetAlpha(0.5f); }},
-      {"a fill", [](SceneObject& c) {
+      {"a fill",
+       [](SceneObject& c) {
          auto& image = Comp<Image>(&At(c, "View/Content/Item3"));
          image.SetType(engine::ui::ImageType::Filled);
          image.SetFillAmount(0.3f);
        }},
-      {"a move", [](SceneObject& c) { RectOf(At(c, "Play")).SetAnchoredPosition({50, -780}); }},
-      {"a plain object turned", [](SceneObject& c) { At(c, "Panel/Pivot").SetLocalRotation({0, 0, 30}); }},
-      {"a rectangle scaled", [](SceneObject& c) { RectOf(At(c, "Panel/List/Row0")).SetLocalScale(0.8f); }},
-      {"a layout change", [](SceneObject& c) {
-         Comp<engine::ui::LayoutElement>(&At(c, "Panel/List/Row2")).SetPreferredHeight(160);
+      {"a move",
+       [](SceneObject& c) {
+         RectOf(At(c, "Play")).SetAnchoredPosition({50, -780});
        }},
+      {"a plain object turned",
+       [](SceneObject& c) {
+         At(c, "Panel/Pivot").SetLocalRotation({0, 0, 30});
+       }},
+      {"a rectangle scaled", [](SceneObject& c) { RectOf(At(c, "Panel/List/Row0")).SetLocalScale(0.8f); }},
+      {"a layout change",
+       [](SceneObject& c) { Comp<engine::ui::LayoutElement>(&At(c, "Panel/List/Row2")).SetPreferredHeight(160); }},
       {"deactivate", [](SceneObject& c) { At(c, "Panel/List/Row3").SetActive(false); }},
       {"activate", [](SceneObject& c) { At(c, "Hidden").SetActive(true); }},
       {"a graphic disabled", [](SceneObject& c) { Comp<Image>(&At(c, "View/Content/Item0")).SetEnabled(false); }},
@@ -157,20 +166,26 @@ TEST_F(UiRetainedTest, KeptDrawingMatchesAFullWalkThroughRealChanges) {
       {"sibling order", [](SceneObject& c) { At(c, "View/Content/Item1").SetAsLastSibling(); }},
       {"group alpha", [](SceneObject& c) { Comp<engine::ui::CanvasGroup>(&At(c, "Panel")).alpha = 0.5f; }},
       {"group hides", [](SceneObject& c) { Comp<engine::ui::CanvasGroup>(&At(c, "Panel")).alpha = 0.0f; }},
-      {"changed while hidden", [](SceneObject& c) { Comp<Image>(&At(c, "Panel/List/Row2")).SetColor({0, 0, 1, 1}); }},
-      {"group shows", [](SceneObject& c) { Comp<engine::ui::CanvasGroup>(&At(c, "Panel")).alpha = 1.0f; }},
-      {"scrolled", [](SceneObject& c) { RectOf(At(c, "View/Content")).SetAnchoredPosition({0, 300}); }},
-      {"mask off", [](SceneObject& c) { Comp<engine::ui::RectMask>(&At(c, "View")).SetEnabled(false); }},
-      {"a component added", [](SceneObject& c) {
-         At(c, "View/Content/Item4").AddComponent<engine::ui::CanvasGroup>().alpha = 0.25f;
+      {"changed while hidden",
+       [](SceneObject& c) {
+         Comp<Image>(&At(c, "Panel/List/Row2")).SetColor({0, 0, 1, 1});
        }},
-      {"a child added", [this](SceneObject& c) { AddImage(&At(c, "View/Pivot"), "New", {40, 40}, {}, {0, 1, 0, 1}); }},
+      {"group shows", [](SceneObject& c) { Comp<engine::ui::CanvasGroup>(&At(c, "Panel")).alpha = 1.0f; }},
+      {"scrolled",
+       [](SceneObject& c) {
+         RectOf(At(c, "View/Content")).SetAnchoredPosition({0, 300});
+       }},
+      {"mask off", [](SceneObject& c) { Comp<engine::ui::RectMask>(&At(c, "View")).SetEnabled(false); }},
+      {"a component added",
+       [](SceneObject& c) { At(c, "View/Content/Item4").AddComponent<engine::ui::CanvasGroup>().alpha = 0.25f; }},
+      {"a child added",
+       [this](SceneObject& c) {
+         AddImage(&At(c, "View/Pivot"), "New", {40, 40}, {}, {0, 1, 0, 1});
+       }},
       {"destroyed", [](SceneObject& c) { engine::Destroy(&At(c, "View/Content/Item1")); }},
       {"pressed", [&press](SceneObject& c) { Comp<engine::ui::Button>(&At(c, "Play")).OnPointerDown(press); }},
       {"released", [&press](SceneObject& c) { Comp<engine::ui::Button>(&At(c, "Play")).OnPointerUp(press); }},
-      {"not interactable", [](SceneObject& c) {
-         Comp<engine::ui::Button>(&At(c, "Play")).SetInteractable(false);
-       }},
+      {"not interactable", [](SceneObject& c) { Comp<engine::ui::Button>(&At(c, "Play")).SetInteractable(false); }},
       {"a burst plays", [](SceneObject& c) { Comp<engine::ui::ParticleBurst>(&At(c, "Glow")).Play(); }},
   };
   ExpectSameFrame("first frame");
