@@ -449,6 +449,18 @@ void CanvasTree::DrawChildren(SceneObject& object, DrawNode& node, const DrawSta
       continue;
     }
     const auto start = static_cast<std::uint32_t>(walk.out.size());
+    // Most of a board or a list is hidden leaves: done with one look at their record.
+    if (const UiObjectInfo* info = mirror.info.get(); info != nullptr && !info->dead && !info->graphicLive &&
+                                                      info->selectable == nullptr && child.Children().empty()) {
+      mirror.cached = true;
+      mirror.childrenWalked = true;
+      mirror.changed = false;
+      mirror.inside = false;
+      mirror.children.clear();
+      mirror.count = 0;
+      mirror.start = start - newStart;
+      continue;
+    }
     const std::uint32_t oldChildStart = oldStart + mirror.start;
     if (reuse && mirror.cached && mirror.childrenWalked && !mirror.changed && !mirror.inside) {
       CopyRetained(oldChildStart, mirror.count, walk);
