@@ -407,9 +407,12 @@ void CanvasTree::DrawContents(SceneObject& object, DrawNode& node, DrawState& st
   }
   if (state.alpha <= 0.0f) return;  // nothing below can show
   if (info->selectable != nullptr) {
+    // The frame's check of watched nodes put this tint on already, unless the groups above changed.
+    if (!node.drewControl || node.controlInteractable != state.interactable) {
+      info->selectable->ApplyTransition(state.interactable);
+    }
     node.drewControl = true;
     node.controlInteractable = state.interactable;
-    info->selectable->ApplyTransition(state.interactable);
   }
   if (Graphic* graphic = info->graphic; info->graphicLive && graphic != nullptr && !graphic->IsDestroyPending() &&
                                         (!state.clipped || Overlaps(state.frame->screenBounds, state.clip))) {
