@@ -202,12 +202,9 @@ void CanvasTree::Invalidate(const SceneObject& object, bool childrenOnly) {
   }
 }
 
-void CanvasTree::Invalidate(UiObjectInfo& info, const SceneObject& object) {
-  if (info.drawNode != nullptr && info.drawNode->id == object.Id()) {
-    Mark(*info.drawNode, true);
-  } else {
-    Invalidate(object);
-  }
+void CanvasTree::InvalidateDrawn(UiObjectInfo& info, const SceneObject& object) {
+  // Without a node nothing kept shows this object: whatever shows it later walks it afresh.
+  if (info.drawNode != nullptr && info.drawNode->id == object.Id()) Mark(*info.drawNode, true);
 }
 
 UiObjectInfo* CanvasTree::InfoOf(const SceneObject& object, DrawNode& node) {

@@ -118,8 +118,9 @@ class CanvasTree {
   /// Marks what `object` shows (or, with `childrenOnly`, only its list of children) for the next
   /// frame of the canvas drawing it.
   static void Invalidate(const SceneObject& object, bool childrenOnly = false);
-  /// The same for an object whose record is known.
-  static void Invalidate(UiObjectInfo& info, const SceneObject& object);
+  /// The same for a change of an object whose record is known, which matters only where it is
+  /// drawn already (it never shows without a walk that reads it afresh).
+  static void InvalidateDrawn(UiObjectInfo& info, const SceneObject& object);
   /// Walks every node again next frame (and forgets the sprites), as for a new screen size.
   void InvalidateAll() { root_.changed = true; }
 

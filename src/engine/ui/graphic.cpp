@@ -17,13 +17,14 @@ void Graphic::Awake() {
 
 void Graphic::SetDirty() {
   // Before it is alive (a tree being built) nothing of it was drawn yet.
-  if (info_ != nullptr) CanvasTree::Invalidate(*info_, Object());
+  if (info_ != nullptr) CanvasTree::InvalidateDrawn(*info_, Object());
 }
 
 void Graphic::OnEnable() {
   if (info_ == nullptr) return;
   info_->graphicLive = true;
-  SetDirty();
+  // Showing may be the first time the canvas meets it: found from above if not walked yet.
+  CanvasTree::Invalidate(Object());
 }
 
 void Graphic::OnDisable() {

@@ -45,7 +45,7 @@ void LayoutRect::OnDestroy() {
 
 void LayoutRect::Moved() {
   dirty_ = true;
-  if (info_ != nullptr) CanvasTree::Invalidate(*info_, Object());
+  if (info_ != nullptr) CanvasTree::InvalidateDrawn(*info_, Object());
 }
 
 void LayoutRect::OnParentChanged() {

@@ -33,6 +33,10 @@ UiObjectInfo* UiRegistry::FindRaw(const SceneObject& object) {
 
 void UiRegistry::Redraw(const SceneObject& object) { CanvasTree::Invalidate(object); }
 
+void UiRegistry::RedrawDrawn(UiObjectInfo& info, const SceneObject& object) {
+  CanvasTree::InvalidateDrawn(info, object);
+}
+
 std::uint64_t UiRegistry::Generation() { return State().generation; }
 
 UiObjectInfo& UiRegistry::Acquire(const SceneObject& object) {

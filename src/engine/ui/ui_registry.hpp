@@ -38,7 +38,7 @@ class UiRegistry {
     if (info == nullptr) return;
     if (info->*slot == component) {
       info->*slot = nullptr;
-      Redraw(object);
+      RedrawDrawn(*info, object);
     }
     Release(object);
   }
@@ -46,6 +46,7 @@ class UiRegistry {
  private:
   /// What the object shows changed (a component came or went): its canvas draws it again.
   static void Redraw(const SceneObject& object);
+  static void RedrawDrawn(UiObjectInfo& info, const SceneObject& object);
   static UiObjectInfo& Acquire(const SceneObject& object);
   static void Release(const SceneObject& object);
 };
