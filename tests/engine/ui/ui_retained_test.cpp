@@ -84,13 +84,18 @@ class UiRetainedTest : public ui_testing::UiFixture {
     AddImage(canvas, "Hidden", {100, 100}, {-400, -800}, {1, 0, 1, 1})->SetActive(false);
     SceneObject* glow = canvas->AddChild(engine::ui::MakeRect("Glow"));
     glow->AddComponent<engine::ui::ParticleBurst>();
+    // A canvas of its own inside the panel, drawn right after its outer canvas.
+    SceneObject* inner = panel->AddChild(engine::ui::MakeCanvas("Inner", sortOrder));
+    AddImage(inner, "Badge", {80, 80}, {-300, 300}, {0.5f, 0.5f, 1, 1});
     return canvas;
   }
 
   // One frame of both canvases; the full walk's canvas forgets what it kept first.
   void ExpectSameFrame(const std::string& step) {
     SCOPED_TRACE(step);
-    Comp<engine::ui::Canvas>(walked_).RedrawAll();
+    std::vector<engine::ui::Canvas*> canvases;
+    walked_->GetComponentsInChildren(canvases);
+    for (engine::ui::Canvas* canvas : canvases) canvas->RedrawAll();
     RunFrames(1);
     const std::vector<platform::Quad>& quads = recorder_->quads;
     ASSERT_EQ(quads.size() % 2, 0u) << "the two canvases sent different numbers of quads";
@@ -186,6 +191,8 @@ TEST_F(UiRetainedTest, KeptDrawingMatchesAFullWalkThroughRealChanges) {
       {"pressed", [&press](SceneObject& c) { Comp<engine::ui::Button>(&At(c, "Play")).OnPointerDown(press); }},
       {"released", [&press](SceneObject& c) { Comp<engine::ui::Button>(&At(c, "Play")).OnPointerUp(press); }},
       {"not interactable", [](SceneObject& c) { Comp<engine::ui::Button>(&At(c, "Play")).SetInteractable(false); }},
+      {"a nested canvas goes",
+       [](SceneObject& c) { engine::Destroy(&Comp<engine::ui::Canvas>(&At(c, "Panel/Inner"))); }},
       {"a burst plays", [](SceneObject& c) { Comp<engine::ui::ParticleBurst>(&At(c, "Glow")).Play(); }},
   };
   ExpectSameFrame("first frame");
