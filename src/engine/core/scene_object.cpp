@@ -7,6 +7,17 @@
 #include "engine/log/log.hpp"
 
 namespace engine {
+namespace {
+
+SceneObject::TreeObserver treeObserver = nullptr;
+
+void TreeChanged(const SceneObject* object, bool childrenOnly) {
+  if (treeObserver != nullptr && object != nullptr) treeObserver(*object, childrenOnly);
+}
+
+}  // namespace
+
+void SceneObject::SetTreeObserver(TreeObserver observer) { treeObserver = observer; }
 
 SceneObject::SceneObject(std::string name) : id_(detail::AllocateId()), name_(std::move(name)) {}
 
@@ -64,6 +75,7 @@ void SceneObject::SetSiblingIndex(int index) {
   siblings->erase(it);
   const int clamped = std::clamp(index, 0, static_cast<int>(siblings->size()));
   siblings->insert(siblings->begin() + clamped, std::move(self));
+  TreeChanged(parent_, true);
 }
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -98,6 +110,7 @@ void SceneObject::SetLocalRotation(Vec3 degrees) {
 void SceneObject::TransformChanged() {
   identityTransform_ = localScale_ == Vec3{1.0f, 1.0f, 1.0f} && localRotation_ == Vec3{};
   ++transformRevision_;
+  TreeChanged(this, false);
   // Told, not asked: a placement cached by a component is thrown away here, so the frame's walk
   // need not look at every object's transform.
   for (const auto& component : components_) component->OnTransformChanged();
@@ -106,6 +119,7 @@ void SceneObject::TransformChanged() {
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  TreeChanged(this, false);
   if (world_ != nullptr && live_) {
     world_->RefreshActivation(*this);
     return;
@@ -127,6 +141,7 @@ SceneObject* SceneObject::AddChild(std::shared_ptr<SceneObject> child) {
   SceneObject* raw = child.get();
   raw->parent_ = this;
   children_.push_back(std::move(child));
+  TreeChanged(this, true);
   if (live_ && world_ != nullptr) {
     world_->BringAlive(*raw, *scene_);
   } else {
@@ -149,6 +164,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     Log::Error("[SceneObject] '{}' has no scene to become a root of", name_);
     return;
   }
+  TreeChanged(this, false);
   // Take this object out of its current list of siblings.
   std::shared_ptr<SceneObject> self = shared_from_this();
   auto& oldSiblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
@@ -161,6 +177,7 @@ void SceneObject::SetParent(SceneObject* parent) {
   }
   parent_ = parent;
   if (world_ != nullptr) world_->OnParentChanged(*this);
+  TreeChanged(parent_, true);
 }
 
 void SceneObject::ApplyUnbornActivation(bool parentActive) {
@@ -178,6 +195,7 @@ void SceneObject::AttachComponent(std::shared_ptr<Component> component) {
 void Destroy(SceneObject* object) {
   if (object == nullptr || object->IsDestroyed() || object->IsDestroyPending()) return;
   if (object->IsLive()) {
+    TreeChanged(object, false);
     object->world_->RequestDestroy(*object);
     return;
   }
@@ -188,7 +206,9 @@ void Destroy(SceneObject* object) {
 void Destroy(Component* component) {
   if (component == nullptr || component->IsDestroyPending()) return;
   SceneObject& owner = component->Object();
-  if (owner.IsLive()) owner.world_->RequestDestroy(*component);
+  if (!owner.IsLive()) return;
+  TreeChanged(&owner, false);
+  owner.world_->RequestDestroy(*component);
 }
 
 }  // namespace engine

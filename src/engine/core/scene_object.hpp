@@ -30,6 +30,13 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   /// Makes an unborn object.
   static std::shared_ptr<SceneObject> Make(std::string name);
 
+  /// Told when what a tree shows changed without a component hearing of it: `object` itself (scale
+  /// or rotation, destroy requested, about to move) or, with `childrenOnly`, its list of children
+  /// (reordered, or an object moved in). Canvases drop what they kept of its drawing from here.
+  /// One observer per process; null for none.
+  using TreeObserver = void (*)(const SceneObject& object, bool childrenOnly);
+  static void SetTreeObserver(TreeObserver observer);
+
   [[nodiscard]] const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   [[nodiscard]] const std::string& Tag() const { return tag_; }

@@ -56,6 +56,8 @@ void Canvas::OnDisable() {
 void Canvas::OnDestroy() {
   Unregister();
   textures_.reset();
+  // A canvas inside another's tree: that one draws this subtree from now on.
+  if (const SceneObject* parent = Object().Parent()) CanvasTree::Invalidate(*parent, true);
   UiRegistry::Remove(Object(), &UiObjectInfo::canvas, this);
 }
 

@@ -75,6 +75,11 @@ class Canvas : public Component, public RenderLayer, public PointerSink {
   static RaycastHit RaycastAll(Vec2 screenPoint);
   /// The nearest canvas at or above `object`, or null.
   static Canvas* Of(const SceneObject& object);
+  /// Drops the retained drawing: the next frame walks every object of the canvas again.
+  void RedrawAll() { tree_.InvalidateAll(); }
+  /// The commands the canvas sent in its last frame.
+  [[nodiscard]] const CanvasTree& Tree() const { return tree_; }
+
   /// The data of a press in progress on this canvas, or null.
   [[nodiscard]] const PointerEventData* PressOf(int pointerId) const { return router_.Find(pointerId); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.hpp"
 #include "engine/log/log.hpp"
+#include "engine/ui/canvas_tree.hpp"
 #include "engine/ui/ui_registry.hpp"
 
 namespace engine::ui {
@@ -14,12 +15,22 @@ void Graphic::Awake() {
   }
 }
 
+void Graphic::SetDirty() {
+  // Before it is alive (a tree being built) nothing of it was drawn yet.
+  if (info_ != nullptr) CanvasTree::InvalidateDrawn(*info_, Object());
+}
+
 void Graphic::OnEnable() {
-  if (info_ != nullptr) info_->graphicLive = true;
+  if (info_ == nullptr) return;
+  info_->graphicLive = true;
+  // Showing may be the first time the canvas meets it: found from above if not walked yet.
+  CanvasTree::Invalidate(Object());
 }
 
 void Graphic::OnDisable() {
-  if (info_ != nullptr) info_->graphicLive = false;
+  if (info_ == nullptr) return;
+  info_->graphicLive = false;
+  SetDirty();
 }
 
 void Graphic::OnDestroy() {

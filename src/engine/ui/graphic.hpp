@@ -17,15 +17,19 @@ namespace engine::ui {
 class Graphic : public Component {
  public:
   [[nodiscard]] platform::Rgba Color() const { return color_; }
-  void SetColor(platform::Rgba color) { color_ = color; }
+  void SetColor(platform::Rgba color) { Change(color_, color); }
   /// Changes only the alpha of the colour (fades).
-  void SetAlpha(float alpha) { color_.a = alpha; }
+  void SetAlpha(float alpha) { Change(color_.a, alpha); }
 
   [[nodiscard]] bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
   [[nodiscard]] platform::Rgba TransitionTint() const { return tint_; }
-  void SetTransitionTint(platform::Rgba tint) { tint_ = tint; }
+  void SetTransitionTint(platform::Rgba tint) { Change(tint_, tint); }
+
+  /// What this graphic draws changed in a way its setters do not see (a subclass's own state):
+  /// the canvas draws it again next frame instead of sending what it kept.
+  void SetDirty();
 
   /// Draws in `frame` (the element's placement) with the canvas groups' alpha.
   virtual void Draw(DrawContext& context, const LayoutFrame& frame, float groupAlpha) = 0;
@@ -35,6 +39,13 @@ class Graphic : public Component {
   }
 
  protected:
+  template <typename T>
+  void Change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    SetDirty();
+  }
+
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

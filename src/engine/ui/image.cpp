@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/ui/quad_emit.hpp"
-#include "engine/ui/texture_cache.hpp"
 
 namespace engine::ui {
 namespace {
@@ -59,8 +58,7 @@ Rectangle Image::AspectFitted(const Rectangle& r) const {
 void Image::Draw(DrawContext& context, const LayoutFrame& frame, float groupAlpha) {
   const platform::Rgba color = DrawColor(groupAlpha);
   if (color.a <= 0.0f) return;
-  platform::TextureId texture = platform::kNoTexture;
-  if (sprite_) texture = context.textures.Get(*sprite_, context.renderer);
+  const platform::TextureId texture = SpriteTexture(context, sprite_);
   switch (type_) {
     case ImageType::Simple: {
       const Rectangle r = AspectFitted(frame.rect);

@@ -20,27 +20,27 @@ enum class FillOrigin : std::uint8_t { Bottom, Right, Top, Left };
 class Image : public Graphic {
  public:
   [[nodiscard]] const std::shared_ptr<ui::Sprite>& GetSprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<ui::Sprite> sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(const std::shared_ptr<ui::Sprite>& sprite) { Change(sprite_, sprite); }
 
   [[nodiscard]] ImageType Type() const { return type_; }
-  void SetType(ImageType type) { type_ = type; }
+  void SetType(ImageType type) { Change(type_, type); }
 
   [[nodiscard]] FillMethod GetFillMethod() const { return fillMethod_; }
-  void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+  void SetFillMethod(FillMethod method) { Change(fillMethod_, method); }
   [[nodiscard]] FillOrigin GetFillOrigin() const { return fillOrigin_; }
-  void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+  void SetFillOrigin(FillOrigin origin) { Change(fillOrigin_, origin); }
   [[nodiscard]] float FillAmount() const { return fillAmount_; }
   /// Clamped to 0..1.
-  void SetFillAmount(float amount) { fillAmount_ = amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount); }
+  void SetFillAmount(float amount) { Change(fillAmount_, amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount)); }
   [[nodiscard]] bool FillClockwise() const { return fillClockwise_; }
-  void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+  void SetFillClockwise(bool clockwise) { Change(fillClockwise_, clockwise); }
 
   /// Fits the sprite inside the rectangle without stretching it (Simple and Filled).
   [[nodiscard]] bool PreserveAspect() const { return preserveAspect_; }
-  void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+  void SetPreserveAspect(bool value) { Change(preserveAspect_, value); }
   /// Draws a sliced border larger (> 1) or smaller (< 1) than the sprite's own size.
   [[nodiscard]] float BorderScale() const { return borderScale_; }
-  void SetBorderScale(float scale) { borderScale_ = scale > 0.0f ? scale : 1.0f; }
+  void SetBorderScale(float scale) { Change(borderScale_, scale > 0.0f ? scale : 1.0f); }
 
   void Draw(DrawContext& context, const LayoutFrame& frame, float groupAlpha) override;
 

@@ -16,30 +16,35 @@ void Label::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   layoutDirty_ = true;
+  SetDirty();
 }
 
 void Label::SetFontSize(float size) {
   if (size == fontSize_) return;
   fontSize_ = size;
   layoutDirty_ = true;
+  SetDirty();
 }
 
 void Label::SetBold(bool bold) {
   if (bold == bold_) return;
   bold_ = bold;
   layoutDirty_ = true;
+  SetDirty();
 }
 
 void Label::SetWrap(bool wrap) {
   if (wrap == wrap_) return;
   wrap_ = wrap;
   layoutDirty_ = true;
+  SetDirty();
 }
 
 void Label::SetRichText(bool enabled) {
   if (enabled == richText_) return;
   richText_ = enabled;
   layoutDirty_ = true;
+  SetDirty();
 }
 
 void Label::Relayout(platform::Renderer& renderer, int pixelSize, float widthPixels) {

@@ -37,16 +37,16 @@ class Label : public Graphic {
   [[nodiscard]] bool Bold() const { return bold_; }
   void SetBold(bool bold);
   [[nodiscard]] TextAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+  void SetAlignment(TextAlignment alignment) { Change(alignment_, alignment); }
   /// Distance between lines as a multiple of the font's line height.
   [[nodiscard]] float LineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+  void SetLineSpacing(float spacing) { Change(lineSpacing_, spacing); }
   /// On (the default): lines break to fit the rectangle's width. Off: they run past its sides.
   [[nodiscard]] bool Wrap() const { return wrap_; }
   void SetWrap(bool wrap);
   /// On: lines that do not fit the rectangle's height are dropped. Off (the default): they show.
   [[nodiscard]] bool Truncate() const { return truncate_; }
-  void SetTruncate(bool truncate) { truncate_ = truncate; }
+  void SetTruncate(bool truncate) { Change(truncate_, truncate); }
   /// When off, markup is shown as typed.
   [[nodiscard]] bool RichText() const { return richText_; }
   void SetRichText(bool enabled);

@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_tree.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/plain_object_frame.hpp"
 #include "engine/ui/ui_registry.hpp"
@@ -42,8 +43,13 @@ void LayoutRect::OnDestroy() {
   UiRegistry::Remove(Object(), &UiObjectInfo::rect, this);
 }
 
-void LayoutRect::OnParentChanged() {
+void LayoutRect::Moved() {
   dirty_ = true;
+  if (info_ != nullptr) CanvasTree::InvalidateDrawn(*info_, Object());
+}
+
+void LayoutRect::OnParentChanged() {
+  Moved();
   if (!IsActiveAndEnabled()) return;
   MarkParentLayout(layoutParent_.Get());  // the layout it left
   layoutParent_ = Object().Parent();

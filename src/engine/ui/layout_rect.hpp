@@ -104,22 +104,24 @@ class LayoutRect : public Component {
   void OnDisable() override;
   void OnDestroy() override;
   void OnParentChanged() override;
-  void OnTransformChanged() override { dirty_ = true; }
+  void OnTransformChanged() override { Moved(); }
 
  private:
   template <typename T>
   void Change(T& field, const T& value) {
     if (field == value) return;
     field = value;
-    dirty_ = true;
+    Moved();
   }
   template <typename T>
   void ChangeSize(T& field, const T& value) {
     if (field == value) return;
     field = value;
-    dirty_ = true;
+    Moved();
     MarkLayouts();
   }
+  /// The placement is computed again, and the canvas draws this element's subtree again.
+  void Moved();
   /// The layout of the parent, and this element's own layout, need a new pass.
   void MarkLayouts();
   void MarkParentLayout(SceneObject* parent);

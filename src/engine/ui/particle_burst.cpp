@@ -39,7 +39,10 @@ void ParticleBurst::Awake() {
   SetRaycastTarget(false);
 }
 
-void ParticleBurst::Play() { startedAt_ = Time::GameTime(); }
+void ParticleBurst::Play() {
+  startedAt_ = Time::GameTime();
+  SetDirty();
+}
 
 bool ParticleBurst::IsPlaying() const {
   return startedAt_ >= 0.0 && Time::GameTime() - startedAt_ < static_cast<double>(lifetime);
@@ -47,9 +50,10 @@ bool ParticleBurst::IsPlaying() const {
 
 void ParticleBurst::Draw(DrawContext& context, const LayoutFrame& frame, float groupAlpha) {
   if (!IsPlaying() || lifetime <= 0.0f) return;
+  SetDirty();  // it moves on with the clock: drawn again next frame, till it is over
   const auto t = static_cast<float>((Time::GameTime() - startedAt_) / static_cast<double>(lifetime));
   const float ease = 1.0f - (1.0f - t) * (1.0f - t);  // fast out, slowing down
-  const platform::TextureId texture = context.textures.Get(*spark_, context.renderer);
+  const platform::TextureId texture = SpriteTexture(context, spark_);
   const Vec2 centre = frame.rect.Center();
   for (int i = 0; i < count; ++i) {
     const float angle = (static_cast<float>(i) + Jitter(i, 1) * 0.6f) / static_cast<float>(count) * 6.2831853f;

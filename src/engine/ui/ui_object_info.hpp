@@ -14,6 +14,7 @@ class LayoutGroup;
 class LayoutRect;
 class RectMask;
 class Selectable;
+struct DrawNode;
 
 struct UiObjectInfo {
   LayoutRect* rect = nullptr;
@@ -34,6 +35,8 @@ struct UiObjectInfo {
   LayoutElement* layoutElement = nullptr;
   /// Waiting in the layout pass's list (one entry per layout root).
   bool layoutMarked = false;
+  /// This object's node in the mirror of the canvas drawing it (null when not walked yet).
+  DrawNode* drawNode = nullptr;
 };
 
 }  // namespace engine::ui

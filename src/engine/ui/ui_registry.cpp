@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/ui/canvas_tree.hpp"
+
 namespace engine::ui {
 namespace {
 
@@ -27,6 +29,12 @@ UiObjectInfo* UiRegistry::FindRaw(const SceneObject& object) {
   auto& records = State().records;
   auto found = records.find(&object);
   return found != records.end() ? found->second.get() : nullptr;
+}
+
+void UiRegistry::Redraw(const SceneObject& object) { CanvasTree::Invalidate(object); }
+
+void UiRegistry::RedrawDrawn(UiObjectInfo& info, const SceneObject& object) {
+  CanvasTree::InvalidateDrawn(info, object);
 }
 
 std::uint64_t UiRegistry::Generation() { return State().generation; }

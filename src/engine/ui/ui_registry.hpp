@@ -29,17 +29,24 @@ class UiRegistry {
     ++info.members;
     if (info.*slot != nullptr) return false;
     info.*slot = component;
+    Redraw(object);
     return true;
   }
   template <typename T>
   static void Remove(const SceneObject& object, T* UiObjectInfo::*slot, T* component) {
     UiObjectInfo* info = FindRaw(object);
     if (info == nullptr) return;
-    if (info->*slot == component) info->*slot = nullptr;
+    if (info->*slot == component) {
+      info->*slot = nullptr;
+      RedrawDrawn(*info, object);
+    }
     Release(object);
   }
 
  private:
+  /// What the object shows changed (a component came or went): its canvas draws it again.
+  static void Redraw(const SceneObject& object);
+  static void RedrawDrawn(UiObjectInfo& info, const SceneObject& object);
   static UiObjectInfo& Acquire(const SceneObject& object);
   static void Release(const SceneObject& object);
 };

@@ -33,7 +33,7 @@ void UILine::SetPoints(const std::vector<Vec2>& newPoints) {
   for (const Vec2& point : newPoints) {
     if (linePoints_.empty() || !(linePoints_.back() == point)) linePoints_.push_back(point);
   }
-  dirty_ = true;
+  LinePointsUpdated();
 }
 
 const std::vector<Vec2>& UILine::Triangles() {

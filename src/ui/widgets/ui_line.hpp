@@ -18,8 +18,11 @@ class UILine : public engine::ui::Graphic {
 
   [[nodiscard]] std::vector<engine::ui::Vec2>& LinePoints() { return linePoints_; }
   void SetPoints(const std::vector<engine::ui::Vec2>& newPoints);
-  /// After editing LinePoints directly.
-  void LinePointsUpdated() { dirty_ = true; }
+  /// After editing LinePoints, thickness or lineRoundness directly.
+  void LinePointsUpdated() {
+    dirty_ = true;
+    SetDirty();
+  }
 
   /// The mesh's triangles, three corners each (built now if needed).
   [[nodiscard]] const std::vector<engine::ui::Vec2>& Triangles();
