@@ -7,8 +7,8 @@ namespace platform {
 FontCache::FontCache(FontSearch search) : search_(std::move(search)) {}
 
 FontCache::~FontCache() {
-  for (auto& [key, entry] : fonts_) {
-    if (entry.font != nullptr) TTF_CloseFont(entry.font);
+  for (Face& face : faces_) {
+    if (face.font != nullptr) TTF_CloseFont(face.font);
   }
 }
 
@@ -23,38 +23,35 @@ TTF_Font* FontCache::Get(int pixelSize, bool bold) {
   if (!resolved_) ResolveFiles();
   if (files_.regular.empty()) return nullptr;
 
-  const auto key = std::make_pair(pixelSize, bold);
-  auto found = fonts_.find(key);
-  if (found != fonts_.end()) {
-    found->second.lastUse = ++useCounter_;
-    return found->second.font;
+  Face& face = faces_[bold ? 1 : 0];
+  if (!face.opened) Open(face, pixelSize, bold);
+  if (face.font == nullptr) return nullptr;
+  if (face.pixelSize != pixelSize) {
+    if (TTF_SetFontSize(face.font, pixelSize) != 0) {
+      base::Log::Error("cannot set a font to {} px ({}); text at that size will not be drawn", pixelSize,
+                       TTF_GetError());
+      return nullptr;
+    }
+    face.pixelSize = pixelSize;
   }
+  return face.font;
+}
 
-  if (fonts_.size() >= kMaxOpen) CloseLeastRecentlyUsed();
+void FontCache::Open(Face& face, int pixelSize, bool bold) {
+  face.opened = true;
   const bool embolden = bold && files_.bold.empty();
   const std::string& path = bold && !embolden ? files_.bold : files_.regular;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-  if (font == nullptr) {
+  face.font = TTF_OpenFont(path.c_str(), pixelSize);
+  if (face.font == nullptr) {
     // A file that exists but does not open is most likely not a font; say so once, not every frame.
     if (!reportedOpenFailure_) {
       base::Log::Error("cannot open font {} ({}); text in it will not be drawn", path, TTF_GetError());
       reportedOpenFailure_ = true;
     }
-  } else if (embolden) {
-    TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    return;
   }
-  fonts_[key] = Entry{font, ++useCounter_};
-  return font;
-}
-
-void FontCache::CloseLeastRecentlyUsed() {
-  auto oldest = fonts_.begin();
-  for (auto it = fonts_.begin(); it != fonts_.end(); ++it) {
-    if (it->second.lastUse < oldest->second.lastUse) oldest = it;
-  }
-  if (oldest == fonts_.end()) return;
-  if (oldest->second.font != nullptr) TTF_CloseFont(oldest->second.font);
-  fonts_.erase(oldest);
+  face.pixelSize = pixelSize;
+  if (embolden) TTF_SetFontStyle(face.font, TTF_STYLE_BOLD);
 }
 
 }  // namespace platform

@@ -1,13 +1,12 @@
 #pragma once
-// The open TTF fonts, one per (pixel size, bold), opened on first use. The font files are looked
-// up once, on the first request. Sizes that are no longer asked for are closed when too many are
-// open, so a label whose size animates does not keep a face per frame alive.
+// The open TTF fonts: one per face (regular, bold), opened on first use and set to the pixel size
+// each use asks for. A font per size would hold its own copy of the face and its shaping tables
+// (about 190 KB each), and the game's type scale asks for a dozen sizes; switching a face's size
+// only empties its glyph cache. The font files are looked up once, on the first request.
 
 #include <SDL_ttf.h>
 
-#include <cstdint>
-#include <map>
-#include <utility>
+#include <array>
 
 #include "platform/render/font_search.hpp"
 
@@ -20,29 +19,27 @@ class FontCache {
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
 
-  /// The font for `pixelSize` (its em size in pixels), or nullptr when there is none to use.
+  /// The font set to `pixelSize` (its em size in pixels), or nullptr when there is none to use. It
+  /// stays at that size until the next call asks for another, so use it before asking again.
   TTF_Font* Get(int pixelSize, bool bold);
 
-  [[nodiscard]] std::size_t OpenCount() const { return fonts_.size(); }
-
   static constexpr int kMaxPixelSize = 1024;
-  static constexpr std::size_t kMaxOpen = 24;
 
  private:
-  struct Entry {
+  struct Face {
     TTF_Font* font = nullptr;
-    std::uint64_t lastUse = 0;
+    int pixelSize = 0;
+    bool opened = false;  // tried, whether or not the file opened
   };
 
   void ResolveFiles();
-  void CloseLeastRecentlyUsed();
+  void Open(Face& face, int pixelSize, bool bold);
 
   FontSearch search_;
   bool resolved_ = false;
   FontFiles files_;
   bool reportedOpenFailure_ = false;
-  std::map<std::pair<int, bool>, Entry> fonts_;
-  std::uint64_t useCounter_ = 0;
+  std::array<Face, 2> faces_{};  // regular, bold
 };
 
 }  // namespace platform

@@ -45,6 +45,30 @@ TEST_F(TextTest, TextureGrowsWithTheTextAndMatchesItsMeasure) {
   EXPECT_GT(renderer_->MeasureText("Hg", 40, false).height, renderer_->MeasureText("Hg", 20, false).height);
 }
 
+// One font per face is switched between sizes: whatever size was asked for last, a size measures
+// and draws as a renderer that never saw another size does.
+TEST_F(TextTest, ASizeAskedForAfterOthersMeasuresAndDrawsAsAtFirst) {
+  struct Ask {
+    int pixelSize;
+    bool bold;
+  };
+  const Ask asks[] = {{20, false}, {56, true}, {14, false}, {20, true}, {33, false}, {56, true}, {20, false}};
+  const char* text = "Moves: 12";
+  for (const Ask& ask : asks) {
+    std::string error;
+    auto fresh = platform::SoftwareRenderer::Create({kSize, kSize}, error);
+    ASSERT_NE(fresh, nullptr) << error;
+    const platform::TextMetrics expected = fresh->MeasureText(text, ask.pixelSize, ask.bold);
+    const platform::TextMetrics metrics = renderer_->MeasureText(text, ask.pixelSize, ask.bold);
+    SCOPED_TRACE(testing::Message() << ask.pixelSize << (ask.bold ? " px bold" : " px"));
+    EXPECT_EQ(metrics.width, expected.width);
+    EXPECT_EQ(metrics.height, expected.height);
+    EXPECT_EQ(metrics.ascent, expected.ascent);
+    EXPECT_EQ(renderer_->TextureSize(renderer_->TextTexture(text, ask.pixelSize, ask.bold)),
+              fresh->TextureSize(fresh->TextTexture(text, ask.pixelSize, ask.bold)));
+  }
+}
+
 TEST_F(TextTest, EmptyTextHasNoTextureButALineHeight) {
   EXPECT_EQ(renderer_->TextTexture("", 20, false), kNoTexture);
   EXPECT_EQ(renderer_->TextTexture("x", 0, false), kNoTexture);
