@@ -20,6 +20,7 @@ import {
   openGame,
   phone,
   servePage,
+  setPageHidden,
   status,
   touchAlong,
   playOn,
@@ -150,17 +151,11 @@ describe('a phone playing level 1', () => {
   });
 
   it('pauses at once when the page is hidden, and resumes when it is shown', async () => {
-    const setVisibility = (hidden) =>
-      page.evaluate((hide) => {
-        Object.defineProperty(document, 'hidden', { configurable: true, get: () => hide });
-        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hide ? 'hidden' : 'visible') });
-        document.dispatchEvent(new Event('visibilitychange'));
-      }, hidden);
-    await setVisibility(true);
+    await setPageHidden(page, true);
     // No animation frames come to a hidden page: the pause must be in the status at once.
     const hidden = await status(page);
     assert.equal(hidden.game.paused, true);
-    await setVisibility(false);
+    await setPageHidden(page, false);
     await waitForStatus(page, (s) => !s.game.paused, 'the game resumed');
   });
 
@@ -237,6 +232,13 @@ describe('a phone playing level 1', () => {
     );
     assert.equal(current.game.completed, true, 'level 1 does not read solved');
     assert.equal(current.game.star, true);
+    // The game saves when the page is hidden, as it does when the reload takes the page away: saved
+    // and stored here, the file read below is what that last save writes again, whether or not its
+    // store finishes before the page goes.
+    await setPageHidden(page, true);
+    await waitForStatus(page, (s) => s.game.paused && !s.page.dataFolder.storePending, 'the save stored while hidden');
+    await setPageHidden(page, false);
+    await waitForStatus(page, (s) => !s.game.paused && !s.page.dataFolder.storePending, 'the game back');
     const readSave = () => page.evaluate(() => Array.from(window.FS.readFile('/data/save.json')));
     const before = await readSave();
     const saved = JSON.parse(Buffer.from(before).toString('utf8'));

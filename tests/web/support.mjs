@@ -110,6 +110,15 @@ export async function playOn(page) {
   );
 }
 
+// Hides or shows the page as a phone does when the game goes to the background and back.
+export function setPageHidden(page, hidden) {
+  return page.evaluate((hide) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hide });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hide ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
 export function status(page) {
   return page.evaluate(() => window.lumoraStatus());
 }
