@@ -249,7 +249,9 @@ class GameGrid : public engine::Component,
   void ReturnCellViewsToPool();
   template <typename Visit>
   void ForEachView(Visit visit);
-  void DrawAllLines();
+  /// The active line first, then the others in their order (what a cell shows depends on it); with
+  /// `only`, just the lines it marks (indexed like placedLines).
+  void DrawLinesInOrder(const std::vector<std::uint8_t>* only);
   [[nodiscard]] std::size_t CellIndex(const CellPos& pos) const;
   [[nodiscard]] std::size_t BoardCellCount() const;
   /// Whether the redraw in progress writes to this (on-board) cell.

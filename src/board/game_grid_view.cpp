@@ -111,7 +111,7 @@ void GameGrid::RedrawAllCells() {
   ForEachView([](GridCell& view) { view.BeginBatch(); });
   ResetGridCells();
   redrawing = true;
-  DrawAllLines();
+  DrawLinesInOrder(nullptr);
   redrawing = false;
   ForEachView([](GridCell& view) { view.EndBatch(); });
   const PlacedLine* active = ActivePlacedLine();
@@ -152,11 +152,7 @@ void GameGrid::DrawLines() {
     }
     partialRedraw = true;
     redrawing = true;
-    if (active != nullptr && lineInRedraw[static_cast<std::size_t>(activeLineIndex)] != 0)
-      DrawLine(*ActivePlacedLine());
-    for (std::size_t i = 0; i < placedLines.size(); ++i) {
-      if (lineInRedraw[i] != 0 && &placedLines[i] != active) DrawLine(placedLines[i]);
-    }
+    DrawLinesInOrder(&lineInRedraw);
     partialRedraw = false;
     redrawing = false;
     for (const CellPos& pos : redrawCells) {
@@ -170,11 +166,14 @@ void GameGrid::DrawLines() {
   for (std::size_t i : changedLines) RememberDrawn(placedLines[i], drawnLines[i], &placedLines[i] == active);
 }
 
-void GameGrid::DrawAllLines() {
+void GameGrid::DrawLinesInOrder(const std::vector<std::uint8_t>* only) {
+  const auto wanted = [&](const PlacedLine& line) {
+    return only == nullptr || (*only)[static_cast<std::size_t>(&line - placedLines.data())] != 0;
+  };
   PlacedLine* active = ActivePlacedLine();
-  if (active != nullptr) DrawLine(*active);
+  if (active != nullptr && wanted(*active)) DrawLine(*active);
   for (PlacedLine& line : placedLines) {
-    if (&line != active) DrawLine(line);
+    if (&line != active && wanted(line)) DrawLine(line);
   }
 }
 

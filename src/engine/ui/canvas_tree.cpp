@@ -38,8 +38,9 @@ platform::RectI Pixels(const platform::RectF& r) {
 
 bool Visible(const SceneObject& object) { return object.ActiveSelf() && !object.IsDestroyPending(); }
 
-bool SameBorder(const SpriteBorder& a, const SpriteBorder& b) {
-  return a.left == b.left && a.bottom == b.bottom && a.right == b.right && a.top == b.top;
+// Nothing drawn and nothing below: most of a board's images are such, so the walk leaves them first.
+bool IsHiddenLeaf(const UiObjectInfo& info, const SceneObject& object) {
+  return !info.graphicLive && info.selectable == nullptr && object.Children().empty();
 }
 
 // The mirror nodes of objects without an interface record, so a change to one (a plain object
@@ -135,6 +136,18 @@ void OnTreeChanged(const SceneObject& object, bool childrenOnly) { CanvasTree::I
 
 }  // namespace
 
+GroupAndMask GroupAndMask::Of(const UiObjectInfo& info) {
+  GroupAndMask read;
+  if (const CanvasGroup* group = info.group; group != nullptr && group->IsActiveAndEnabled()) {
+    read.groupLive = true;
+    read.groupAlpha = group->alpha;
+    read.groupInteractable = group->interactable;
+    read.groupIgnoresParents = group->ignoreParentGroups;
+  }
+  read.maskLive = info.mask != nullptr && info.mask->IsActiveAndEnabled();
+  return read;
+}
+
 platform::TextureId SpriteTexture(DrawContext& context, const std::shared_ptr<Sprite>& sprite) {
   if (!sprite) return platform::kNoTexture;
   if (context.sprites != nullptr) return context.sprites->Use(sprite, context);
@@ -173,7 +186,7 @@ bool RetainedSprites::StillDrawn(DrawContext& context) {
     // Asked every frame, as each image asked when it drew itself, so the cache keeps the texture.
     const platform::TextureId texture = context.textures.Get(*sprite, context.renderer);
     const SpriteUse& use = uses_[i];
-    if (texture != use.texture || sprite->Revision() != use.revision || !SameBorder(sprite->GetBorder(), use.border)) {
+    if (texture != use.texture || sprite->Revision() != use.revision || sprite->GetBorder() != use.border) {
       same = false;
     }
     ++i;
@@ -286,15 +299,7 @@ void CanvasTree::CheckWatched() {
       watched_.pop_back();
       continue;
     }
-    const CanvasGroup* group = info->group;
-    const bool groupLive = group != nullptr && group->IsActiveAndEnabled();
-    const RectMask* mask = info->mask;
-    const bool maskLive = mask != nullptr && mask->IsActiveAndEnabled();
-    if (groupLive != node->groupLive || maskLive != node->maskLive ||
-        (groupLive && (group->alpha != node->groupAlpha || group->interactable != node->groupInteractable ||
-                       group->ignoreParentGroups != node->groupIgnoresParents))) {
-      Mark(*node, true);
-    }
+    if (GroupAndMask::Of(*info) != node->seen) Mark(*node, true);
     // A control's state (pressed, its own switch) is its own; its tint is put on before drawing.
     if (node->drewControl && info->selectable != nullptr) info->selectable->ApplyTransition(node->controlInteractable);
     ++i;
@@ -378,17 +383,8 @@ void CanvasTree::DrawContents(SceneObject& object, DrawNode& node, DrawState& st
     node.watched = true;
     watched_.emplace_back(node.info, &node);
   }
-  const CanvasGroup* group = info->group;
-  node.groupLive = group != nullptr && group->IsActiveAndEnabled();
-  if (node.groupLive) {
-    node.groupAlpha = group->alpha;
-    node.groupInteractable = group->interactable;
-    node.groupIgnoresParents = group->ignoreParentGroups;
-  }
-  const RectMask* mask = info->mask;
-  node.maskLive = mask != nullptr && mask->IsActiveAndEnabled();
-  // Most of a board is hidden leaves: leave them before touching their rectangle or graphic.
-  if (!info->graphicLive && info->selectable == nullptr && object.Children().empty()) {
+  node.seen = GroupAndMask::Of(*info);
+  if (IsHiddenLeaf(*info, object)) {
     node.children.clear();
     node.childrenWalked = true;
     return;
@@ -398,9 +394,10 @@ void CanvasTree::DrawContents(SceneObject& object, DrawNode& node, DrawState& st
   } else if (!object.HasIdentityTransform()) {
     state.frame = &PlainObjectFrame(object, *state.frame);
   }
-  if (node.groupLive) {
-    state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
-    state.interactable = group->ignoreParentGroups ? group->interactable : state.interactable && group->interactable;
+  if (const GroupAndMask& group = node.seen; group.groupLive) {
+    state.alpha = group.groupIgnoresParents ? group.groupAlpha : state.alpha * group.groupAlpha;
+    state.interactable =
+        group.groupIgnoresParents ? group.groupInteractable : state.interactable && group.groupInteractable;
   }
   if (state.alpha <= 0.0f) return;  // nothing below can show
   if (info->selectable != nullptr) {
@@ -415,7 +412,7 @@ void CanvasTree::DrawContents(SceneObject& object, DrawNode& node, DrawState& st
                                         (!state.clipped || Overlaps(state.frame->screenBounds, state.clip))) {
     graphic->Draw(walk.context, *state.frame, state.alpha);
   }
-  if (node.maskLive) {
+  if (node.seen.maskLive) {
     const platform::RectF bounds = state.frame->screenBounds;
     state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
     state.clipped = true;
@@ -450,8 +447,7 @@ void CanvasTree::DrawChildren(SceneObject& object, DrawNode& node, const DrawSta
     }
     const auto start = static_cast<std::uint32_t>(walk.out.size());
     // Most of a board or a list is hidden leaves: done with one look at their record.
-    if (const UiObjectInfo* info = mirror.info.get(); info != nullptr && !info->dead && !info->graphicLive &&
-                                                      info->selectable == nullptr && child.Children().empty()) {
+    if (const UiObjectInfo* info = mirror.info.get(); info != nullptr && !info->dead && IsHiddenLeaf(*info, child)) {
       mirror.cached = true;
       mirror.childrenWalked = true;
       mirror.changed = false;

@@ -32,6 +32,19 @@ class SceneObject;
 
 namespace engine::ui {
 
+/// What a walk read from an object's canvas group and mask. Their settings are plain fields that
+/// nobody is told of when they change, so each frame compares them with what the last walk read.
+struct GroupAndMask {
+  bool groupLive = false;
+  float groupAlpha = 1.0f;  // the group's settings: as they were while it is live, else these
+  bool groupInteractable = true;
+  bool groupIgnoresParents = false;
+  bool maskLive = false;
+
+  [[nodiscard]] static GroupAndMask Of(const UiObjectInfo& info);
+  bool operator==(const GroupAndMask&) const = default;
+};
+
 /// One object in a canvas's mirror. UiObjectInfo::drawNode points back at it.
 struct DrawNode {
   DrawNode() = default;
@@ -56,15 +69,10 @@ struct DrawNode {
   bool inside = false;   // it or something below changed: the walk comes down here
   bool plainListed = false;
   bool watched = false;
-  // What the last walk read from this object's group, mask and control (compared every frame:
-  // their settings are plain fields).
-  bool groupLive = false;
-  bool groupInteractable = true;
-  bool groupIgnoresParents = false;
-  bool maskLive = false;
+  // What the last walk read from this object's group, mask and control (compared every frame).
+  GroupAndMask seen;
   bool drewControl = false;
   bool controlInteractable = true;
-  float groupAlpha = 1.0f;
 };
 
 /// One recorded drawing command.

@@ -27,6 +27,7 @@ struct SpriteBorder {
   float right = 0.0f;
   float top = 0.0f;
   [[nodiscard]] bool Empty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+  bool operator==(const SpriteBorder&) const = default;
 };
 
 class Sprite {
