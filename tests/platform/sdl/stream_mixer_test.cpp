@@ -31,6 +31,14 @@ std::shared_ptr<AudioBuffer> Sine(std::size_t count, int rate, double periods) {
   return buffer;
 }
 
+// `count` samples all at `level`.
+std::shared_ptr<AudioBuffer> Flat(std::size_t count, float level, int rate = 48000) {
+  auto buffer = std::make_shared<AudioBuffer>();
+  buffer->sampleRate = rate;
+  buffer->samples.assign(count, platform::ToInt16(level));
+  return buffer;
+}
+
 std::vector<float> Mix(StreamMixer& mixer, int frames) {
   std::vector<std::int16_t> out(static_cast<std::size_t>(frames), 12345);  // written over
   mixer.Mix(out.data(), frames);
@@ -82,8 +90,7 @@ TEST(StreamMixerTest, ALoopPlaysTheClipAtTheDevicesRateRoundItsSeam) {
 }
 
 TEST(StreamMixerTest, VolumeAndStopTakeEffectAtOnceAndAStoppedVoiceFadesOutThenEnds) {
-  const auto clip = std::make_shared<AudioBuffer>();
-  clip->samples.assign(4800, platform::ToInt16(0.5f));
+  const auto clip = Flat(4800, 0.5f);
   StreamMixer mixer(48000);
   mixer.Start(7, clip, 1.0f, true);
   EXPECT_NEAR(Mix(mixer, 1000)[999], 0.5f, kLsb);
@@ -102,9 +109,7 @@ TEST(StreamMixerTest, VolumeAndStopTakeEffectAtOnceAndAStoppedVoiceFadesOutThenE
 // A one-shot runs out after its length at the device's rate; two voices add up and what goes beyond
 // full scale is clipped, not wrapped round.
 TEST(StreamMixerTest, AOneShotEndsAfterItsLengthAndVoicesAddUp) {
-  const auto clip = std::make_shared<AudioBuffer>();
-  clip->sampleRate = 24000;
-  clip->samples.assign(1200, platform::ToInt16(0.7f));  // 50 ms: 2400 frames at 48 kHz
+  const auto clip = Flat(1200, 0.7f, 24000);  // 50 ms: 2400 frames at 48 kHz
   StreamMixer mixer(48000);
   mixer.Start(1, clip, 1.0f, false);
   mixer.Start(2, clip, 1.0f, false);
@@ -158,8 +163,7 @@ TEST(StreamMixerTest, APausedVoiceHoldsItsPlaceAndGoesOnFromThere) {
 
 // No copy: the voice plays the clip's own samples, so a change to them is heard from the next mix.
 TEST(StreamMixerTest, AVoiceReadsTheClipsOwnSamples) {
-  const auto clip = std::make_shared<AudioBuffer>();
-  clip->samples.assign(480, platform::ToInt16(0.25f));
+  const auto clip = Flat(480, 0.25f);
   StreamMixer mixer(48000);
   mixer.Start(1, clip, 1.0f, true);
   EXPECT_NEAR(Mix(mixer, 480)[479], 0.25f, kLsb);

@@ -13,6 +13,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/ui_builder.hpp"
+#include "support/drawn_sprites.hpp"
 #include "ui/theme/theme_art.hpp"
 #include "ui/theme/theme_builders.hpp"
 
@@ -120,25 +121,18 @@ TEST(ThemeArtTest, ThePanelsBodyFillsItsRectangleAndItsShadowLiesOutside) {
 
 TEST(ThemeArtTest, EveryPictureIsDrawnOnDemandAtTheSizeItsSpriteGives) {
   const ThemeArt& art = ThemeArt::Get();
-  std::vector<std::pair<std::string, ThemeArt::SpritePtr>> sprites{{"panel", art.panel},
-                                                                   {"button", art.button},
-                                                                   {"disc", art.disc},
-                                                                   {"card", art.card},
-                                                                   {"cardOutline", art.cardOutline},
-                                                                   {"cell", art.cell},
-                                                                   {"pill", art.pill},
-                                                                   {"glow", art.glow}};
+  testing_support::NamedSprites sprites{{"panel", art.panel},
+                                        {"button", art.button},
+                                        {"disc", art.disc},
+                                        {"card", art.card},
+                                        {"cardOutline", art.cardOutline},
+                                        {"cell", art.cell},
+                                        {"pill", art.pill},
+                                        {"glow", art.glow}};
   for (std::size_t i = 0; i < Korb::Theme::kIconCount; ++i) {
     sprites.emplace_back("icon " + std::to_string(i), art.IconSprite(static_cast<Icon>(i)));
   }
-  for (const auto& [name, sprite] : sprites) {
-    SCOPED_TRACE(name);
-    ASSERT_NE(sprite, nullptr);
-    EXPECT_FALSE(sprite->KeepsPixels()) << "its pixels would stay in memory beside its texture";
-    const platform::PixelImage picture = sprite->DrawPicture();
-    EXPECT_EQ(picture.width, sprite->Width());
-    EXPECT_EQ(picture.height, sprite->Height());
-  }
+  testing_support::ExpectDrawnOnDemandAtTheirSize(sprites);
 }
 
 TEST(ThemeBuildersTest, ButtonsAreFingerSizedAndTheirLabelsAndIconsSitOnTheirFace) {
