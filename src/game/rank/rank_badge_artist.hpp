@@ -1,8 +1,9 @@
 #pragma once
 // Paints the rank badges into their sprites when they are first shown, not at start-up: a badge
 // takes several milliseconds to draw, and a run mostly shows two of them (the current and the next
-// rank). A painted sprite draws its badge when its texture is made and keeps no pixels. The rank manager asks for each
-// badge it hands to a display; the rank list, which shows them all, asks for all when it opens.
+// rank). A painted sprite draws its badge when its texture is made and keeps no pixels. The rank
+// manager asks for each badge it hands to a display; the rank list, which shows them all, asks for
+// all when it opens.
 
 #include <memory>
 #include <vector>
