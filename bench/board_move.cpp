@@ -65,7 +65,7 @@ struct BoardScene {
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     auto canvas = engine::ui::MakeCanvas("Canvas");
     engine::SceneObject* board = canvas->AddChild(Korb::Pintara::MakeBoard({}));
-    engine->GetWorld().ActiveScene().AddRoot(std::move(canvas));
+    engine->Runtime().ActiveScene().AddRoot(std::move(canvas));
     grid = Korb::Pintara::BoardGrid(*board);
     grid->Initialize();
     level = std::make_shared<Korb::Pintara::LevelData>(std::make_shared<const std::string>(ReadLevel(bench.file)),

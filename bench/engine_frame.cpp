@@ -24,7 +24,7 @@ void BM_FrameOfIdleObjects(benchmark::State& state) {
   engine::Log::SetStderrLevel(engine::LogLevel::Warning);
   auto backend = platform::HeadlessBackend::WithNullRenderer({540, 960});
   engine::Engine engine(*backend);
-  engine::Scene& scene = engine.GetWorld().ActiveScene();
+  engine::Scene& scene = engine.Runtime().ActiveScene();
   const auto count = static_cast<int>(state.range(0));
   // A realistic shape: groups of ten under a parent, a quarter of them inactive.
   for (int group = 0; group < count / 10; ++group) {
@@ -63,7 +63,7 @@ void BM_FrameOfRoutinesAndTweens(benchmark::State& state) {
   engine::Log::SetStderrLevel(engine::LogLevel::Warning);
   auto backend = platform::HeadlessBackend::WithNullRenderer({540, 960});
   engine::Engine engine(*backend);
-  engine::Scene& scene = engine.GetWorld().ActiveScene();
+  engine::Scene& scene = engine.Runtime().ActiveScene();
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) scene.CreateObject("pulsing")->AddComponent<Pulsing>();
   engine.RunFrame();

@@ -20,15 +20,15 @@
 #include <string>
 #include <vector>
 
-#include "core/save_manager.hpp"
+#include "core/save/save_manager.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/data_folder.hpp"
 #include "engine/data/text_file.hpp"
 #include "engine/log/log.hpp"
 #include "engine/prefs/preferences.hpp"
-#include "game/game_manager.hpp"
-#include "game/pack_catalog.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/packs/pack_catalog.hpp"
 #include "platform/headless/headless_backend.hpp"
 
 namespace {
@@ -86,7 +86,7 @@ struct SaveScene {
   }
 
   engine::SceneObject* AddManagers() {
-    engine::SceneObject* object = engine->GetWorld().ActiveScene().CreateObject("Managers");
+    engine::SceneObject* object = engine->Runtime().ActiveScene().CreateObject("Managers");
     object->AddComponent<Korb::SaveManager>();
     game = &object->AddComponent<GameManager>();
     return object;

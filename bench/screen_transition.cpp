@@ -46,13 +46,13 @@ void BM_ScreenTransitionFrame(benchmark::State& state) {
   engine::Log::SetStderrLevel(engine::LogLevel::Warning);
   auto backend = platform::HeadlessBackend::WithNullRenderer({1080, 1920});
   engine::Engine engine(*backend);
-  engine::SceneObject* canvas = engine.GetWorld().ActiveScene().AddRoot(ui::MakeCanvas("Canvas"));
+  engine::SceneObject* canvas = engine.Runtime().ActiveScene().AddRoot(ui::MakeCanvas("Canvas"));
   Korb::Screen& main = AddScreen(*canvas, "main");
   Korb::Screen& levels = AddScreen(*canvas, "pack_levels");
   auto managerObject = engine::SceneObject::Make("Screens");
   auto& manager = managerObject->AddComponent<Korb::ScreenManager>();
   manager.screens = {&main, &levels};
-  engine.GetWorld().ActiveScene().AddRoot(std::move(managerObject));
+  engine.Runtime().ActiveScene().AddRoot(std::move(managerObject));
   engine.RunFrame();
   engine.RunFrame();
   int frame = 0;

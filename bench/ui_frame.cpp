@@ -28,7 +28,7 @@ struct Board {
 
   Board() {
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-    engine::SceneObject* root = engine->GetWorld().ActiveScene().AddRoot(engine::ui::MakeCanvas("Canvas"));
+    engine::SceneObject* root = engine->Runtime().ActiveScene().AddRoot(engine::ui::MakeCanvas("Canvas"));
     canvas = root->GetComponent<engine::ui::Canvas>();
     engine::SceneObject* grid = root->AddChild(engine::ui::MakeRect("Grid"));
     engine::ui::Centre(engine::ui::RectOf(*grid), {1000, 1000});

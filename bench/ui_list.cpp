@@ -75,7 +75,7 @@ struct ListScene {
 
   ListScene() {
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-    engine::SceneObject* canvas = engine->GetWorld().ActiveScene().AddRoot(ui::MakeCanvas("Canvas"));
+    engine::SceneObject* canvas = engine->Runtime().ActiveScene().AddRoot(ui::MakeCanvas("Canvas"));
     engine::SceneObject* viewport = canvas->AddChild(ui::MakeImage("Viewport", {0.05f, 0.06f, 0.09f, 1.0f}));
     ui::Centre(ui::RectOf(*viewport), {1080, kViewportHeight});
     viewport->AddComponent<ui::RectMask>();

@@ -38,7 +38,7 @@ struct Board {
     engine::Log::SetStderrEnabled(false);
     auto canvas = engine::ui::MakeCanvas("Canvas");
     engine::SceneObject* board = canvas->AddChild(Korb::Pintara::MakeBoard({}));
-    engine->GetWorld().ActiveScene().AddRoot(std::move(canvas));
+    engine->Runtime().ActiveScene().AddRoot(std::move(canvas));
     grid = Korb::Pintara::BoardGrid(*board);
     grid->Initialize();
     engine->RunFrame();

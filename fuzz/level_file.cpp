@@ -22,7 +22,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "game/pack_catalog.hpp"
+#include "game/packs/pack_catalog.hpp"
 #include "platform/headless/headless_backend.hpp"
 
 namespace {
@@ -44,7 +44,7 @@ struct Board {
     engine::Log::SetStderrEnabled(false);
     auto canvas = engine::ui::MakeCanvas("Canvas");
     engine::SceneObject* board = canvas->AddChild(Korb::Pintara::MakeBoard({}));
-    engine->GetWorld().ActiveScene().AddRoot(std::move(canvas));
+    engine->Runtime().ActiveScene().AddRoot(std::move(canvas));
     grid = Korb::Pintara::BoardGrid(*board);
     grid->Initialize();
     engine->RunFrame();

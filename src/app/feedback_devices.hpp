@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/command_line.hpp"
-#include "core/haptic_devices.hpp"
+#include "core/haptics/haptic_devices.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "platform/haptics.hpp"
 #include "platform/headless/headless_audio.hpp"

@@ -1,7 +1,7 @@
 #pragma once
-// The game scene: its managers (the event bus, the save file, the count of levels played, the game
-// flow, the screens and the popups) and its views, each built by one function in its own file: the
-// home screen, the bundles, a pack's level list, the board, the header bar and the popups.
+// The game scene: the managers' object, the screen and popup managers, the canvas with its
+// background, and then each feature's Install in turn (see game/game_feature.hpp for the classic
+// game's part).
 
 namespace engine {
 class Scene;

@@ -12,7 +12,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/ui/layout_rect.hpp"
-#include "game/pack_catalog.hpp"
+#include "game/packs/pack_catalog.hpp"
 #include "platform/headless/headless_backend.hpp"
 
 namespace app {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/platform_services.hpp"
+#include "core/services/platform_services.hpp"
 #include "platform/network_reachability.hpp"
 #include "platform/share_sheet.hpp"
 

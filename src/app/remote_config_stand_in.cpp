@@ -1,6 +1,6 @@
 #include "app/remote_config_stand_in.hpp"
 
-#include "core/constant_s.hpp"
+#include "core/settings/constant_s.hpp"
 #include "engine/data/text_file.hpp"
 #include "engine/json/json.hpp"
 #include "engine/log/log.hpp"

@@ -3,7 +3,7 @@
 // goes, and the rating prompt. The game manager provides it; without it (tools, model tests) the
 // board plays on its own and a solved level goes nowhere.
 
-#include "core/service_locator.hpp"
+#include "core/services/service_locator.hpp"
 
 namespace Korb::Pintara {
 

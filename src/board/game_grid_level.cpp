@@ -7,7 +7,7 @@
 
 #include "board/board_services.hpp"
 #include "board/game_grid.hpp"
-#include "core/feedback_services.hpp"
+#include "core/services/feedback_services.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"

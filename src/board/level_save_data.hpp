@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/cell_pos.hpp"
-#include "core/save_data.hpp"
+#include "core/save/save_data.hpp"
 #include "engine/json/json.hpp"
 
 namespace Korb::Pintara {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "core/sounds/sound_effects.hpp"
+#include "core/sound/sound_effects.hpp"
 #include "support/run_command.hpp"
 #include "support/temp_folder.hpp"
 #include "support/wav_reader.hpp"

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/platform_services.hpp"
-#include "core/platform_services.hpp"
+#include "core/services/platform_services.hpp"
 #include "engine/data/data_folder.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "support/log_capture.hpp"

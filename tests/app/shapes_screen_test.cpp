@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "ads/simulated_video_panel.hpp"
-#include "app/shapes_screen.hpp"
 #include "board/end_point_shapes.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_builder.hpp"
+#include "game/shapes/shapes_screen.hpp"
 #include "platform/headless/headless_backend.hpp"
+#include "simulated/simulated_video_panel.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_preferences.hpp"
 #include "ui/screens/scene_parts.hpp"
@@ -36,12 +36,16 @@ class ShapesScreenTest : public ::testing::Test {
     auto canvas = engine::ui::MakeCanvas("Canvas");
     // The screen alone: the managers it lists itself with stay out of the scene.
     detached_ = engine::SceneObject::Make("Managers");
-    Korb::SceneParts parts{*canvas, *detached_, detached_->AddComponent<Korb::ScreenManager>(),
-                           detached_->AddComponent<Korb::PopupManager>(), ""};
-    screen_ = &app::BuildShapesScreen(parts);
-    ads_ = &Korb::Ads::AddSimulatedRewardedAds(*canvas);
+    Korb::SceneParts parts{engine_->Runtime().ActiveScene(),
+                           *canvas,
+                           *detached_,
+                           detached_->AddComponent<Korb::ScreenManager>(),
+                           detached_->AddComponent<Korb::PopupManager>(),
+                           ""};
+    screen_ = &Korb::Pintara::BuildShapesScreen(parts);
+    ads_ = &simulated::AddSimulatedRewardedAds(parts);
     ads_->fillRate = 1.0f;
-    engine_->GetWorld().ActiveScene().AddRoot(std::move(canvas));
+    engine_->Runtime().ActiveScene().AddRoot(std::move(canvas));
     engine_->RunFrame();
     screen_->Show(false, true);
     Seconds(0.5);
@@ -91,7 +95,7 @@ class ShapesScreenTest : public ::testing::Test {
   std::unique_ptr<engine::Engine> engine_;
   std::shared_ptr<engine::SceneObject> detached_;
   ShapeSelectionManager* screen_ = nullptr;
-  Korb::Ads::SimulatedRewardedAds* ads_ = nullptr;
+  simulated::SimulatedRewardedAds* ads_ = nullptr;
 };
 
 std::vector<int> AllButTheCircle() {
@@ -115,7 +119,7 @@ TEST_F(ShapesScreenTest, AVideoWatchedToTheEndUnlocksTheShapeWithoutSelectingIt)
   Build();
   Tap(Card(2));
   ASSERT_TRUE(VideoShown());
-  EXPECT_EQ(ads_->countdownText->Text(), Korb::Ads::SimulatedRewardedAds::kLoadingText);
+  EXPECT_EQ(ads_->countdownText->Text(), simulated::SimulatedRewardedAds::kLoadingText);
   Tap(Card(3));  // the panel covers the screen: nothing else starts
   Seconds(1.0);
   EXPECT_EQ(ads_->countdownText->Text(), "Reward in 5");

@@ -55,7 +55,7 @@ class EndPointRenderTest : public ::testing::TestWithParam<std::tuple<int, Rende
     auto canvas = engine::ui::MakeCanvas("Canvas");
     engine::ui::Stretch(engine::ui::RectOf(*canvas->AddChild(engine::ui::MakeImage("Back", {0.05f, 0.06f, 0.09f, 1}))));
     engine::SceneObject* board = canvas->AddChild(Korb::Pintara::MakeBoard({}));
-    engine_->GetWorld().ActiveScene().AddRoot(std::move(canvas));
+    engine_->Runtime().ActiveScene().AddRoot(std::move(canvas));
     grid_ = Korb::Pintara::BoardGrid(*board);
     grid_->Initialize();
     engine_->RunFrame();

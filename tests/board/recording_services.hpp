@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/board_services.hpp"
-#include "core/feedback_services.hpp"
+#include "core/services/feedback_services.hpp"
 #include "ui/popups/popup_service.hpp"
 
 namespace board_testing {

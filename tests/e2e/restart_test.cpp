@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "board/game_grid.hpp"
-#include "core/sound_manager.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "e2e/game_session.hpp"
-#include "game/game_manager.hpp"
+#include "game/flow/game_manager.hpp"
 
 namespace {
 

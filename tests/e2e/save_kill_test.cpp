@@ -30,9 +30,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay.hpp"
-#include "core/save_manager.hpp"
+#include "core/save/save_manager.hpp"
 #include "e2e/game_session.hpp"
-#include "game/game_manager.hpp"
+#include "game/flow/game_manager.hpp"
 #include "support/full_disk.hpp"
 #include "support/temp_folder.hpp"
 

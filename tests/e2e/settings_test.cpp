@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_popup_view.hpp"
-#include "core/constant_s.hpp"
-#include "core/haptic_devices.hpp"
-#include "core/sound_manager.hpp"
+#include "core/haptics/haptic_devices.hpp"
+#include "core/settings/constant_s.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "e2e/game_session.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/core/scene_object.hpp"
+#include "game/settings/settings_popup_view.hpp"
 #include "ui/popups/popup.hpp"
 #include "ui/services/time_trial_clock.hpp"
 #include "ui/widgets/toggle_slider.hpp"
@@ -179,7 +179,7 @@ TEST(SettingsTest, OpeningItFromTheGearStopsTheTimeTrialClockAndThePrivacyLinkOp
   EXPECT_EQ(PopupState(), Korb::Popup::State::Showing);
   game.Wait(0.4);
   ASSERT_TRUE(game.Tap("Canvas/Popup_settings/Panel/Privacy"));
-  EXPECT_EQ(game.Backend().OpenedUrls(), std::vector<std::string>{app::kPrivacyPolicyUrl});
+  EXPECT_EQ(game.Backend().OpenedUrls(), std::vector<std::string>{Korb::Mosskey::kPrivacyPolicyUrl});
   EXPECT_EQ(PopupState(), Korb::Popup::State::Shown) << "the popup stays for the player's return";
 }
 

@@ -1,2 +1,2 @@
 // Must not compile: the board sits under the game flow.
-#include "game/game_event_manager.hpp"
+#include "game/flow/game_event_manager.hpp"

@@ -16,7 +16,7 @@ class EngineFixture : public ::testing::Test {
   EngineFixture();
   ~EngineFixture() override;
 
-  engine::Scene& ActiveScene() { return engine_->GetWorld().ActiveScene(); }
+  engine::Scene& ActiveScene() { return engine_->Runtime().ActiveScene(); }
   void RunFrames(int count);
   /// Runs frames until at least `seconds` of game time have passed (at most 100,000 frames).
   void RunGameSeconds(double seconds);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/event_data.hpp"
+#include "core/events/event_data.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_object.hpp"
 #include "ui/popups/popup.hpp"

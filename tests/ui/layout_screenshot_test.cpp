@@ -69,7 +69,7 @@ TEST_P(LayoutScreenshotTest, NothingOverlapsOrLeavesTheSafeScreen) {
   // Forward from the home screen, as a player comes to it: its back button fades in.
   frame_test::SceneOptions options;
   options.animate = false;
-  const frame_test::FrameScene scene = frame_test::BuildFrameScene(engine.GetWorld().ActiveScene(), options);
+  const frame_test::FrameScene scene = frame_test::BuildFrameScene(engine.Runtime().ActiveScene(), options);
 
   testing_support::TempFolder temp;
   const char* keep = std::getenv("LUMORA_SCREENSHOT_DIR");
@@ -117,7 +117,7 @@ TEST_P(LayoutScreenshotTest, APopupSitsInsideTheSafeScreenOverADimmedWindow) {
   engine::Engine engine(*backend);
   frame_test::SceneOptions options;
   options.animate = false;
-  const frame_test::FrameScene scene = frame_test::BuildFrameScene(engine.GetWorld().ActiveScene(), options);
+  const frame_test::FrameScene scene = frame_test::BuildFrameScene(engine.Runtime().ActiveScene(), options);
   testing_support::TempFolder temp;
   const char* keep = std::getenv("LUMORA_SCREENSHOT_DIR");
   const std::filesystem::path folder = keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : temp.Path();

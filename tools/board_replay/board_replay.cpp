@@ -9,9 +9,9 @@
 #include "board/level_validator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "game/board_flow_events.hpp"
-#include "game/bundle_info.hpp"
-#include "game/game_event_manager.hpp"
+#include "game/flow/board_flow_events.hpp"
+#include "game/flow/game_event_manager.hpp"
+#include "game/packs/bundle_info.hpp"
 #include "platform/headless/headless_backend.hpp"
 
 namespace board_tool {
@@ -55,7 +55,7 @@ BoardReplay::BoardReplay(platform::Vec2 containerSize)
     : backend_(platform::HeadlessBackend::WithNullRenderer(kWindow)),
       engine_(std::make_unique<engine::Engine>(*backend_)) {
   using Korb::Pintara::GameEventManager;
-  engine::SceneObject* busObject = engine_->GetWorld().ActiveScene().CreateObject("GameEventManager");
+  engine::SceneObject* busObject = engine_->Runtime().ActiveScene().CreateObject("GameEventManager");
   GameEventManager& bus = busObject->AddComponent<GameEventManager>();
   busObject->AddComponent<Korb::Pintara::BoardFlowEvents>();
   for (std::string_view id : {GameEventManager::EventId_BundleSelected, GameEventManager::EventId_PackSelected,
@@ -69,7 +69,7 @@ BoardReplay::BoardReplay(platform::Vec2 containerSize)
   Korb::Pintara::BoardOptions options;
   options.containerSize = containerSize;
   engine::SceneObject* board = canvas->AddChild(Korb::Pintara::MakeBoard(options));
-  engine_->GetWorld().ActiveScene().AddRoot(std::move(canvas));
+  engine_->Runtime().ActiveScene().AddRoot(std::move(canvas));
   grid_ = Korb::Pintara::BoardGrid(*board);
   grid_->Initialize();
   engine_->RunFrame();

@@ -7,11 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "board/game_grid.hpp"
-#include "core/save_manager.hpp"
+#include "core/save/save_manager.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/ui/canvas.hpp"
-#include "game/game_manager.hpp"
+#include "game/flow/game_manager.hpp"
 #include "ui/popups/popup.hpp"
 #include "ui/screens/screen.hpp"
 
@@ -79,7 +79,7 @@ void GameStatus::ListenToBus() {
 
 std::string GameStatus::Json() const {
   nlohmann::json status;
-  status["scene"] = engine_.GetWorld().ActiveScene().Name();
+  status["scene"] = engine_.Runtime().ActiveScene().Name();
   status["paused"] = engine_.IsPaused();
   status["backPresses"] = backPresses_;
 

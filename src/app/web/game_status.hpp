@@ -25,7 +25,7 @@
 #include <string>
 
 #include "engine/core/handle.hpp"
-#include "game/game_event_manager.hpp"
+#include "game/flow/game_event_manager.hpp"
 
 namespace engine {
 class Engine;

@@ -1,7 +1,7 @@
 #include "engine/core/component.hpp"
 
 #include "engine/core/scene_object.hpp"
-#include "engine/core/world.hpp"
+#include "engine/core/scene_runtime.hpp"
 #include "engine/log/log.hpp"
 #include "engine/routine/invoke_scheduler.hpp"
 #include "engine/routine/routine_scheduler.hpp"
@@ -16,8 +16,8 @@ const std::string& Component::Name() const { return owner_ != nullptr ? owner_->
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (owner_ != nullptr && owner_->world_ != nullptr && registered_)
-    owner_->world_->SetComponentEnabled(*this, enabled);
+  if (owner_ != nullptr && owner_->runtime_ != nullptr && registered_)
+    owner_->runtime_->SetComponentEnabled(*this, enabled);
 }
 
 bool Component::IsDestroyed() const {
@@ -27,23 +27,23 @@ bool Component::IsDestroyed() const {
 bool Component::IsDestroyPending() const { return destroyPending_ || destroyed_; }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (owner_ == nullptr || owner_->world_ == nullptr || !owner_->ActiveInHierarchy() || destroyed_) {
+  if (owner_ == nullptr || owner_->runtime_ == nullptr || !owner_->ActiveInHierarchy() || destroyed_) {
     Log::Warning("[Routine] Routine couldn't be started because the object '{}' is inactive", Name());
     return {};
   }
-  return owner_->world_->Routines().Start(id_, std::move(routine));
+  return owner_->runtime_->Routines().Start(id_, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-  if (owner_ != nullptr && owner_->world_ != nullptr) owner_->world_->Routines().Stop(handle);
+  if (owner_ != nullptr && owner_->runtime_ != nullptr) owner_->runtime_->Routines().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-  if (owner_ != nullptr && owner_->world_ != nullptr) owner_->world_->Routines().StopAllOwnedBy(id_);
+  if (owner_ != nullptr && owner_->runtime_ != nullptr) owner_->runtime_->Routines().StopAllOwnedBy(id_);
 }
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const {
-  return owner_ != nullptr && owner_->world_ != nullptr && owner_->world_->Routines().IsRunning(handle);
+  return owner_ != nullptr && owner_->runtime_ != nullptr && owner_->runtime_->Routines().IsRunning(handle);
 }
 
 void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
@@ -52,27 +52,27 @@ void Component::Invoke(std::string name, float delaySeconds, std::function<void(
 
 void Component::InvokeRepeating(std::string name, float delaySeconds, float intervalSeconds,
                                 std::function<void()> call) {
-  if (owner_ == nullptr || owner_->world_ == nullptr || destroyed_) {
+  if (owner_ == nullptr || owner_->runtime_ == nullptr || destroyed_) {
     Log::Warning("[Invoke] '{}' couldn't be scheduled because '{}' is not in a scene", name, Name());
     return;
   }
-  owner_->world_->Invokes().Schedule(id_, std::move(name), delaySeconds, intervalSeconds, std::move(call));
+  owner_->runtime_->Invokes().Schedule(id_, std::move(name), delaySeconds, intervalSeconds, std::move(call));
 }
 
 void Component::CancelInvoke(std::string_view name) {
-  if (owner_ != nullptr && owner_->world_ != nullptr) owner_->world_->Invokes().Cancel(id_, name);
+  if (owner_ != nullptr && owner_->runtime_ != nullptr) owner_->runtime_->Invokes().Cancel(id_, name);
 }
 
 void Component::CancelInvoke() {
-  if (owner_ != nullptr && owner_->world_ != nullptr) owner_->world_->Invokes().CancelAllOwnedBy(id_);
+  if (owner_ != nullptr && owner_->runtime_ != nullptr) owner_->runtime_->Invokes().CancelAllOwnedBy(id_);
 }
 
 bool Component::IsInvoking(std::string_view name) const {
-  return owner_ != nullptr && owner_->world_ != nullptr && owner_->world_->Invokes().IsScheduled(id_, name);
+  return owner_ != nullptr && owner_->runtime_ != nullptr && owner_->runtime_->Invokes().IsScheduled(id_, name);
 }
 
 bool Component::IsInvoking() const {
-  return owner_ != nullptr && owner_->world_ != nullptr && owner_->world_->Invokes().HasAny(id_);
+  return owner_ != nullptr && owner_->runtime_ != nullptr && owner_->runtime_->Invokes().HasAny(id_);
 }
 
 }  // namespace engine

@@ -27,7 +27,7 @@
 namespace engine {
 
 class SceneObject;
-class World;
+class SceneRuntime;
 
 class Component : public std::enable_shared_from_this<Component> {
  public:
@@ -84,7 +84,7 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // The defaults do nothing, so the first call also tells the world to stop calling them (a board
+  // The defaults do nothing, so the first call also tells the runtime to stop calling them (a board
   // of thousands of images would otherwise pay for empty calls every frame). An override must not
   // call these base versions.
   virtual void Update() { skipsUpdate_ = true; }
@@ -100,12 +100,12 @@ class Component : public std::enable_shared_from_this<Component> {
 
  private:
   friend class SceneObject;
-  friend class World;
+  friend class SceneRuntime;
 
   ObjectId id_;
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
-  bool registered_ = false;  // known to the world (its object is alive in a scene)
+  bool registered_ = false;  // known to the runtime (its object is alive in a scene)
   bool awake_ = false;       // Awake has run
   bool live_ = false;        // OnEnable is in effect
   bool started_ = false;
@@ -113,8 +113,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool destroyed_ = false;
   bool skipsUpdate_ = false;
   bool skipsLateUpdate_ = false;
-  bool inUpdaters_ = false;      // on the world's Update list
-  bool inLateUpdaters_ = false;  // on the world's LateUpdate list
+  bool inUpdaters_ = false;      // on the runtime's Update list
+  bool inLateUpdaters_ = false;  // on the runtime's LateUpdate list
   std::uint64_t sequence_ = 0;   // registration order: the order of the per-frame hooks
 };
 

@@ -27,16 +27,16 @@ Engine::Engine(platform::Backend& backend) : backend_(backend) {
   SetCurrent(this);
   routines_ = std::make_unique<RoutineScheduler>(time_, [this] { return backend_.RealSeconds(); });
   invokes_ = std::make_unique<InvokeScheduler>(time_);
-  world_ = std::make_unique<World>(*routines_, *invokes_);
+  runtime_ = std::make_unique<SceneRuntime>(*routines_, *invokes_);
   lastRealTime_ = backend_.RealSeconds();
   tween::Manager().Reset();  // tweens never outlive the engine whose objects they animate
 }
 
 Engine::~Engine() {
-  // The world goes first: its OnDestroy hooks may still use time, routines and the log.
-  world_->DestroyAll();
+  // The scene runtime goes first: its OnDestroy hooks may still use time, routines and the log.
+  runtime_->DestroyAll();
   tween::Manager().Reset();
-  world_.reset();
+  runtime_.reset();
   routines_.reset();
   invokes_.reset();
   if (gCurrent == this) SetCurrent(nullptr);
@@ -80,13 +80,13 @@ void Engine::HandleEvents() {
       case Type::Pause:
         if (!paused_) {
           paused_ = true;
-          world_->BroadcastPause(true);
+          runtime_->BroadcastPause(true);
         }
         break;
       case Type::Resume:
         if (paused_) {
           paused_ = false;
-          world_->BroadcastPause(false);
+          runtime_->BroadcastPause(false);
         }
         break;
       case Type::Quit:
@@ -97,7 +97,7 @@ void Engine::HandleEvents() {
       case Type::PointerUp:
       case Type::Scroll: {
         // An earlier event of this frame may have brought a listener alive: it starts first.
-        if (world_->HasPendingStarts()) world_->RunStarts();
+        if (runtime_->HasPendingStarts()) runtime_->RunStarts();
         input_.Apply(event);
         // Sinks may add or remove sinks; work on a copy.
         const std::vector<PointerSink*> sinks = pointerSinks_;
@@ -133,18 +133,18 @@ void Engine::RunFrame() {
   UpdateClocks();
   // Components that came alive since the last frame start before they can hear any input, and
   // those that input or pause hooks brought alive start before the updates.
-  world_->RunStarts();
+  runtime_->RunStarts();
   HandleEvents();
-  world_->RunStarts();
-  world_->RunUpdates();
+  runtime_->RunStarts();
+  runtime_->RunUpdates();
   routines_->ResumeFrameWaits();
   invokes_->RunDue();
   tween::Manager().Tick(time_.deltaTime, time_.unscaledDeltaTime);
-  world_->RunLateUpdates();
+  runtime_->RunLateUpdates();
   Draw();
   routines_->ResumeEndOfFrame();
-  world_->FlushDestroyed();
-  scenes_.ApplyPendingLoad(*world_);
+  runtime_->FlushDestroyed();
+  scenes_.ApplyPendingLoad(*runtime_);
   backend_.EndFrame(time_.targetFrameRate);
 }
 
@@ -165,7 +165,7 @@ double Engine::IdleUntil() const {
     return now;
   }
   PendingWork work;
-  world_->AddPendingWork(work);
+  runtime_->AddPendingWork(work);
   if (!work.everyFrame) routines_->AddPendingWork(work);
   if (!work.everyFrame) invokes_->AddPendingWork(work);
   if (work.everyFrame) return now;
@@ -204,10 +204,10 @@ void Engine::Shutdown() {
   Log::Info("[Engine] Shutting down after {} frames: pause, quit and destroy hooks", time_.frameCount);
   if (!paused_) {
     paused_ = true;
-    world_->BroadcastPause(true);
+    runtime_->BroadcastPause(true);
   }
-  world_->BroadcastQuit();
-  world_->DestroyAll();
+  runtime_->BroadcastQuit();
+  runtime_->DestroyAll();
 }
 
 void Engine::AddRenderLayer(RenderLayer* layer) {

@@ -1,5 +1,5 @@
 #pragma once
-// The composition root of the engine: time, the world of scene objects, routines, timed calls,
+// The composition root of the engine: time, the scene runtime (the lives of scene objects), routines, timed calls,
 // scenes, input and rendering, driven one frame at a time over a backend.
 //
 // Frame order: clocks; Start of components that came alive; events (pause / resume / quit, keys,
@@ -25,7 +25,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/world.hpp"
+#include "engine/core/scene_runtime.hpp"
 #include "engine/input/input_state.hpp"
 #include "engine/routine/invoke_scheduler.hpp"
 #include "engine/routine/routine_scheduler.hpp"
@@ -51,7 +51,7 @@ class Engine {
   /// destroyed.
   static void WakeCurrent();
 
-  [[nodiscard]] World& GetWorld() { return *world_; }
+  [[nodiscard]] SceneRuntime& Runtime() { return *runtime_; }
   [[nodiscard]] SceneManager& Scenes() { return scenes_; }
   [[nodiscard]] RoutineScheduler& Routines() { return *routines_; }
   [[nodiscard]] InputState& Input() { return input_; }
@@ -102,7 +102,7 @@ class Engine {
   TimeState time_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<InvokeScheduler> invokes_;
-  std::unique_ptr<World> world_;
+  std::unique_ptr<SceneRuntime> runtime_;
   SceneManager scenes_;
   InputState input_;
   std::vector<platform::InputEvent> events_;

@@ -16,16 +16,16 @@ SceneObject* Instantiate(const Template& objectTemplate, SceneObject* parent) {
     return nullptr;
   }
   if (parent != nullptr) return parent->AddChild(std::move(tree));
-  return engine->GetWorld().ActiveScene().AddRoot(std::move(tree));
+  return engine->Runtime().ActiveScene().AddRoot(std::move(tree));
 }
 
 void DontDestroyOnLoad(SceneObject& object) {
-  if (Engine* engine = Engine::Current()) engine->GetWorld().MarkPersistent(object);
+  if (Engine* engine = Engine::Current()) engine->Runtime().MarkPersistent(object);
 }
 
 SceneObject* FindObject(std::string_view nameOrPath) {
   Engine* engine = Engine::Current();
-  return engine != nullptr ? engine->GetWorld().FindObject(nameOrPath) : nullptr;
+  return engine != nullptr ? engine->Runtime().FindObject(nameOrPath) : nullptr;
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Free functions over the running engine's world, for game code: create, find, keep across loads.
+// Free functions over the running engine's scenes, for game code: create, find, keep across loads.
 
 #include <string_view>
 #include <vector>
@@ -20,20 +20,20 @@ void DontDestroyOnLoad(SceneObject& object);
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
   Engine* engine = Engine::Current();
-  return engine != nullptr ? engine->GetWorld().FindObjectOfType<T>(includeInactive) : nullptr;
+  return engine != nullptr ? engine->Runtime().FindObjectOfType<T>(includeInactive) : nullptr;
 }
 
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
-  if (Engine* engine = Engine::Current()) engine->GetWorld().FindObjectsOfType<T>(out, includeInactive);
+  if (Engine* engine = Engine::Current()) engine->Runtime().FindObjectsOfType<T>(out, includeInactive);
   return out;
 }
 
 template <typename T>
 std::size_t CountObjectsOfType(bool includeInactive = false) {
   Engine* engine = Engine::Current();
-  return engine != nullptr ? engine->GetWorld().CountObjectsOfType<T>(includeInactive) : 0;
+  return engine != nullptr ? engine->Runtime().CountObjectsOfType<T>(includeInactive) : 0;
 }
 
 /// An active object by name, or by path from a root ("Canvas/Board").

@@ -1,12 +1,12 @@
 #include "engine/core/scene.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/core/scene_runtime.hpp"
 #include "engine/log/log.hpp"
 
 namespace engine {
 
-Scene::Scene(World& world, std::string name, int buildIndex)
-    : world_(world), name_(std::move(name)), buildIndex_(buildIndex) {}
+Scene::Scene(SceneRuntime& runtime, std::string name, int buildIndex)
+    : runtime_(runtime), name_(std::move(name)), buildIndex_(buildIndex) {}
 
 Scene::~Scene() = default;
 
@@ -20,7 +20,7 @@ SceneObject* Scene::AddRoot(std::shared_ptr<SceneObject> root) {
   raw->scene_ = this;
   raw->ApplyUnbornActivation(true);
   roots_.push_back(std::move(root));
-  if (!building_) world_.BringAlive(*raw, *this);
+  if (!building_) runtime_.BringAlive(*raw, *this);
   return raw;
 }
 

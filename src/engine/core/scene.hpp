@@ -10,11 +10,11 @@
 
 namespace engine {
 
-class World;
+class SceneRuntime;
 
 class Scene {
  public:
-  Scene(World& world, std::string name, int buildIndex);
+  Scene(SceneRuntime& runtime, std::string name, int buildIndex);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
@@ -34,10 +34,10 @@ class Scene {
   [[nodiscard]] bool IsBuilding() const { return building_; }
 
  private:
-  friend class World;
+  friend class SceneRuntime;
   friend class SceneObject;
 
-  World& world_;
+  SceneRuntime& runtime_;
   std::string name_;
   int buildIndex_;
   bool building_ = false;

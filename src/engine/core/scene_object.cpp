@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene.hpp"
-#include "engine/core/world.hpp"
+#include "engine/core/scene_runtime.hpp"
 #include "engine/log/log.hpp"
 
 namespace engine {
@@ -120,8 +120,8 @@ void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
   TreeChanged(this, false);
-  if (world_ != nullptr && live_) {
-    world_->RefreshActivation(*this);
+  if (runtime_ != nullptr && live_) {
+    runtime_->RefreshActivation(*this);
     return;
   }
   // Unborn: only the flags; hooks run when the tree comes alive.
@@ -142,8 +142,8 @@ SceneObject* SceneObject::AddChild(std::shared_ptr<SceneObject> child) {
   raw->parent_ = this;
   children_.push_back(std::move(child));
   TreeChanged(this, true);
-  if (live_ && world_ != nullptr) {
-    world_->BringAlive(*raw, *scene_);
+  if (live_ && runtime_ != nullptr) {
+    runtime_->BringAlive(*raw, *scene_);
   } else {
     raw->ApplyUnbornActivation(activeInHierarchy_);
   }
@@ -176,7 +176,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     scene_->roots_.push_back(self);
   }
   parent_ = parent;
-  if (world_ != nullptr) world_->OnParentChanged(*this);
+  if (runtime_ != nullptr) runtime_->OnParentChanged(*this);
   TreeChanged(parent_, true);
 }
 
@@ -189,14 +189,14 @@ void SceneObject::AttachComponent(std::shared_ptr<Component> component) {
   component->owner_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
-  if (live_ && world_ != nullptr) world_->BringAlive(ref);
+  if (live_ && runtime_ != nullptr) runtime_->BringAlive(ref);
 }
 
 void Destroy(SceneObject* object) {
   if (object == nullptr || object->IsDestroyed() || object->IsDestroyPending()) return;
   if (object->IsLive()) {
     TreeChanged(object, false);
-    object->world_->RequestDestroy(*object);
+    object->runtime_->RequestDestroy(*object);
     return;
   }
   Log::Warning("[SceneObject] Destroy of the unborn object '{}' ignored; drop its last reference instead",
@@ -208,7 +208,7 @@ void Destroy(Component* component) {
   SceneObject& owner = component->Object();
   if (!owner.IsLive()) return;
   TreeChanged(&owner, false);
-  owner.world_->RequestDestroy(*component);
+  owner.runtime_->RequestDestroy(*component);
 }
 
 }  // namespace engine

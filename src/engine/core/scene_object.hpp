@@ -18,7 +18,7 @@
 namespace engine {
 
 class Scene;
-class World;
+class SceneRuntime;
 
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
  public:
@@ -149,7 +149,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   [[nodiscard]] const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_; }
 
  private:
-  friend class World;
+  friend class SceneRuntime;
   friend class Scene;
   friend class Component;
   friend void Destroy(SceneObject* object);
@@ -164,7 +164,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   std::string tag_ = "Untagged";
   SceneObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
-  World* world_ = nullptr;  // set while alive
+  SceneRuntime* runtime_ = nullptr;  // set while alive
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
   bool activeSelf_ = true;

@@ -1,6 +1,6 @@
 #include "engine/scene/scene_manager.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/core/scene_runtime.hpp"
 #include "engine/log/log.hpp"
 
 namespace engine {
@@ -35,13 +35,13 @@ bool SceneManager::LoadScene(int buildIndex) {
   return true;
 }
 
-void SceneManager::ApplyPendingLoad(World& world) {
+void SceneManager::ApplyPendingLoad(SceneRuntime& runtime) {
   if (!pending_) return;
   const int index = *pending_;
   pending_.reset();
   const Entry& entry = scenes_[static_cast<std::size_t>(index)];
   Log::Info("[SceneManager] Loading scene '{}'", entry.name);
-  world.ReplaceActiveScene(entry.name, index, entry.builder);
+  runtime.ReplaceActiveScene(entry.name, index, entry.builder);
 }
 
 }  // namespace engine

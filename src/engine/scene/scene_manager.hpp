@@ -12,7 +12,7 @@
 namespace engine {
 
 class Scene;
-class World;
+class SceneRuntime;
 
 class SceneManager {
  public:
@@ -29,7 +29,7 @@ class SceneManager {
   [[nodiscard]] bool HasPendingLoad() const { return pending_.has_value(); }
 
   /// Runs a pending load. The engine calls it at the end of every frame.
-  void ApplyPendingLoad(World& world);
+  void ApplyPendingLoad(SceneRuntime& runtime);
 
  private:
   struct Entry {

@@ -4,15 +4,15 @@
 
 #include <fmt/format.h>
 
-#include "core/feedback_services.hpp"
-#include "core/platform_services.hpp"
+#include "core/services/feedback_services.hpp"
+#include "core/services/platform_services.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/log/log.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "game/game_manager.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/flow/total_level_manager.hpp"
 #include "game/rank/rank_manager.hpp"
-#include "game/total_level_manager.hpp"
 #include "ui/animation/ui_animation.hpp"
 #include "ui/popups/popup_service.hpp"
 #include "ui/ui_ids.hpp"

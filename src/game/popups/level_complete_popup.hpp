@@ -21,7 +21,7 @@
 
 #include <string>
 
-#include "core/event_data.hpp"
+#include "core/events/event_data.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/ui/animation_curve.hpp"

@@ -3,7 +3,7 @@
 // casual mode is on screen. The casual mode sits above the game flow, so the rank manager reaches
 // it through this; until the casual panel provides it, a rank-up there only leaves a log line.
 
-#include "core/service_locator.hpp"
+#include "core/services/service_locator.hpp"
 #include "engine/log/log.hpp"
 
 namespace Korb::Pintara {

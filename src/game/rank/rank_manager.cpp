@@ -10,7 +10,7 @@
 #include "engine/prefs/preferences.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/layout_rect.hpp"
-#include "game/game_manager.hpp"
+#include "game/flow/game_manager.hpp"
 #include "game/rank/casual_rank_up.hpp"
 #include "ui/popups/popup_service.hpp"
 #include "ui/ui_ids.hpp"

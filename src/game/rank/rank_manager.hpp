@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton_component.hpp"
+#include "core/singletons/singleton_component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
 #include "engine/ui/image.hpp"

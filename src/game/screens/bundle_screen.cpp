@@ -1,9 +1,9 @@
 #include "game/screens/bundle_screen.hpp"
 
 #include "engine/log/log.hpp"
-#include "game/bundle_info.hpp"
-#include "game/game_event_manager.hpp"
-#include "game/game_manager.hpp"
+#include "game/flow/game_event_manager.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/packs/bundle_info.hpp"
 #include "game/screens/pack_list_item.hpp"
 #include "ui/animation/ui_animation.hpp"
 #include "ui/screens/screen_navigation.hpp"

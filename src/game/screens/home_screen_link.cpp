@@ -1,6 +1,6 @@
 #include "game/screens/home_screen_link.hpp"
 
-#include "game/game_manager.hpp"
+#include "game/flow/game_manager.hpp"
 
 namespace Korb::Pintara {
 

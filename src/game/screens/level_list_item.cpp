@@ -1,6 +1,6 @@
 #include "game/screens/level_list_item.hpp"
 
-#include "game/game_manager.hpp"
+#include "game/flow/game_manager.hpp"
 
 namespace Korb::Pintara {
 

@@ -1,8 +1,8 @@
 #include "game/screens/level_list_screen.hpp"
 
 #include "engine/log/log.hpp"
-#include "game/game_event_manager.hpp"
-#include "game/game_manager.hpp"
+#include "game/flow/game_event_manager.hpp"
+#include "game/flow/game_manager.hpp"
 
 namespace Korb::Pintara {
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "board/level_data.hpp"
-#include "core/event_data.hpp"
+#include "core/events/event_data.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout_rect.hpp"
 #include "engine/ui/scroll_rect.hpp"
-#include "game/pack_info.hpp"
+#include "game/packs/pack_info.hpp"
 #include "ui/lists/recyclable_list_handler.hpp"
 #include "ui/screens/screen.hpp"
 

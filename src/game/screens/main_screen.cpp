@@ -1,9 +1,9 @@
 #include "game/screens/main_screen.hpp"
 
-#include "core/feedback_services.hpp"
+#include "core/services/feedback_services.hpp"
 #include "engine/prefs/preferences.hpp"
-#include "game/game_event_manager.hpp"
-#include "game/game_manager.hpp"
+#include "game/flow/game_event_manager.hpp"
+#include "game/flow/game_manager.hpp"
 #include "ui/screens/screen_navigation.hpp"
 #include "ui/ui_ids.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/game_manager.hpp"
+#include "game/flow/game_manager.hpp"
 
 namespace Korb::Pintara {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/ui/label.hpp"
-#include "game/pack_info.hpp"
+#include "game/packs/pack_info.hpp"
 #include "ui/lists/clickable_list_item.hpp"
 #include "ui/widgets/progress_bar.hpp"
 

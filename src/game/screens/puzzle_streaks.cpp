@@ -1,7 +1,7 @@
 #include "game/screens/puzzle_streaks.hpp"
 
 #include "engine/prefs/preferences.hpp"
-#include "game/game_prefs.hpp"
+#include "game/flow/game_prefs.hpp"
 
 namespace Korb::Pintara {
 

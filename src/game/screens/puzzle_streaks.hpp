@@ -10,7 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/ui/label.hpp"
-#include "game/challenge_services.hpp"
+#include "game/services/challenge_services.hpp"
 
 namespace Korb::Pintara {
 

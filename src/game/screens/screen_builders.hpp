@@ -1,6 +1,6 @@
 #pragma once
-// The builders of the game's menu screens and header bar; the game scene calls each once, in
-// drawing order (see app/game_scene.cpp).
+// The builders of the classic game's screens, its header bar and its first-start cover; the game's
+// Install calls each once (game/game_feature.cpp).
 
 namespace Korb {
 struct SceneParts;
@@ -15,7 +15,11 @@ void BuildMainScreen(Korb::SceneParts& parts);
 void BuildBundlesScreen(Korb::SceneParts& parts);
 /// "pack_levels": the level list of a pack.
 void BuildLevelListScreen(Korb::SceneParts& parts);
-/// The header bar over every screen (call it after the screens, so it draws over them).
+/// "game", on an object named "GameScreen": its counters, the board and its controls.
+void BuildGameScreen(Korb::SceneParts& parts);
+/// The header bar over every screen.
 void BuildTopBar(Korb::SceneParts& parts);
+/// "FakeLoading": a full-window cover, inactive until the game manager shows it.
+void BuildLoadingCover(Korb::SceneParts& parts);
 
 }  // namespace Korb::Pintara

@@ -1,9 +1,9 @@
 #include "game/screens/top_bar.hpp"
 
 #include "engine/prefs/preferences.hpp"
-#include "game/bundle_info.hpp"
-#include "game/game_event_manager.hpp"
-#include "game/game_manager.hpp"
+#include "game/flow/game_event_manager.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/packs/bundle_info.hpp"
 #include "ui/animation/ui_animation.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/ui_ids.hpp"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/event_data.hpp"
+#include "core/events/event_data.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/ui/canvas_group.hpp"

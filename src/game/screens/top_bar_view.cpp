@@ -18,7 +18,7 @@ namespace Theme = Korb::Theme;
 using engine::SceneObject;
 
 void BuildTopBar(Korb::SceneParts& parts) {
-  SceneObject* area = parts.canvas.AddChild(ui::MakeRect("TopBar"));
+  SceneObject* area = parts.Add(Korb::ViewLayer::Bars, ui::MakeRect("TopBar"));
   ui::Stretch(ui::RectOf(*area));
   area->AddComponent<Korb::AdjustRectTransformForSafeArea>();
   auto& bar = area->AddComponent<TopBar>();

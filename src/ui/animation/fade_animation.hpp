@@ -4,7 +4,7 @@
 // once a fade out has; a new fade stops the running one without its completion, so a fade in cut
 // short by a fade out never makes the group interactive.
 
-#include "core/singleton_component.hpp"
+#include "core/singletons/singleton_component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/tween/tween_handle.hpp"
 #include "engine/ui/canvas_group.hpp"

@@ -55,7 +55,7 @@ PoolObject* ObjectPool::CreateObject() {
   if (engine::SceneObject* parent = parent_.Get()) {
     attached = parent->AddChild(std::move(tree));
   } else if (engine::Engine* running = engine::Engine::Current()) {
-    attached = running->GetWorld().ActiveScene().AddRoot(std::move(tree));
+    attached = running->Runtime().ActiveScene().AddRoot(std::move(tree));
   } else {
     engine::Log::Error("[ObjectPool] No parent and no running engine for a copy of '{}'", objectTemplate_.Name());
   }
@@ -136,7 +136,7 @@ engine::SceneObject* ObjectPool::CreatePoolContainer(engine::SceneObject* contai
   container->SetActive(false);
   if (containerParent != nullptr) return containerParent->AddChild(std::move(container));
   if (engine::Engine* running = engine::Engine::Current()) {
-    return running->GetWorld().ActiveScene().AddRoot(std::move(container));
+    return running->Runtime().ActiveScene().AddRoot(std::move(container));
   }
   engine::Log::Error("[ObjectPool] No parent and no running engine for the pool container '{}'", container->Name());
   return nullptr;

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/event_data.hpp"
+#include "core/events/event_data.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/ui/animation_curve.hpp"
 #include "engine/ui/layout_rect.hpp"

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/event_data.hpp"
-#include "core/singleton_component.hpp"
+#include "core/events/event_data.hpp"
+#include "core/singletons/singleton_component.hpp"
 #include "engine/core/handle.hpp"
 #include "ui/popups/popup.hpp"
 #include "ui/popups/popup_service.hpp"

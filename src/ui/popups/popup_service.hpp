@@ -6,8 +6,8 @@
 #include <functional>
 #include <string_view>
 
-#include "core/event_data.hpp"
-#include "core/service_locator.hpp"
+#include "core/events/event_data.hpp"
+#include "core/services/service_locator.hpp"
 #include "engine/log/log.hpp"
 
 namespace Korb {

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/singleton_component.hpp"
+#include "core/singletons/singleton_component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/ui/label.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/service_locator.hpp"
+#include "core/services/service_locator.hpp"
 #include "engine/log/log.hpp"
 
 namespace Korb {

@@ -2,7 +2,7 @@
 // The screen manager asks the ad facade for the adaptive banner when it starts. The facade (the ads
 // subsystem, above this layer) provides this; until it does, the request is a log line.
 
-#include "core/service_locator.hpp"
+#include "core/services/service_locator.hpp"
 #include "engine/log/log.hpp"
 
 namespace Korb {

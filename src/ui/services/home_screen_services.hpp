@@ -4,7 +4,7 @@
 // texts hidden, and the main pack's progress read for the "LEVEL n" label. The game flow provides
 // it; until it does, nothing is cleared and no level counts as completed.
 
-#include "core/service_locator.hpp"
+#include "core/services/service_locator.hpp"
 
 namespace Korb {
 

@@ -3,7 +3,7 @@
 // scrolls. The rank manager (the game flow) provides it; until it does the count is 0 and the list
 // is not scrolled.
 
-#include "core/service_locator.hpp"
+#include "core/services/service_locator.hpp"
 
 namespace Korb {
 

@@ -3,7 +3,7 @@
 // The time-trial screen (the challenges subsystem) provides the clock; until it does, nothing runs
 // to pause and the request does nothing.
 
-#include "core/service_locator.hpp"
+#include "core/services/service_locator.hpp"
 
 namespace Korb {
 

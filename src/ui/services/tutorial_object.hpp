@@ -3,7 +3,7 @@
 // until the preference "IsTutorialPlayed" reads "YES"). The game manager provides it; until it
 // does, there is no tutorial to show.
 
-#include "core/service_locator.hpp"
+#include "core/services/service_locator.hpp"
 
 namespace Korb {
 

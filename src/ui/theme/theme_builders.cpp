@@ -1,6 +1,6 @@
 #include "ui/theme/theme_builders.hpp"
 
-#include "core/button_sound.hpp"
+#include "core/sound/button_sound.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_element.hpp"

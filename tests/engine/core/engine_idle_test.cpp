@@ -59,7 +59,7 @@ class EngineIdleTest : public ::testing::Test {
   EngineIdleTest() : engine_(std::make_unique<engine::Engine>(backend_)) {}
 
   Probe& AddProbe(std::function<void(Probe&)> onStart) {
-    Probe& probe = engine_->GetWorld().ActiveScene().CreateObject("probe")->AddComponent<Probe>();
+    Probe& probe = engine_->Runtime().ActiveScene().CreateObject("probe")->AddComponent<Probe>();
     probe.onStart = std::move(onStart);
     return probe;
   }

@@ -6,12 +6,12 @@
 
 #include <cmath>
 
-#include "core/platform_services.hpp"
+#include "core/services/platform_services.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "game/game_flow_fixture.hpp"
+#include "game/flow/game_flow_fixture.hpp"
 #include "game/popups/level_complete_popup.hpp"
 #include "support/log_capture.hpp"
 #include "ui/theme/theme_builders.hpp"

@@ -6,7 +6,7 @@
 #include "engine/core/objects.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "game/game_flow_fixture.hpp"
+#include "game/flow/game_flow_fixture.hpp"
 #include "game/rank/casual_rank_up.hpp"
 #include "game/rank/rank_badge_artist.hpp"
 #include "game/rank/rank_badges.hpp"

@@ -10,7 +10,7 @@
 
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "game/game_flow_fixture.hpp"
+#include "game/flow/game_flow_fixture.hpp"
 #include "game/screens/level_list_item.hpp"
 #include "game/screens/list_rows.hpp"
 #include "game/screens/pack_list_item.hpp"

@@ -7,7 +7,7 @@
 #include "engine/prefs/preferences.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "game/game_flow_fixture.hpp"
+#include "game/flow/game_flow_fixture.hpp"
 #include "game/screens/puzzle_streaks.hpp"
 
 namespace {

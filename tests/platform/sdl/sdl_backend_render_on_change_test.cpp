@@ -48,7 +48,7 @@ class RenderOnChangeTest : public ::testing::Test {
     panel->AddComponent<RedOnPress>();
     image_ = &panel->GetComponent<ui::Image>()->Object();
     canvas->AddChild(panel);
-    engine_->GetWorld().ActiveScene().AddRoot(canvas);
+    engine_->Runtime().ActiveScene().AddRoot(canvas);
   }
 
   void TearDown() override {

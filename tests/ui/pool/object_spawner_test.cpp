@@ -95,7 +95,7 @@ TEST_F(ObjectSpawnerTest, AFadeOutEndsInThePoolAndAFadeInStartsInvisible) {
 TEST(ObjectSpawnerSleepTest, TheLoopSleepsToTheNextSpawnWhichComesOnTime) {
   testing_support::SleepingBackend backend;
   engine::Engine engine(backend);
-  Korb::ObjectSpawner& spawner = AddSpawner(engine.GetWorld().ActiveScene(), 2.0f);
+  Korb::ObjectSpawner& spawner = AddSpawner(engine.Runtime().ActiveScene(), 2.0f);
   engine.RunFrame();
   const double spawnedAt = engine::Time::UnscaledTime();
   engine.RunFrame();  // the copy starts

@@ -37,7 +37,7 @@ TEST(ThemeDrawnTest, PanelsButtonsIconsAndBarsDrawAsDesignedAtOneToOne) {
   platform::SoftwareRenderer* pixels = software.get();
   platform::HeadlessBackend backend(std::move(software));
   engine::Engine engine(backend);
-  engine::Scene& scene = engine.GetWorld().ActiveScene();
+  engine::Scene& scene = engine.Runtime().ActiveScene();
 
   auto canvasObject = ui::MakeCanvas("Canvas");
   SceneObject* canvas = canvasObject.get();

@@ -1,0 +1,174 @@
+// Starting levels, moving to the next or previous one, the named starts and the main-pack position.
+
+#include <fmt/format.h>
+
+#include "board/game_grid.hpp"
+#include "core/settings/constant_s.hpp"
+#include "engine/log/log.hpp"
+#include "engine/prefs/preferences.hpp"
+#include "game/flow/game_event_manager.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/flow/game_prefs.hpp"
+#include "game/flow/total_level_manager.hpp"
+#include "game/packs/pack_catalog.hpp"
+#include "game/services/ads_facade.hpp"
+#include "game/services/analytics_facade.hpp"
+#include "game/services/challenge_services.hpp"
+#include "ui/screens/screen_navigation.hpp"
+
+namespace Korb::Pintara {
+
+int GameManager::LevelCountOf(const std::shared_ptr<PackInfo>& pack) {
+  return pack != nullptr ? static_cast<int>(pack->levelFiles.size()) : 0;
+}
+
+std::shared_ptr<LevelData> GameManager::LevelAt(const std::shared_ptr<PackInfo>& pack, int index,
+                                                std::string_view what) const {
+  if (pack == nullptr) {
+    engine::Log::Warning("[GameManager] {}: there is no such pack", what);
+    return nullptr;
+  }
+  const int count = LevelCountOf(pack);
+  if (index < 0 || index >= count) {
+    engine::Log::Warning("[GameManager] {}: pack {} has no level {} (it has {})", what, pack->packId, index + 1, count);
+    return nullptr;
+  }
+  return pack->LevelDatas()[static_cast<std::size_t>(index)];
+}
+
+bool GameManager::IsDailyPackOfTheDay(const std::shared_ptr<PackInfo>& pack) const {
+  if (pack == nullptr || !DailyPuzzles::HasProvider()) return false;
+  const int day = DailyPuzzles::Get().currentIndex();
+  if (day < 1 || day > static_cast<int>(packInfosDailyPuzzles.size())) {
+    engine::Log::Warning("[GameManager] Day {} has no daily pack (there are {})", day, packInfosDailyPuzzles.size());
+    return false;
+  }
+  return packInfosDailyPuzzles[static_cast<std::size_t>(day - 1)] == pack;
+}
+
+bool GameManager::IsWeeklyPackOfTheWeek(const std::shared_ptr<PackInfo>& pack) const {
+  if (pack == nullptr || !WeeklyPuzzles::HasProvider()) return false;
+  const int week = WeeklyPuzzles::Get().GetWeekIndex();
+  if (week < 0 || week >= static_cast<int>(packInfosWeeklyPuzzles.size())) {
+    engine::Log::Warning("[GameManager] Week {} has no weekly pack (there are {})", week,
+                         packInfosWeeklyPuzzles.size());
+    return false;
+  }
+  return packInfosWeeklyPuzzles[static_cast<std::size_t>(week)] == pack;
+}
+
+void GameManager::StartLevel(const std::shared_ptr<PackInfo>& packInfo, const std::shared_ptr<LevelData>& levelData) {
+  if (packInfo == nullptr || levelData == nullptr) {
+    engine::Log::Error("[GameManager] StartLevel needs a pack and a level");
+    return;
+  }
+  // The board plays only what it can, and the save file keys boards by a level id it can hold.
+  const LevelCheck check = CheckPlayableLevel(*levelData);
+  if (!check.ok) {
+    engine::Log::Warning("[GameManager] Level {} of pack {} is not played: line {} of the level: {}",
+                         levelData->LevelIndex + 1, packInfo->packId, check.line, check.reason);
+    return;
+  }
+  ActivePackInfo = packInfo;
+  ActiveLevelData = levelData;
+  const std::string& id = *levelData->Id();
+  if (!levelSaveDatas.Contains(id)) levelSaveDatas.Add(id, std::make_shared<LevelSaveData>());
+  const std::shared_ptr<LevelSaveData> record = *levelSaveDatas.Find(id);
+  if (GameGrid* grid = gameGrid.Get()) grid->SetupLevel(levelData, record);
+  UpdateHintAmountText();
+  UpdateLevelButtons();
+  if (GameEventManager* bus = GameEventManager::Instance()) bus->SendEvent(GameEventManager::EventId_LevelStarted);
+  if (Korb::ScreenNavigations::HasProvider()) Korb::ScreenNavigations::Get().Show("game");
+  if (TimeTrials::Get().isTimeTrialContainerActive()) TimeTrials::Get().TimerStart();
+  onLevelStart();
+  engine::Log::Info("[GameManager] Level {} of pack {} ({}) started with {} moves and {} hints on its board",
+                    levelData->LevelIndex + 1, packInfo->packId, id, record->numMoves, record->hintLineIndices.size());
+}
+
+bool GameManager::StartLevelAt(const std::shared_ptr<PackInfo>& packInfo, int index) {
+  const std::shared_ptr<LevelData> level = LevelAt(packInfo, index, "Starting a level");
+  if (level == nullptr) return false;
+  StartLevel(packInfo, level);
+  return ActiveLevelData == level;
+}
+
+void GameManager::onLevelStart() {
+  if (ActivePackInfo == nullptr || ActiveLevelData == nullptr) return;
+  GameAnalytics::Get().LevelStatus_New(LevelState::LEVEL_STARTED, ActiveLevelData->LevelIndex + 1,
+                                       ActivePackInfo->packId);
+}
+
+void GameManager::NextLevel() {
+  if (ActivePackInfo == nullptr || ActiveLevelData == nullptr) {
+    engine::Log::Warning("[GameManager] NextLevel: no level has been played yet");
+    return;
+  }
+  const std::shared_ptr<PackInfo> pack = ActivePackInfo;
+  const int index = ActiveLevelData->LevelIndex;
+  const int next = index + 1;
+  GameAds::Get().CallForAudioAdElseBanner(next);
+  TotalLevelManager* total = TotalLevelManager::Instance();
+  if (total != nullptr && !total->GetIsPlayed(index, pack->packId)) {
+    total->SetIsPlayed(index, pack->packId);
+    total->Set_LevelCount();
+  }
+  if (IsDailyPackOfTheDay(pack)) {
+    DailyCount = SaturatingAdd(DailyCount, 1);
+    DailyPuzzles::Get().SetSreakForDailyPuzzle(DailyCount);
+  }
+  if (IsWeeklyPackOfTheWeek(pack)) {
+    WeeklyCount = SaturatingAdd(WeeklyCount, 1);
+    WeeklyPuzzles::Get().SetSreakForWeeklyPuzzle(WeeklyCount);
+  }
+  if (TimeTrials::Get().isTimeTrialContainerActive()) TimeTrials::Get().ResetTimer();
+  if (pack == packInfosMain) SetLevelCount(next);
+  if (next < LevelCountOf(pack)) StartLevelAt(pack, next);  // after the last level the screen stays
+  // The cell shapes are offered once, after the fourteenth distinct level.
+  if (total != nullptr && total->Get_LevelCount() == 14 &&
+      engine::Preferences::GetInt(GamePrefs::ShapeScreenShown, 0) == 0) {
+    Korb::ScreenNavigations::Get().BackTo("pack_levels");
+    Korb::ScreenNavigations::Get().Show("shapes");
+    engine::Preferences::SetInt(GamePrefs::ShapeScreenShown, 1);
+    TimeTrials::Get().TimerStop();
+  }
+}
+
+void GameManager::LastLevel() {
+  if (ActivePackInfo == nullptr || ActiveLevelData == nullptr) return;
+  const int previous = ActiveLevelData->LevelIndex - 1;
+  if (previous >= 0) StartLevelAt(ActivePackInfo, previous);
+}
+
+void GameManager::MainMode_Level_1() {
+  if (engine::Preferences::GetString(GamePrefs::IsTutorialPlayed) != "YES") {
+    Constant_s::SetIsFirstInstall(true);
+    if (GameGrid* grid = gameGrid.Get()) grid->StartTutorialGuidance();
+  }
+  if (engine::SceneObject* cover = fakeLoading.Get()) cover->SetActive(false);
+  TimeTrials::Get().SetTimeTrialContainerActive(false);
+  if (engine::SceneObject* info = gameInfos.Get()) info->SetActive(false);
+  if (engine::SceneObject* clock = timeContainer.Get()) clock->SetActive(false);
+  StartLevelAt(packInfosMain, GetLevelCount());
+}
+
+void GameManager::TutorialLevel() {
+  if (GameGrid* grid = gameGrid.Get()) grid->StartTutorialGuidance();
+  StartLevelAt(tutorialPackInfo, 0);
+}
+
+void GameManager::Testing(int index) { StartLevelAt(packInfosTesting, index); }
+
+void GameManager::JigsawPuzzleLevel(int index) {
+  // A jigsaw level always begins from a cleared board, whatever was saved for it.
+  if (!StartLevelAt(packInfosJigsawLvls, index)) return;
+  if (GameGrid* grid = gameGrid.Get()) grid->ResetBoard();
+}
+
+int GameManager::GetLevelCount() { return engine::Preferences::GetInt(GamePrefs::ProgressionCount, 0); }
+
+void GameManager::SetLevelCount(int index) {
+  // After the last main level the position wraps to the first.
+  engine::Preferences::SetInt(GamePrefs::ProgressionCount, index < LevelCountOf(packInfosMain) ? index : 0);
+}
+
+}  // namespace Korb::Pintara
