@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The style gate CI runs after the release build:
+#   - the include gate (scripts/check-includes.sh): SDL, SQLite and "../" includes only where the layers allow;
 #   - clang-format: every tracked C++ file must already be formatted;
 #   - clang-tidy: every .cpp changed since the commit named in .ci/tidy-clean (and the .cpp beside every changed
 #     header) must have no findings. `--all` checks every file instead; when that passes, write the current commit
@@ -14,6 +15,9 @@ if [[ "${1:-}" == "--all" ]]; then
   shift
 fi
 build_dir=${1:-build/release}
+
+echo "== include gate"
+scripts/check-includes.sh
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.hpp' | grep -v '^tests/layers/')
 echo "== clang-format: ${#sources[@]} files"

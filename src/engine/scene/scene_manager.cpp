@@ -36,12 +36,16 @@ bool SceneManager::LoadScene(int buildIndex) {
 }
 
 void SceneManager::ApplyPendingLoad(SceneRuntime& runtime) {
-  if (!pending_) return;
-  const int index = *pending_;
-  pending_.reset();
-  const Entry& entry = scenes_[static_cast<std::size_t>(index)];
-  Log::Info("[SceneManager] Loading scene '{}'", entry.name);
-  runtime.ReplaceActiveScene(entry.name, index, entry.builder);
+  // A scene that asks for the next one while it is built (a start-up scene with nothing to wait
+  // for) hands on in the same frame; each scene of the build at most once a frame, so two scenes
+  // that load each other cannot hold the frame.
+  for (int loads = 0; pending_ && loads < SceneCountInBuild(); ++loads) {
+    const int index = *pending_;
+    pending_.reset();
+    const Entry& entry = scenes_[static_cast<std::size_t>(index)];
+    Log::Info("[SceneManager] Loading scene '{}'", entry.name);
+    runtime.ReplaceActiveScene(entry.name, index, entry.builder);
+  }
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The scenes of the build in their build order, and loading by name or index. A load happens at
 // the end of the frame in which it was asked for; the active scene's objects are destroyed first,
-// persistent objects stay.
+// persistent objects stay. A load asked for while a scene is being built (from its objects'
+// creation hooks) follows in the same frame.
 
 #include <functional>
 #include <optional>

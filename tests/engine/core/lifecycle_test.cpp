@@ -333,6 +333,38 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndReplacesTheRest) {
                                                "fresh.Start", "fresh.Update"}));
 }
 
+// Asks for a scene while its own scene is being built.
+class HandOn : public engine::Component {
+ public:
+  explicit HandOn(std::string next) : next_(std::move(next)) {}
+
+ protected:
+  void Awake() override { engine::Engine::Current()->Scenes().LoadScene(next_); }
+
+ private:
+  std::string next_;
+};
+
+TEST_F(LifecycleTest, ScenesThatHandOnWhileBuiltPassInOneFrameAndALoopStopsAfterOneLoadPerScene) {
+  auto handOn = [](const char* name, const char* next) {
+    return [name, next](engine::Scene& scene) { scene.CreateObject(name)->AddComponent<HandOn>(next); };
+  };
+  engine_->Scenes().AddToBuild("first", handOn("first", "second"));
+  engine_->Scenes().AddToBuild("second", handOn("second", "first"));  // hands back: a loop
+  engine_->Scenes().AddToBuild("last", [](engine::Scene& scene) { scene.CreateObject("last"); });
+  engine_->Scenes().LoadScene("first");
+  RunFrames(1);
+  EXPECT_EQ(ActiveScene().Name(), "first") << "first, second, first again: three loads, the build's count";
+  EXPECT_TRUE(engine_->Scenes().HasPendingLoad()) << "the rest waits for the next frame";
+
+  engine_->Scenes().AddToBuild("entry", handOn("entry", "last"));
+  engine_->Scenes().LoadScene("entry");
+  RunFrames(1);
+  EXPECT_EQ(ActiveScene().Name(), "last");
+  EXPECT_NE(engine::FindObject("last"), nullptr);
+  EXPECT_EQ(engine::FindObject("entry"), nullptr);
+}
+
 TEST_F(LifecycleTest, ReparentingUnderAnInactiveObjectDeactivatesAndBack) {
   engine::SceneObject* parked = ActiveScene().CreateObject("parked");
   parked->SetActive(false);
