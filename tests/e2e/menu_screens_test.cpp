@@ -55,7 +55,7 @@ TEST(MenuScreensTest, HomeToBundlesToAPackToLevel37AndBackToTheList) {
   EXPECT_FALSE(game.IsShown("Canvas/Popup_settings"));
   EXPECT_EQ(game.Screen(), "main");
 
-  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/FreePlay"));
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/FreePlay"));
   game.Wait(0.6);
   EXPECT_EQ(game.Screen(), "bundles");
   EXPECT_EQ(game.Text(kHeader), "FREE PLAY");
@@ -127,7 +127,7 @@ TEST(MenuScreensTest, TheBundleArrowsStepOneBundleAtATimeAndStopAtTheEnds) {
   e2e::GameSession first;
   e2e::GameSession game(PreparedPlayer(first));
   game.Frames(2);
-  game.Tap("Canvas/MainScreen/Column/FreePlay");
+  game.Tap("Canvas/MainScreen/Column/Entries/FreePlay");
   game.Wait(0.6);
   const char* name = "Canvas/BundlesScreen/BundleHeader/BundleName";
   const char* right = "Canvas/BundlesScreen/BundleHeader/Right";

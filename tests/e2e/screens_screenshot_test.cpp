@@ -115,12 +115,12 @@ TEST_P(ScreensScreenshotTest, EveryScreenFitsTheSafeScreenWithFingerSizedButtons
          {"Canvas/MainScreen/Column/Tagline", false},
          {"Canvas/MainScreen/Column/RankSlot", false},
          {"Canvas/MainScreen/Column/LevelCard", false},
-         {"Canvas/MainScreen/Column/Levels", true},
-         {"Canvas/MainScreen/Column/FreePlay", true},
+         {"Canvas/MainScreen/Column/Entries/Levels", true},
+         {"Canvas/MainScreen/Column/Entries/FreePlay", true},
          {"Canvas/MainScreen/Column/Streaks", false}});
   Check(game, nullptr, {{"Canvas/MainScreen/Column/LevelCard/Play", true}});
 
-  game.Tap("Canvas/MainScreen/Column/FreePlay");
+  game.Tap("Canvas/MainScreen/Column/Entries/FreePlay");
   game.Wait(0.6);
   ASSERT_EQ(game.Screen(), "bundles");
   Check(game, "bundles",

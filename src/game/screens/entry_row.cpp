@@ -15,14 +15,15 @@ std::shared_ptr<engine::SceneObject> MakeEntryRow(std::string name, Theme::Icon 
   auto row = Theme::MakeCard(std::move(name), Theme::Palette::kSurfaceRaised);
   row->AddComponent<ui::Button>();
   ui::Centre(ui::RectOf(*row), {984, 176});
-  constexpr float kIconWell = 112.0f;
+  constexpr float kIconWell = kEntryIconWell;
   engine::SceneObject* well = row->AddChild(Theme::MakeCard("IconWell", Theme::Palette::kSurfaceSunken));
   well->GetComponent<ui::Graphic>()->SetRaycastTarget(false);
   ui::Pin(ui::RectOf(*well), {0, 0.5f}, {kIconWell, kIconWell}, {Theme::Spacing::kL, 0});
   engine::SceneObject* picture = well->AddChild(Theme::MakeIcon("Icon", icon, Theme::Palette::kAccentBright));
   ui::Centre(ui::RectOf(*picture), {Theme::Size::kIcon, Theme::Size::kIcon});
-  const float textLeft = Theme::Spacing::kL + kIconWell + Theme::Spacing::kL;
-  constexpr float kTextWidth = 620.0f;
+  static_assert(kEntryTextLeft == Theme::Spacing::kL + kIconWell + Theme::Spacing::kL);
+  const float textLeft = kEntryTextLeft;
+  const float kTextWidth = kEntryTextWidth;
   engine::SceneObject* heading = row->AddChild(Theme::MakeText("Title", std::move(title), Theme::TextStyle::Heading));
   Aligned(*heading, ui::TextAlignment::LowerLeft);
   ui::Pin(ui::RectOf(*heading), {0, 0.5f}, {kTextWidth, 70}, {textLeft, 28});

@@ -10,6 +10,12 @@
 
 namespace Korb::Pintara::views {
 
+/// The square behind the icon; where an entry's title and caption start, from its left edge, and
+/// how wide they are on a full row.
+inline constexpr float kEntryIconWell = 112.0f;
+inline constexpr float kEntryTextLeft = 40.0f + kEntryIconWell + 40.0f;
+inline constexpr float kEntryTextWidth = 620.0f;
+
 std::shared_ptr<engine::SceneObject> MakeEntryRow(std::string name, Korb::Theme::Icon icon, std::string title,
                                                   std::string caption);
 

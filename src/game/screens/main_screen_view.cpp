@@ -6,7 +6,7 @@
 #include "engine/ui/ui_builder.hpp"
 #include "engine/ui/vertical_layout_group.hpp"
 #include "game/rank/rank_view.hpp"
-#include "game/screens/entry_row.hpp"
+#include "game/screens/home_entries.hpp"
 #include "game/screens/home_screen_link.hpp"
 #include "game/screens/main_screen.hpp"
 #include "game/screens/puzzle_streaks.hpp"
@@ -103,14 +103,17 @@ void BuildMainScreen(Korb::SceneParts& parts) {
   BuildLevelCard(*column, screen, parts.screens);
   Element(*column->AddChild(ui::MakeRect("Gap")), Theme::Spacing::kS);
 
-  SceneObject* levels = column->AddChild(
-      views::MakeEntryRow("Levels", Theme::Icon::Grid, "Level List", "Every level of the classic pack"));
-  Element(*levels, 176);
-  views::OnClick(*levels, screen, [](MainScreen& s) { s.MainPackLevels(); });
-  SceneObject* bundles = column->AddChild(
-      views::MakeEntryRow("FreePlay", Theme::Icon::Stack, "Free Play", "Packs in bundles, at your pace"));
-  Element(*bundles, 176);
-  views::OnClick(*bundles, screen, [](MainScreen& s) { s.CareerMode(); });
+  // The modes' entries: the classic game's two here, the other features' from their Install.
+  SceneObject* entriesArea = column->AddChild(ui::MakeRect("Entries"));
+  Element(*entriesArea, 0);
+  auto& entries = entriesArea->AddComponent<HomeEntries>();
+  engine::Handle<MainScreen> home = &screen;
+  entries.Add({"Levels", Theme::Icon::Grid, "Level List", "Every level of the classic pack", [home] {
+                 if (home) home->MainPackLevels();
+               }});
+  entries.Add({"FreePlay", Theme::Icon::Stack, "Free Play", "Packs in bundles, at your pace", [home] {
+                 if (home) home->CareerMode();
+               }});
 
   PuzzleStreaks& streaks = BuildStreaks(*column, parts.managers);
   Element(*column->AddChild(ui::MakeRect("SpaceBelow")), 0, 0.5f);

@@ -1,0 +1,126 @@
+#include "game/screens/home_entries.hpp"
+
+#include <memory>
+#include <utility>
+
+#include "engine/log/log.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/layout_element.hpp"
+#include "engine/ui/ui_builder.hpp"
+#include "game/screens/entry_row.hpp"
+#include "game/screens/main_screen.hpp"
+#include "game/screens/view_helpers.hpp"
+#include "ui/screens/scene_parts.hpp"
+#include "ui/theme/metrics.hpp"
+#include "ui/ui_ids.hpp"
+#include "ui/widgets/fit_text_width.hpp"
+
+namespace Korb::Pintara {
+namespace {
+
+namespace ui = engine::ui;
+namespace Theme = Korb::Theme;
+
+constexpr std::size_t kFullRows = 2;  // up to this many entries, each is a full row
+constexpr float kGap = Theme::Spacing::kM;
+
+// Pins `rect` to the top of its parent between two anchors, `top` below the parent's top edge.
+void PlaceAt(ui::LayoutRect& rect, float anchorLeft, float anchorRight, float insetLeft, float insetRight, float top,
+             float height) {
+  rect.SetAnchors({anchorLeft, 1.0f}, {anchorRight, 1.0f});
+  rect.SetPivot({0.0f, 1.0f});
+  rect.SetSizeDelta({-(insetLeft + insetRight), height});
+  rect.SetAnchoredPosition({insetLeft, -top});
+}
+
+// A full row as the entry was made: the icon well, the title over the caption. A tile: a smaller
+// well and the title alone, centred, out to the tile's right edge and shrunk to fit on one line.
+void Arrange(engine::SceneObject& card, bool fullRow) {
+  constexpr float kTileWell = 96.0f;
+  constexpr float kTileTextLeft = Theme::Spacing::kM + kTileWell + Theme::Spacing::kM;
+  if (engine::SceneObject* well = card.Find("IconWell")) {
+    if (fullRow) {
+      ui::Pin(ui::RectOf(*well), {0, 0.5f}, {views::kEntryIconWell, views::kEntryIconWell}, {Theme::Spacing::kL, 0});
+    } else {
+      ui::Pin(ui::RectOf(*well), {0, 0.5f}, {kTileWell, kTileWell}, {Theme::Spacing::kM, 0});
+    }
+  }
+  engine::SceneObject* titleObject = card.Find("Title");
+  if (titleObject == nullptr) return;
+  ui::LayoutRect& title = ui::RectOf(*titleObject);
+  auto& label = views::LabelOf(*titleObject);
+  if (fullRow) {
+    ui::Pin(title, {0, 0.5f}, {views::kEntryTextWidth, 70}, {views::kEntryTextLeft, 28});
+    label.SetAlignment(ui::TextAlignment::LowerLeft);
+    return;
+  }
+  label.SetAlignment(ui::TextAlignment::MiddleLeft);
+  title.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+  title.SetPivot({0.0f, 0.5f});
+  title.SetSizeDelta({-(kTileTextLeft + Theme::Spacing::kS), 70});
+  title.SetAnchoredPosition({kTileTextLeft, 0});
+  if (titleObject->GetComponent<Korb::FitTextWidth>() == nullptr) {
+    auto& fit = titleObject->AddComponent<Korb::FitTextWidth>();
+    fit.maxFontSize = Theme::TypeScale::kButton;
+    fit.minFontSize = Theme::TypeScale::kCaption;
+  }
+}
+
+}  // namespace
+
+engine::SceneObject& HomeEntries::Add(HomeEntry entry) {
+  engine::SceneObject* card = Object().AddChild(
+      views::MakeEntryRow(std::move(entry.name), entry.icon, std::move(entry.title), std::move(entry.caption)));
+  if (entry.onTap) {
+    // The listener belongs to this area, so a tap after the home screen is gone calls nothing.
+    engine::Handle<HomeEntries> area = this;
+    card->GetComponent<ui::Button>()->onClick.AddListener([area, tap = std::move(entry.onTap)] {
+      if (area) tap();
+    });
+  }
+  entries_.emplace_back(card);
+  Layout();
+  return *card;
+}
+
+void HomeEntries::Layout() {
+  const bool rows = entries_.size() <= kFullRows;
+  const std::size_t perRow = rows ? 1 : 2;
+  const std::size_t rowCount = (entries_.size() + perRow - 1) / perRow;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    engine::SceneObject* card = entries_[i].Get();
+    if (card == nullptr) continue;
+    const float top = static_cast<float>(i / perRow) * (kRowHeight + kGap);
+    if (rows) {
+      PlaceAt(ui::RectOf(*card), 0.0f, 1.0f, 0.0f, 0.0f, top, kRowHeight);
+    } else if (i % 2 == 0) {
+      PlaceAt(ui::RectOf(*card), 0.0f, 0.5f, 0.0f, kGap * 0.5f, top, kRowHeight);
+    } else {
+      PlaceAt(ui::RectOf(*card), 0.5f, 1.0f, kGap * 0.5f, 0.0f, top, kRowHeight);
+    }
+    // A tile has room for its icon and title; the caption and the chevron are for full rows.
+    for (const char* part : {"Caption", "Chevron"}) {
+      if (engine::SceneObject* piece = card->Find(part)) piece->SetActive(rows);
+    }
+    Arrange(*card, rows);
+  }
+  const float height =
+      static_cast<float>(rowCount) * kRowHeight + static_cast<float>(rowCount > 0 ? rowCount - 1 : 0) * kGap;
+  if (auto* element = Object().GetComponent<ui::LayoutElement>()) element->SetPreferredHeight(height);
+}
+
+engine::SceneObject* AddHomeEntry(Korb::SceneParts& parts, HomeEntry entry) {
+  HomeEntries* entries = nullptr;
+  for (const engine::Handle<Korb::Screen>& screen : parts.screens.screens) {
+    if (!screen || screen->id != Korb::ScreenIds::kMain) continue;
+    if (engine::SceneObject* area = screen->Object().Find("Column/Entries"))
+      entries = area->GetComponent<HomeEntries>();
+  }
+  if (entries == nullptr) {
+    engine::Log::Error("[MainScreen] No home screen to add the entry \"{}\" to", entry.title);
+    return nullptr;
+  }
+  return &entries->Add(std::move(entry));
+}
+
+}  // namespace Korb::Pintara
