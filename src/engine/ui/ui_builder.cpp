@@ -24,7 +24,7 @@ std::shared_ptr<SceneObject> MakeImage(std::string name, platform::Rgba color, s
   auto object = MakeRect(std::move(name));
   auto& image = object->AddComponent<Image>();
   image.SetColor(color);
-  image.SetSprite(std::move(sprite));
+  image.SetSprite(sprite);
   return object;
 }
 
