@@ -10,8 +10,10 @@
 //
 // The services answer on the host's ServiceClock, a persistent scene object of the engine's world.
 //
-// Adding a service (the ad, consent and app-open simulations): a member built in the constructor,
-// its interface in Installed and in Own().
+// Adding a service (the ad, consent and app-open simulations; the share sheet and haptics of
+// app/platform_services and app/feedback_devices): a member built in the constructor, its
+// registration in Installed and its case in Own(). Until app/platform_services is folded in, the
+// host's network (from the same internet_reachable key) shadows that one while both live.
 
 #include <filesystem>
 #include <memory>

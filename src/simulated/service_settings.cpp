@@ -113,7 +113,7 @@ void ApplyRemoteValues(const Node& values, const std::string& name, ServiceSetti
     } else if (value.IsNumber() || value.IsBool()) {
       s.remoteConfig.values[key] = value.Raw().dump();
     } else {
-      warn(name + "." + key, fmt::format("is {}, not a number, true, false or a text", Shown(value)));
+      warn(fmt::format("{}.{}", name, key), fmt::format("is {}, not a number, true, false or a text", Shown(value)));
     }
   }
 }
@@ -287,7 +287,7 @@ bool IsGroup(std::string_view key) {
 
 void ApplyGroup(const Node& group, const std::string& prefix, ServiceSettings& settings, const Warn& warn) {
   for (const auto& [name, value] : group.Members()) {
-    const std::string key = prefix.empty() ? name : prefix + "." + name;
+    const std::string key = prefix.empty() ? name : fmt::format("{}.{}", prefix, name);
     if (const Field* field = FindField(key)) {
       field->apply(value, key, settings, warn);
     } else if (IsGroup(key)) {
