@@ -8,6 +8,10 @@
 //
 //   Korb::AnalyticsServices::Get().LogEvent("ShareClicked", {});
 //
+// A listener subscribes to the service Get() hands out at that moment and stays with it: subscribe
+// once the host is up (it is made before the first scene loads), and keep the subscription beside
+// the listener.
+//
 // ServiceOf<I> and RegistrationOf<I> name the locator and registration of an interface in code that
 // works over several of them (the service host).
 
