@@ -5,8 +5,9 @@
 // ("scheduled", "cancelled_all", "delivered", "permission"), and the notifications still to come
 // are kept in "notifications_pending.json" across runs, as the phone keeps them while the game is
 // closed. A notification whose time has passed (on the game's clock, so --clock can move past it)
-// counts as delivered: it gets its "delivered" line and leaves the pending list. A pending file
-// that cannot be read is set aside with a warning and the list starts empty.
+// counts as delivered: at the service's next call, or the next run, it gets its "delivered" line
+// and leaves the pending list. A pending file that cannot be read is set aside with a warning and
+// the list starts empty.
 
 #include <filesystem>
 #include <string>
