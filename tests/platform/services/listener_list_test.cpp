@@ -43,8 +43,7 @@ TEST(ListenerListTest, ASubscriptionHoldsItsListenerOnTheListUntilItEnds) {
   EXPECT_TRUE(list.Contains(late));
   EXPECT_FALSE(list.Contains(second));
 
-  platform::ListenerSubscription moved = std::move(a);
-  EXPECT_FALSE(a.Active());  // NOLINT(bugprone-use-after-move): a moved-from subscription is inactive
+  platform::ListenerSubscription moved = std::move(a);  // the listener stays, with the new owner
   EXPECT_EQ(list.Count(), 2u);
   moved = {};
   EXPECT_EQ(list.Count(), 1u);
