@@ -10,7 +10,7 @@
 
 namespace simulated {
 
-ServiceClock& ServiceClock::Create(engine::World& world) {
+ServiceClock& ServiceClock::Create(engine::SceneRuntime& world) {
   engine::SceneObject* object = world.PersistentScene().CreateObject("Simulated services");
   return object->AddComponent<ServiceClock>();
 }

@@ -18,7 +18,7 @@
 #include <unordered_map>
 
 #include "engine/core/component.hpp"
-#include "engine/core/world.hpp"
+#include "engine/core/scene_runtime.hpp"
 #include "engine/routine/routine.hpp"
 
 namespace simulated {
@@ -28,7 +28,7 @@ class ServiceClock final : public engine::Component {
   using CallId = std::uint64_t;
 
   /// A new persistent object "Simulated services" in `world` carrying a clock.
-  static ServiceClock& Create(engine::World& world);
+  static ServiceClock& Create(engine::SceneRuntime& world);
 
   /// Runs `call` once `seconds` of real time have passed (clamped to 0..1 day), in a later frame.
   /// `owner` names who scheduled it, for CancelAllOf. Returns 0, with a warning, when the clock

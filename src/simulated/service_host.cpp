@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/platform_services.hpp"
+#include "core/services/platform_services.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/data/data_folder.hpp"
 #include "engine/log/log.hpp"
@@ -16,7 +16,7 @@ bool InternetReachable() { return Korb::Reachability::Get().IsInternetReachable(
 }  // namespace
 
 ServiceHost::ServiceHost(engine::Engine& engine, ServiceSettings settings, ServiceHostPaths paths)
-    : settings_(std::move(settings)), clock_(&ServiceClock::Create(engine.GetWorld())) {
+    : settings_(std::move(settings)), clock_(&ServiceClock::Create(engine.Runtime())) {
   network_.SetInternetReachable(settings_.internetReachable);
   const std::filesystem::path& data = paths.dataFolder;
   analytics_ = std::make_unique<SimulatedAnalytics>(data / kAnalyticsRecordName, settings_.analytics, clock_);

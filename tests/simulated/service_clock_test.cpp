@@ -80,7 +80,7 @@ TEST_F(ServicesTest, ScheduledCallsAreDroppedOnceTheClockHasGone) {
 TEST(ServiceClockIdleTest, AStillGameWithAPendingAnswerSleepsUntilItIsDue) {
   testing_support::SleepingBackend backend;
   engine::Engine engine(backend);
-  engine::Handle<simulated::ServiceClock> clock = &simulated::ServiceClock::Create(engine.GetWorld());
+  engine::Handle<simulated::ServiceClock> clock = &simulated::ServiceClock::Create(engine.Runtime());
   simulated::ServiceTimer timer(clock);
   engine.RunFrame();  // the clock starts
   engine.RunFrame();

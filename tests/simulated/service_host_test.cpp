@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "core/platform_services.hpp"
+#include "core/services/platform_services.hpp"
 #include "core/services/platform_service_locators.hpp"
 #include "engine/data/data_folder.hpp"
 #include "simulated/json_lines_file.hpp"
@@ -65,7 +65,7 @@ TEST_F(ServiceHostTest, EveryServiceIsTheGamesWhileTheHostLives) {
   EXPECT_EQ(Korb::DeviceFactSources::Get().Name(), "none");
   EXPECT_FALSE(Korb::Reachability::HasProvider());
   RunFrames(1);
-  EXPECT_EQ(engine_->GetWorld().PersistentScene().RootCount(), 0u) << "the clock's object went with the host";
+  EXPECT_EQ(engine_->Runtime().PersistentScene().RootCount(), 0u) << "the clock's object went with the host";
 }
 
 TEST_F(ServiceHostTest, TheSettingsFileAndOverridesShapeTheServicesAndTheShippedValuesAreServed) {

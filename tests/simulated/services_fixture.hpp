@@ -14,7 +14,7 @@ namespace simulated_test {
 
 class ServicesTest : public testing_support::EngineFixture {
  protected:
-  ServicesTest() : clock_(&simulated::ServiceClock::Create(engine_->GetWorld())) {}
+  ServicesTest() : clock_(&simulated::ServiceClock::Create(engine_->Runtime())) {}
 
   [[nodiscard]] double RealNow() const { return backend_->RealSeconds(); }
   /// Runs frames until `seconds` of real time have passed.

@@ -15,7 +15,7 @@
 // ServiceOf<I> and RegistrationOf<I> name the locator and registration of an interface in code that
 // works over several of them (the service host).
 
-#include "core/service_locator.hpp"
+#include "core/services/service_locator.hpp"
 #include "platform/network_reachability.hpp"
 #include "platform/services/ad_mediation.hpp"
 #include "platform/services/analytics.hpp"
