@@ -1,7 +1,8 @@
 // The settings popup as a player uses it: the gear on the home screen opens it (and stops the
 // time-trial clock), the privacy link opens, a tap on a row flips its switch, and what the switches say is what the
 // player hears or feels, now and after the game is closed and started again. Buttons click once per tap and not with
-// the effects off. Minimised, the game falls silent and the music goes on when it is back.
+// the effects off. Minimised, the game falls silent and the music goes on when it is back, and what the player switched
+// is in the preferences file itself, as a power cut would leave it.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,9 @@
 #include "e2e/game_session.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/prefs/preferences.hpp"
 #include "game/settings/settings_popup_view.hpp"
+#include "support/preferences_file_alone.hpp"
 #include "ui/popups/popup.hpp"
 #include "ui/services/time_trial_clock.hpp"
 #include "ui/widgets/toggle_slider.hpp"
@@ -225,6 +228,20 @@ TEST(SettingsTest, MinimisedTheGameIsSilentAndTheMusicGoesOnAfter) {
   ASSERT_EQ(sounds->LoopingAudioSources().size(), 1u);
   EXPECT_EQ(sounds->LoopingAudioSources()[0].audioSource.Get(), music) << "the same playback, held and resumed";
   EXPECT_FALSE(music->IsPaused());
+}
+
+// A phone may lose power while the game is in the background: what the player switched is in the
+// preferences database file itself by then, not only in the log that follows it.
+TEST(SettingsTest, TheSwitchesAreInThePreferencesFileItselfOnceTheGameIsInTheBackground) {
+  e2e::GameSession game;
+  game.Wait(1.4);  // a first start: into level 1
+  OpenSettings(game);
+  for (const char* row : {kMusic, kSound, kVibration}) ASSERT_TRUE(game.Tap(row));
+  game.Pause();
+  const testing_support::PreferencesFileAlone alone(game.DataFolder() / engine::Preferences::kFileName);
+  for (const std::string_view key : {Constant_s::kIsMusic, Constant_s::kIsSound, Constant_s::kIsVibration}) {
+    EXPECT_EQ(alone.Store().GetInt(key, -1), 0) << key;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/input/pointer_sink.hpp"
 #include "engine/log/log.hpp"
+#include "engine/prefs/preferences.hpp"
 #include "engine/render/render_layer.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween_manager.hpp"
@@ -19,6 +20,13 @@ std::mutex gCurrentLock;
 void SetCurrent(Engine* engine) {
   const std::lock_guard guard(gCurrentLock);
   gCurrent = engine;
+}
+
+// The pause hooks save what they keep; then the preferences set so far go from SQLite's log into
+// the database file: an app in the background may lose its power or be ended without a quit.
+void GoToBackground(SceneRuntime& runtime) {
+  runtime.BroadcastPause(true);
+  Preferences::Save();
 }
 }  // namespace
 
@@ -80,7 +88,7 @@ void Engine::HandleEvents() {
       case Type::Pause:
         if (!paused_) {
           paused_ = true;
-          runtime_->BroadcastPause(true);
+          GoToBackground(*runtime_);
         }
         break;
       case Type::Resume:
@@ -204,7 +212,7 @@ void Engine::Shutdown() {
   Log::Info("[Engine] Shutting down after {} frames: pause, quit and destroy hooks", time_.frameCount);
   if (!paused_) {
     paused_ = true;
-    runtime_->BroadcastPause(true);
+    GoToBackground(*runtime_);
   }
   runtime_->BroadcastQuit();
   runtime_->DestroyAll();
