@@ -86,41 +86,50 @@ void LineMesh::EmitSegment(std::size_t segment, const Joint& start, const Joint&
   piece.color = ColorAt((v0.along + v1.along) * 0.5f);
 }
 
-void LineMesh::EmitFan(Vec2 center, Vec2 pivot, Vec2 from, float angle, int steps, Vec2 to, platform::Rgba color) {
+void LineMesh::ArcPoints(Vec2 pivot, Vec2 from, float angle, int steps, Vec2 to) {
   const float step = angle / static_cast<float>(steps);
   const float c = std::cos(step);
   const float s = std::sin(step);
+  arc_.clear();
   Vec2 offset = from;
-  Vec2 previous = pivot + offset;
-  for (int i = 1; i <= steps; ++i) {
+  arc_.push_back(pivot + offset);
+  for (int i = 1; i < steps; ++i) {
     offset = Rotate(offset, c, s);
-    // The last point lands exactly where the next piece starts, so no sliver opens between them.
-    const Vec2 next = i == steps ? to : pivot + offset;
-    EmitTriangle(center, previous, next, color);
-    previous = next;
+    arc_.push_back(pivot + offset);
   }
+  // The last point lands exactly where the next piece starts, so no sliver opens between them.
+  arc_.push_back(to);
+}
+
+void LineMesh::EmitFan(Vec2 apex, std::size_t firstArcPoint, platform::Rgba color) {
+  for (std::size_t i = firstArcPoint; i + 1 < arc_.size(); ++i) EmitTriangle(apex, arc_[i], arc_[i + 1], color);
 }
 
 void LineMesh::EmitCorner(std::size_t vertex, const Joint& joint) {
   if (!joint.corner) return;
   const Vec2 p = vertices_[vertex].p;
+  const Vec2 in = segments_[vertex - 1].left;
   const float outside = joint.leftTurn ? -joint.halfWidth : joint.halfWidth;
-  const Vec2 from = segments_[vertex - 1].left * outside;
-  const Vec2 to = p + segments_[vertex].left * outside;
   const int steps =
       style_.joinSegments <= 0
           ? 1
           : std::max(1, static_cast<int>(std::ceil(joint.turn * static_cast<float>(style_.joinSegments) / kPi)));
   // The outer side turns with the line: counter-clockwise on a left turn.
-  const float angle = joint.leftTurn ? joint.turn : -joint.turn;
-  EmitFan(joint.meets ? joint.inner : p, p, from, angle, steps, to, ColorAt(vertices_[vertex].along));
+  ArcPoints(p, in * outside, joint.leftTurn ? joint.turn : -joint.turn, steps, p + segments_[vertex].left * outside);
+  // The fan spreads from a corner the segments share, never from a point in the middle of an edge
+  // (a rasteriser may leave a crack along such a T-junction): where the inner edges meet, from
+  // that point; otherwise from the inner corner of the incoming segment's end, which sees the
+  // whole arc across the corner point (both lie on the circle round it).
+  EmitFan(joint.meets ? joint.inner : p - in * outside, 0, ColorAt(vertices_[vertex].along));
 }
 
 void LineMesh::EmitCap(std::size_t vertex, Vec2 from) {
   if (style_.capSegments <= 0) return;
   const Vec2 p = vertices_[vertex].p;
-  // Half a turn counter-clockwise from `from` round the end to its opposite.
-  EmitFan(p, p, from, kPi, style_.capSegments, p - from, ColorAt(vertices_[vertex].along));
+  // Half a turn counter-clockwise from `from` round the end to its opposite, fanned from the first
+  // arc point: the segment's end corners, so the fan meets the segment along a whole edge.
+  ArcPoints(p, from, kPi, style_.capSegments, p - from);
+  EmitFan(arc_[0], 1, ColorAt(vertices_[vertex].along));
 }
 
 void LineMesh::Update(std::span<const Vec3> points, const LineStyle& style, std::size_t changedFrom) {
@@ -171,7 +180,8 @@ void LineMesh::Update(std::span<const Vec3> points, const LineStyle& style, std:
     if (style_.capSegments > 0) {
       const Vec2 p = vertices_[0].p;
       const Vec2 from0{HalfWidthAt(0), 0.0f};
-      EmitFan(p, p, from0, 2.0f * kPi, 2 * style_.capSegments, p + from0, ColorAt(0.0f));
+      ArcPoints(p, from0, 2.0f * kPi, 2 * style_.capSegments, p + from0);
+      EmitFan(arc_[0], 1, ColorAt(0.0f));
     }
     rebuilt_ = pieces_.size();
     return;

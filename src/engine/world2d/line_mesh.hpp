@@ -64,7 +64,10 @@ class LineMesh {
   [[nodiscard]] platform::Rgba ColorAt(float along) const;
   [[nodiscard]] Joint JointAt(std::size_t vertex) const;
   void EmitSegment(std::size_t segment, const Joint& start, const Joint& end);
-  void EmitFan(Vec2 center, Vec2 pivot, Vec2 from, float angle, int steps, Vec2 to, platform::Rgba color);
+  /// The points of an arc round `pivot` from pivot + from, turning by `angle` in `steps`, to `to`.
+  void ArcPoints(Vec2 pivot, Vec2 from, float angle, int steps, Vec2 to);
+  /// Triangles from `apex` to each pair of neighbouring arc points from `firstArcPoint` on.
+  void EmitFan(Vec2 apex, std::size_t firstArcPoint, platform::Rgba color);
   void EmitCorner(std::size_t vertex, const Joint& joint);
   void EmitCap(std::size_t vertex, Vec2 from);
   void EmitTriangle(Vec2 a, Vec2 b, Vec2 c, platform::Rgba color);
@@ -75,6 +78,7 @@ class LineMesh {
   std::vector<Segment> segments_;
   std::vector<std::size_t> segmentStart_;  // where each segment's pieces begin
   std::vector<LinePiece> pieces_;
+  std::vector<Vec2> arc_;  // scratch
   std::size_t rebuilt_ = 0;
 };
 
