@@ -30,7 +30,8 @@ const Collider2D::Placement& Collider2D::Placed() const {
   if (placedAtShape_ == shapeRevision_ && placedAtPlacements_ == placements) return placement_;
   placement_.toWorld = WorldMatrixOf(Object());
   placement_.invertible = placement_.toWorld.Invert(placement_.toLocal);
-  placement_.bounds = placement_.invertible || ShapeKind() == Kind::Circle ? ComputeBounds(placement_.toWorld) : Bounds2D{};
+  placement_.bounds =
+      placement_.invertible || ShapeKind() == Kind::Circle ? ComputeBounds(placement_.toWorld) : Bounds2D{};
   placedAtShape_ = shapeRevision_;
   placedAtPlacements_ = placements;
   return placement_;

@@ -149,8 +149,8 @@ TEST_F(WorldLayerTest, SeesThePressesNoInterfaceElementTook) {
   Move(panel);  // over the panel now: still the world's press
   Up(panel);
   RunFrames(1);
-  EXPECT_EQ(poller.seen, (std::vector<std::string>{"", "", "", "down held 15,20", "held 20,25", "held 0,0", "up 0,0",
-                                                   ""}));
+  EXPECT_EQ(poller.seen,
+            (std::vector<std::string>{"", "", "", "down held 15,20", "held 20,25", "held 0,0", "up 0,0", ""}));
 }
 
 TEST_F(WorldLayerTest, ATapWithinOneFrameIsBothPressAndRelease) {

@@ -19,7 +19,7 @@ using engine::world2d::LineMesh;
 using engine::world2d::LinePiece;
 using engine::world2d::LineStyle;
 using engine::world2d::Vec2;
-using engine::world2d::operator-;
+using engine::world2d::operator-;  // NOLINT(misc-unused-using-decls): the check misses operator calls
 namespace geometry = engine::world2d::geometry;
 
 std::vector<Vec3> Points(const std::vector<Vec2>& points) {
@@ -73,8 +73,12 @@ TEST_P(LineCoverTest, CoversHalfTheWidthAroundThePolylineAndNoMore) {
   }
   const float step = half / 9.0f;
   int checked = 0;
-  for (float y = lo.y - c.width; y <= hi.y + c.width; y += step) {
-    for (float x = lo.x - c.width; x <= hi.x + c.width; x += step) {
+  const int columns = static_cast<int>((hi.x - lo.x + 2 * c.width) / step);
+  const int rows = static_cast<int>((hi.y - lo.y + 2 * c.width) / step);
+  for (int row = 0; row <= rows; ++row) {
+    for (int column = 0; column <= columns; ++column) {
+      const float x = lo.x - c.width + static_cast<float>(column) * step;
+      const float y = lo.y - c.width + static_cast<float>(row) * step;
       const Vec2 p{x, y};
       const float distance = DistanceToPolyline(c.polyline, p);
       if (distance < inner) {
@@ -115,8 +119,11 @@ TEST(LineMeshTest, GentleCornersCoverNothingTwice) {
   LineMesh mesh;
   mesh.Update(Points(arc), style, 0);
   int covered = 0;
-  for (float y = -0.5f; y <= 4.5f; y += 0.013f) {
-    for (float x = 0.5f; x <= 4.5f; x += 0.013f) {
+  constexpr float kStep = 0.013f;
+  for (int row = 0; static_cast<float>(row) * kStep <= 5.0f; ++row) {
+    for (int column = 0; static_cast<float>(column) * kStep <= 4.0f; ++column) {
+      const float x = 0.5f + static_cast<float>(column) * kStep;
+      const float y = -0.5f + static_cast<float>(row) * kStep;
       const int times = TimesCovered(mesh.Pieces(), {x, y});
       ASSERT_LE(times, 1) << x << ", " << y;
       covered += times;

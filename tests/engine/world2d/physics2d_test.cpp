@@ -226,22 +226,19 @@ const std::vector<Vec2> kU{{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, OverlapTest,
-    ::testing::Values(OverlapCase{"CirclesTouching", CircleAt({0, 0, 0}, 1), CircleAt({2, 0, 0}, 1), true},
-                      OverlapCase{"CirclesApart", CircleAt({0, 0, 0}, 1), CircleAt({2.01f, 0, 0}, 1), false},
-                      OverlapCase{"CircleReachesABoxEdge", CircleAt({0, 0, 0}, 1), BoxAt({1.5f, 0, 0}, 1, 4), true},
-                      OverlapCase{"CircleShortOfABoxCorner", CircleAt({0, 0, 0}, 1), BoxAt({2, 2, 0}, 2, 2),
-                                  false},
-                      OverlapCase{"CircleInsideABox", CircleAt({0, 0, 0}, 0.2f), BoxAt({0, 0, 0}, 5, 5), true},
-                      OverlapCase{"TurnedBoxesCornerToCorner", BoxAt({0, 0, 0}, 1, 1, 45), BoxAt({1.4f, 0, 0}, 1, 1, 45),
-                                  true},
-                      OverlapCase{"TurnedBoxesApart", BoxAt({0, 0, 0}, 1, 1, 45), BoxAt({1.45f, 0.6f, 0}, 1, 1), false},
-                      OverlapCase{"BoxInTheGapOfAU", BoxAt({1.5f, 2, 0}, 0.8f, 1.5f), PolygonAt({0, 0, 0}, kU), false},
-                      OverlapCase{"BoxAcrossTheArmOfAU", BoxAt({2.5f, 2, 0}, 2, 0.5f), PolygonAt({0, 0, 0}, kU),
-                                  true},
-                      OverlapCase{"PolygonInsideAPolygon", PolygonAt({0.5f, 0.2f, 0}, {{0, 0}, {0.2f, 0}, {0.1f, 0.3f}}),
-                                  PolygonAt({0, 0, 0}, kU), true},
-                      OverlapCase{"CircleInTheGapOfAU", CircleAt({1.5f, 2, 0}, 0.45f), PolygonAt({0, 0, 0}, kU),
-                                  false}),
+    ::testing::Values(
+        OverlapCase{"CirclesTouching", CircleAt({0, 0, 0}, 1), CircleAt({2, 0, 0}, 1), true},
+        OverlapCase{"CirclesApart", CircleAt({0, 0, 0}, 1), CircleAt({2.01f, 0, 0}, 1), false},
+        OverlapCase{"CircleReachesABoxEdge", CircleAt({0, 0, 0}, 1), BoxAt({1.5f, 0, 0}, 1, 4), true},
+        OverlapCase{"CircleShortOfABoxCorner", CircleAt({0, 0, 0}, 1), BoxAt({2, 2, 0}, 2, 2), false},
+        OverlapCase{"CircleInsideABox", CircleAt({0, 0, 0}, 0.2f), BoxAt({0, 0, 0}, 5, 5), true},
+        OverlapCase{"TurnedBoxesCornerToCorner", BoxAt({0, 0, 0}, 1, 1, 45), BoxAt({1.4f, 0, 0}, 1, 1, 45), true},
+        OverlapCase{"TurnedBoxesApart", BoxAt({0, 0, 0}, 1, 1, 45), BoxAt({1.45f, 0.6f, 0}, 1, 1), false},
+        OverlapCase{"BoxInTheGapOfAU", BoxAt({1.5f, 2, 0}, 0.8f, 1.5f), PolygonAt({0, 0, 0}, kU), false},
+        OverlapCase{"BoxAcrossTheArmOfAU", BoxAt({2.5f, 2, 0}, 2, 0.5f), PolygonAt({0, 0, 0}, kU), true},
+        OverlapCase{"PolygonInsideAPolygon", PolygonAt({0.5f, 0.2f, 0}, {{0, 0}, {0.2f, 0}, {0.1f, 0.3f}}),
+                    PolygonAt({0, 0, 0}, kU), true},
+        OverlapCase{"CircleInTheGapOfAU", CircleAt({1.5f, 2, 0}, 0.45f), PolygonAt({0, 0, 0}, kU), false}),
     [](const auto& each) { return std::string(each.param.name); });
 
 }  // namespace

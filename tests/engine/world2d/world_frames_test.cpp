@@ -18,10 +18,10 @@
 namespace {
 
 using engine::world2d::LineRenderer;
-using world2d_testing::SceneObject;
 using engine::world2d::LineStyle;
 using engine::world2d::SpriteRenderer;
 using engine::world2d::Transform2D;
+using world2d_testing::SceneObject;
 
 bool SameQuads(const std::vector<platform::Quad>& a, const std::vector<platform::Quad>& b) {
   if (a.size() != b.size()) return false;
@@ -86,18 +86,42 @@ TEST_F(WorldFramesTest, RecordsAgainAfterEveryChangeItShows) {
     std::function<void()> make;
   };
   const std::vector<Change> changes{
-      {"a point added", [&] { line_->AddPosition({2, 3, 0}); }},
-      {"a point moved", [&] { line_->SetPosition(1, {0.5f, 1.0f, 0}); }},
-      {"the line's colours", [&] { line_->SetColors({1, 0, 0, 1}, {1, 0, 0, 1}); }},
-      {"a sprite moved", [&] { dot_->GetComponent<Transform2D>()->SetLocalPosition({2, 1, 0}); }},
-      {"a sprite scaled", [&] { dot_->SetLocalScale({1.25f, 1.25f, 1}); }},
-      {"a sprite's colour", [&] { dot_->GetComponent<SpriteRenderer>()->SetColor({1, 1, 0, 1}); }},
+      {"a point added",
+       [&] {
+         line_->AddPosition({2, 3, 0});
+       }},
+      {"a point moved",
+       [&] {
+         line_->SetPosition(1, {0.5f, 1.0f, 0});
+       }},
+      {"the line's colours",
+       [&] {
+         line_->SetColors({1, 0, 0, 1}, {1, 0, 0, 1});
+       }},
+      {"a sprite moved",
+       [&] {
+         dot_->GetComponent<Transform2D>()->SetLocalPosition({2, 1, 0});
+       }},
+      {"a sprite scaled",
+       [&] {
+         dot_->SetLocalScale({1.25f, 1.25f, 1});
+       }},
+      {"a sprite's colour",
+       [&] {
+         dot_->GetComponent<SpriteRenderer>()->SetColor({1, 1, 0, 1});
+       }},
       {"the picture of a shared sprite", [&] { sprite_->SetPicture(Square(90)); }},
       {"an order", [&] { dot_->GetComponent<SpriteRenderer>()->SetSortingOrder(-1); }},
       {"a sprite hidden", [&] { dot_->SetActive(false); }},
-      {"the camera moved", [&] { camera_->Object().GetComponent<Transform2D>()->SetLocalPosition({0.5f, 0, 0}); }},
+      {"the camera moved",
+       [&] {
+         camera_->Object().GetComponent<Transform2D>()->SetLocalPosition({0.5f, 0, 0});
+       }},
       {"the camera zoomed", [&] { camera_->SetOrthographicSize(4.0f); }},
-      {"the window resized", [&] { recorder_->SetOutputSize({600, 960}); }},
+      {"the window resized",
+       [&] {
+         recorder_->SetOutputSize({600, 960});
+       }},
   };
   for (const Change& change : changes) {
     const std::vector<platform::Quad> before = recorder_->quads;

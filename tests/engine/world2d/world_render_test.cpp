@@ -15,11 +15,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/engine.hpp"
+#include "engine/ui/sprite.hpp"
 #include "engine/world2d/camera2d.hpp"
 #include "engine/world2d/line_renderer.hpp"
 #include "engine/world2d/sprite_renderer.hpp"
 #include "engine/world2d/world_builder.hpp"
-#include "engine/ui/sprite.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/headless/software_renderer.hpp"
 
@@ -31,9 +31,9 @@ using engine::world2d::LineRenderer;
 using engine::world2d::LineStyle;
 using engine::world2d::Vec2;
 using platform::Rgba8;
-using engine::world2d::operator+;
-using engine::world2d::operator-;
-using engine::world2d::operator*;
+using engine::world2d::operator+;  // NOLINT(misc-unused-using-decls): the check misses operator calls
+using engine::world2d::operator-;  // NOLINT(misc-unused-using-decls): the check misses operator calls
+using engine::world2d::operator*;  // NOLINT(misc-unused-using-decls): the check misses operator calls
 
 constexpr Rgba8 kBackground{0, 0, 0, 255};
 constexpr Rgba8 kOrange{255, 128, 0, 255};
@@ -81,8 +81,8 @@ class WorldPicture : public ::testing::Test {
         const Vec2 world = camera_->ScreenToWorld({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
         float distance = engine::world2d::Length(world - polyline[0]);
         for (std::size_t i = 1; i < polyline.size(); ++i) {
-          distance =
-              std::min(distance, std::sqrt(engine::world2d::SegmentDistanceSquared(world, polyline[i - 1], polyline[i])));
+          distance = std::min(distance,
+                              std::sqrt(engine::world2d::SegmentDistanceSquared(world, polyline[i - 1], polyline[i])));
         }
         const Rgba8 shown = renderer.PixelAt(x, y);
         if (distance < half - pixel && !Near(shown, color)) {
