@@ -5,7 +5,8 @@
 //
 // While enabled it is one of the engine's render layers and pointer sinks:
 // - It draws every live renderer (renderer2d.hpp). RenderOrder places the world among the other
-//   layers: below the default -100 draws under a canvas of sort order 0; above 0, over it.
+//   layers (a canvas's is its sort order): the default -100 draws it under the interface, an order
+//   above a canvas's draws it over that canvas.
 // - It records what it drew and sends the same quads again while nothing in the world, the camera
 //   or the window size changed; a still world asks for no frames (nothing here has an update).
 // - It hears the pointer events no layer above it kept (a canvas keeps the presses on its

@@ -2,8 +2,9 @@
 // Where a world object is: a local position in its parent's space, with the object's own scale and
 // rotation (every scene object has them; rotation about z turns it in the plane). The world place
 // of an object composes the transforms of the object and of every ancestor that has one; an
-// ancestor without a Transform2D adds nothing (a plain grouping object), so give every object of
-// the world tree one (the world builders do) where its scale, rotation or a move must count.
+// ancestor without a Transform2D adds nothing (a plain grouping object: its scale and rotation are
+// not read, and moving it to another parent is not noticed), so give every object of the world tree
+// one (the world builders do).
 //
 // Matrices are cached and recomputed only after a placement anywhere changed (WorldRevisions), so
 // reading them in queries and drawing costs next to nothing while the world stands still.
