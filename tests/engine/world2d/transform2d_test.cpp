@@ -10,7 +10,6 @@ namespace {
 using engine::world2d::Transform2D;
 using world2d_testing::ExpectNear;
 using world2d_testing::SceneObject;
-using world2d_testing::Vec2;
 
 class Transform2DTest : public world2d_testing::WorldFixture {};
 
