@@ -55,7 +55,7 @@ struct CasualLevel {
 
   CasualLevel() {
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-    engine::SceneObject* world = engine->GetWorld().ActiveScene().AddRoot(w2::MakeWorldObject("World"));
+    engine::SceneObject* world = engine->Runtime().ActiveScene().AddRoot(w2::MakeWorldObject("World"));
     world->AddChild(w2::MakeCamera("Main Camera", 8.0f));
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(-4.0f, 4.0f);

@@ -56,7 +56,7 @@ class WorldPicture : public ::testing::Test {
       : backend_(platform::HeadlessBackend::WithSoftwareRenderer({400, 400})),
         engine_(std::make_unique<engine::Engine>(*backend_)) {
     engine_->SetClearColor({0, 0, 0, 1});
-    world_ = engine_->GetWorld().ActiveScene().AddRoot(engine::world2d::MakeWorldObject("World"));
+    world_ = engine_->Runtime().ActiveScene().AddRoot(engine::world2d::MakeWorldObject("World"));
     camera_ = world_->AddChild(engine::world2d::MakeCamera("Camera", 5.0f))->GetComponent<Camera2D>();
   }
 
