@@ -140,6 +140,34 @@ float StackField(Vec2 p) {
   return Union(front, Union(middle, back));
 }
 
+float FreeDrawField(Vec2 p) {
+  // An S-shaped stroke between two dots, as a finger would draw it.
+  constexpr Vec2 kFrom{26, 100};
+  constexpr Vec2 kTo{102, 28};
+  const auto curve = [](float t) {
+    const Vec2 a{26, 100};
+    const Vec2 b{14, 34};
+    const Vec2 c{114, 94};
+    const Vec2 d{102, 28};
+    const float u = 1.0f - t;
+    return Vec2{u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
+                u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
+  };
+  float d = Union(Circle(p, kFrom, 17), Circle(p, kTo, 17));
+  constexpr int kPieces = 12;
+  for (int i = 0; i < kPieces; ++i) {
+    const float t0 = static_cast<float>(i) / kPieces;
+    const float t1 = static_cast<float>(i + 1) / kPieces;
+    d = Union(d, Painter::CapsuleDistance(p, curve(t0), curve(t1), 7.0f));
+  }
+  return d;
+}
+
+float SkipField(Vec2 p) {
+  static const std::vector<Vec2> triangle{{26, 28}, {26, 100}, {82, 64}};
+  return Union(Painter::PolygonDistance(p, triangle) - 5.0f, Box(p, {88, 28, 16, 72}, 5));
+}
+
 float IconField(Icon icon, Vec2 p) {
   switch (icon) {
     case Icon::Star:
@@ -172,6 +200,10 @@ float IconField(Icon icon, Vec2 p) {
       return GridField(p);
     case Icon::Stack:
       return StackField(p);
+    case Icon::FreeDraw:
+      return FreeDrawField(p);
+    case Icon::Skip:
+      return SkipField(p);
   }
   return 1e9f;
 }

@@ -31,9 +31,11 @@ enum class Icon : std::uint8_t {
   Close,
   Share,
   Grid,   // a pack's levels
-  Stack,  // bundles of packs
+  Stack,     // bundles of packs
+  FreeDraw,  // two dots joined by a freehand stroke: the casual mode
+  Skip,      // on to the next: a triangle against a bar
 };
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Stack) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Skip) + 1;
 
 class ThemeArt {
  public:
