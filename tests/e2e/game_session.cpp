@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/run_devices.hpp"
 #include "app/scenes.hpp"
 #include "board/game_grid.hpp"
 #include "engine/core/objects.hpp"
@@ -41,10 +42,9 @@ void GameSession::Start() {
   backend_ = window_.drawn ? platform::HeadlessBackend::WithSoftwareRenderer(window_.size)
                            : platform::HeadlessBackend::WithNullRenderer(window_.size);
   backend_->SetSafeArea(window_.safeArea);
-  audio_ = std::make_unique<platform::HeadlessAudio>([backend = backend_.get()] { return backend->RealSeconds(); });
-  if (listening_) audio_->Record();
-  audioInstalled_ = engine::AudioDevice::Install(*audio_);
+  devices_ = app::RunDevices::ForHeadless(*backend_, listening_);
   engine_ = std::make_unique<engine::Engine>(*backend_);
+  services_ = simulated::ServiceHost::ForDataFolder(*engine_, LUMORA_CONTENT_DIR, devices_->TakeForServices());
   app::RegisterScenes(engine_->Scenes());
   engine_->Scenes().LoadScene(0);
   Frames(1);  // the scene loads at the end of the first frame
@@ -53,9 +53,9 @@ void GameSession::Start() {
 void GameSession::Quit() {
   if (!engine_) return;
   engine_->Shutdown();
+  services_.reset();
   engine_.reset();  // the sources stop while their output is still installed
-  audioInstalled_.End();
-  audio_.reset();
+  devices_.reset();
   backend_.reset();
   engine::Preferences::Close();
 }
@@ -241,7 +241,7 @@ std::string GameSession::LevelId() const {
 
 void GameSession::Listen() {
   listening_ = true;
-  audio_->Record();
+  devices_->HeadlessOutput()->Record();
 }
 
 std::int64_t GameSession::NowSample() const {

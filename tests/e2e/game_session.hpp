@@ -27,13 +27,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/run_devices.hpp"
 #include "board/cell_pos.hpp"
-#include "engine/audio/audio_device.hpp"
 #include "engine/core/engine.hpp"
 #include "platform/geometry.hpp"
 #include "platform/headless/headless_audio.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/safe_area.hpp"
+#include "simulated/service_host.hpp"
 #include "support/temp_folder.hpp"
 
 namespace Korb::Pintara {
@@ -111,7 +112,7 @@ class GameSession {
   void Listen();
   /// What this run played since it started (silent before Listen), 16-bit mono at
   /// HeadlessAudio::kSampleRate.
-  [[nodiscard]] const std::vector<std::int16_t>& Heard() const { return audio_->Recording(); }
+  [[nodiscard]] const std::vector<std::int16_t>& Heard() const { return devices_->HeadlessOutput()->Recording(); }
   /// The recording sample the current frame's sounds start at.
   [[nodiscard]] std::int64_t NowSample() const;
   /// Where the shown object at `path` is on the screen, in pixels (x, y of its top-left corner);
@@ -138,6 +139,8 @@ class GameSession {
 
   [[nodiscard]] const std::filesystem::path& DataFolder() const { return folder_; }
   [[nodiscard]] engine::Engine& Engine() const { return *engine_; }
+  /// The run's outside services, as the program makes them; a test may Replace one with its own.
+  [[nodiscard]] simulated::ServiceHost& Services() const { return *services_; }
   [[nodiscard]] platform::HeadlessBackend& Backend() const { return *backend_; }
 
  private:
@@ -148,9 +151,9 @@ class GameSession {
   std::unique_ptr<testing_support::TempFolder> ownFolder_;
   std::filesystem::path folder_;
   std::unique_ptr<platform::HeadlessBackend> backend_;
-  std::unique_ptr<platform::HeadlessAudio> audio_;
   bool listening_ = false;
-  engine::AudioDevice::Installation audioInstalled_;
+  std::unique_ptr<app::RunDevices> devices_;
+  std::unique_ptr<simulated::ServiceHost> services_;
   std::unique_ptr<engine::Engine> engine_;
 };
 
