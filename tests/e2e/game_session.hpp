@@ -15,8 +15,10 @@
 //   game.Restart();                                   // closes the game as a window close does
 //
 // Paths name objects from a root, as engine::FindObject takes them ("Canvas/GameScreen/Undo").
-// Every action lets at least one frame pass so the game sees it. New scenarios add their own files
-// beside the others; the session grows only by what a player can do or see.
+// Every action lets at least one frame pass so the game sees it. The hands are the robot player's
+// (robot::Robot), as autoplay's and the demo's are; the session runs the frames for it. New
+// scenarios add their own files beside the others; the session grows only by what a player can do
+// or see.
 
 #include <filesystem>
 #include <memory>
@@ -34,6 +36,7 @@
 #include "platform/headless/headless_audio.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/safe_area.hpp"
+#include "robot/robot.hpp"
 #include "support/temp_folder.hpp"
 
 namespace Korb::Pintara {
@@ -70,7 +73,8 @@ class GameSession {
   /// Presses and releases at the centre of the shown object at `path`; false when nothing is shown there.
   bool Tap(std::string_view path);
   /// Waits, as a player does, until the button at `path` is shown at its full size and answers
-  /// taps, then taps it; false when it is not ready within `patienceSeconds` of game time.
+  /// taps (robot::Robot::IsReadyToTap), then taps it; false when it is not ready within
+  /// `patienceSeconds` of game time.
   bool TapWhenReady(std::string_view path, double patienceSeconds = 5.0);
   /// One finger pressed on the first cell, moved through every cell, lifted on the last; a frame
   /// passes after each event.
@@ -142,7 +146,8 @@ class GameSession {
 
  private:
   void Start();
-  void Send(platform::InputEvent::Type type, platform::Vec2 at);
+  /// Runs frames until the robot has done `action`; whether it could.
+  bool Do(const robot::Action& action) { return robot_->Finish(action); }
 
   Window window_;
   std::unique_ptr<testing_support::TempFolder> ownFolder_;
@@ -152,6 +157,7 @@ class GameSession {
   bool listening_ = false;
   engine::AudioDevice::Installation audioInstalled_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<robot::Robot> robot_;
 };
 
 }  // namespace e2e
