@@ -65,6 +65,13 @@ Action Robot::Queue(std::vector<Action::Step> steps) {
   return Action(state);
 }
 
+StepResult Robot::PressAndLift(std::optional<platform::Vec2> at) {
+  if (!at) return StepResult::Failed;
+  backend_.InjectPointer(Type::PointerDown, at->x, at->y);
+  backend_.InjectPointer(Type::PointerUp, at->x, at->y);
+  return StepResult::Acted;
+}
+
 Action::Step Robot::PointerStep(Type type, std::function<std::optional<platform::Vec2>()> where) {
   return [this, type, where = std::move(where)] {
     const std::optional<platform::Vec2> at = where();
@@ -75,31 +82,17 @@ Action::Step Robot::PointerStep(Type type, std::function<std::optional<platform:
 }
 
 Action Robot::Tap(std::string_view path) {
-  return Queue({[this, path = std::string(path)] {
-    const std::optional<platform::Vec2> at = CentreOf(engine::FindObject(path));
-    if (!at) return StepResult::Failed;
-    backend_.InjectPointer(Type::PointerDown, at->x, at->y);
-    backend_.InjectPointer(Type::PointerUp, at->x, at->y);
-    return StepResult::Acted;
-  }});
+  return Queue({[this, path = std::string(path)] { return PressAndLift(CentreOf(engine::FindObject(path))); }});
 }
 
 Action Robot::Tap(const engine::SceneObject& object) {
   return Queue({[this, target = engine::Handle<const engine::SceneObject>(&object)] {
-    const std::optional<platform::Vec2> at = CentreOf(target.Get());
-    if (!at) return StepResult::Failed;
-    backend_.InjectPointer(Type::PointerDown, at->x, at->y);
-    backend_.InjectPointer(Type::PointerUp, at->x, at->y);
-    return StepResult::Acted;
+    return PressAndLift(CentreOf(target.Get()));
   }});
 }
 
 Action Robot::TapAt(platform::Vec2 point) {
-  return Queue({[this, point] {
-    backend_.InjectPointer(Type::PointerDown, point.x, point.y);
-    backend_.InjectPointer(Type::PointerUp, point.x, point.y);
-    return StepResult::Acted;
-  }});
+  return Queue({[this, point] { return PressAndLift(point); }});
 }
 
 Action Robot::TapWhenReady(std::string_view path, Readiness readiness) {
@@ -121,11 +114,7 @@ Action Robot::TapWhenReady(std::string_view path, Readiness readiness) {
       return StepResult::Again;
     }
     if (++watch.readyFrames < readiness.readingFrames) return StepResult::Again;
-    const std::optional<platform::Vec2> at = CentreOf(target);
-    if (!at) return StepResult::Failed;
-    backend_.InjectPointer(Type::PointerDown, at->x, at->y);
-    backend_.InjectPointer(Type::PointerUp, at->x, at->y);
-    return StepResult::Acted;
+    return PressAndLift(CentreOf(target));
   }});
 }
 
@@ -136,33 +125,43 @@ Action Robot::PressBack() {
   }});
 }
 
-void Robot::AddDragSteps(std::vector<Action::Step>& steps, const std::vector<CellPos>& cells, Pace pace) {
-  if (cells.empty()) return;
-  const engine::Handle<Korb::Pintara::GameGrid> board = Board();
-  // Where a cell is on the screen is read when the event goes out: the board may move in between.
-  auto centre = [board](CellPos cell) -> std::optional<platform::Vec2> {
-    const Korb::Pintara::GameGrid* grid = board.Get();
-    if (grid == nullptr) return std::nullopt;
-    return grid->CellCenterScreen(cell);
-  };
+void Robot::AddStrokeSteps(std::vector<Action::Step>& steps, std::size_t places,
+                           const std::function<std::optional<platform::Vec2>(std::size_t)>& where, Pace pace) {
+  if (places == 0) return;
   if (pace == Pace::WholeLine) {
-    steps.emplace_back([this, centre, cells] {
-      if (!centre(cells.front())) return StepResult::Failed;
-      for (std::size_t k = 0; k < cells.size(); ++k) {
-        const platform::Vec2 at = *centre(cells[k]);
-        backend_.InjectPointer(k == 0 ? Type::PointerDown : Type::PointerMove, at.x, at.y);
+    steps.emplace_back([this, places, where] {
+      std::vector<platform::Vec2> at;
+      for (std::size_t k = 0; k < places; ++k) {
+        const std::optional<platform::Vec2> place = where(k);
+        if (!place) return StepResult::Failed;
+        at.push_back(*place);
       }
-      const platform::Vec2 last = *centre(cells.back());
-      backend_.InjectPointer(Type::PointerUp, last.x, last.y);
+      for (std::size_t k = 0; k < places; ++k) {
+        backend_.InjectPointer(k == 0 ? Type::PointerDown : Type::PointerMove, at[k].x, at[k].y);
+      }
+      backend_.InjectPointer(Type::PointerUp, at.back().x, at.back().y);
       return StepResult::Acted;
     });
     return;
   }
-  for (std::size_t k = 0; k < cells.size(); ++k) {
-    steps.push_back(PointerStep(k == 0 ? Type::PointerDown : Type::PointerMove,
-                                [centre, cell = cells[k]] { return centre(cell); }));
+  for (std::size_t k = 0; k < places; ++k) {
+    steps.push_back(PointerStep(k == 0 ? Type::PointerDown : Type::PointerMove, [where, k] { return where(k); }));
   }
-  steps.push_back(PointerStep(Type::PointerUp, [centre, cell = cells.back()] { return centre(cell); }));
+  steps.push_back(PointerStep(Type::PointerUp, [where, last = places - 1] { return where(last); }));
+}
+
+void Robot::AddDragSteps(std::vector<Action::Step>& steps, const std::vector<CellPos>& cells, Pace pace) {
+  // Where a cell is on the screen is read when its event goes out: the board may move in between.
+  const engine::Handle<Korb::Pintara::GameGrid> board = Board();
+  AddStrokeSteps(
+      steps, cells.size(),
+      [board,
+       path = std::make_shared<const std::vector<CellPos>>(cells)](std::size_t k) -> std::optional<platform::Vec2> {
+        const Korb::Pintara::GameGrid* grid = board.Get();
+        if (grid == nullptr) return std::nullopt;
+        return grid->CellCenterScreen((*path)[k]);
+      },
+      pace);
 }
 
 Action Robot::Drag(std::vector<CellPos> cells, Pace pace) {
@@ -205,6 +204,18 @@ Action Robot::SolveLevel(Pace pace) {
   } else {
     for (const std::vector<CellPos>& line : *solution) AddDragSteps(steps, line, pace);
   }
+  return Queue(std::move(steps));
+}
+
+Action Robot::DragThrough(std::vector<platform::Vec2> points, Pace pace) {
+  std::vector<Action::Step> steps;
+  const std::size_t places = points.size();
+  AddStrokeSteps(
+      steps, places,
+      [shared = std::make_shared<const std::vector<platform::Vec2>>(std::move(points))](std::size_t k) {
+        return std::optional<platform::Vec2>((*shared)[k]);
+      },
+      pace);
   return Queue(std::move(steps));
 }
 
@@ -262,7 +273,7 @@ void Robot::Tick() {
 }
 
 bool Robot::Finish(const Action& action) {
-  for (;;) {
+  for (int frames = 0; frames < kMaxWaitFrames; ++frames) {
     Tick();
     if (action.Finished()) {
       if (lastTickActed_) engine_.RunFrame();  // the game sees the last input
@@ -270,6 +281,8 @@ bool Robot::Finish(const Action& action) {
     }
     engine_.RunFrame();
   }
+  Cancel();
+  return false;
 }
 
 void Robot::Cancel() {

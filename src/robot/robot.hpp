@@ -84,6 +84,9 @@ class Robot {
   Action DrawSolutionLine(std::size_t index, Pace pace = Pace::OneEventPerFrame);
   /// Every line of the level on the board, one after another along the solution.
   Action SolveLevel(Pace pace = Pace::OneEventPerFrame);
+  /// One finger pressed at the first point of the window, moved through the others, lifted at the
+  /// last: a stroke through any points (a free-drawn line, a piece dragged into place).
+  Action DragThrough(std::vector<platform::Vec2> points, Pace pace = Pace::OneEventPerFrame);
   /// One finger pressed at `from`, moved to `to` in `steps` frames, held still (so nothing flings)
   /// and lifted: a slow scroll by the distance moved.
   Action Swipe(platform::Vec2 from, platform::Vec2 to, int steps = 12);
@@ -106,7 +109,8 @@ class Robot {
   /// Plays the queued actions on for this frame: call once between two frames.
   void Tick();
   /// Runs frames until `action` is over, one more after its last input; returns whether it went
-  /// through. Only for a caller that runs the frames itself.
+  /// through. Only for a caller that runs the frames itself. An action still going after a million
+  /// frames (a TapWhenReady without patience on a button that never comes) is dropped, as failed.
   bool Finish(const Action& action);
   /// Drops every queued action (each reads as finished, not succeeded; no OnDone is called). A
   /// press it made stays pressed until a later action lifts it.
@@ -116,9 +120,15 @@ class Robot {
 
  private:
   Action Queue(std::vector<Action::Step> steps);
+  /// A tap's press and release at `at`; fails when there is no place to tap.
+  StepResult PressAndLift(std::optional<platform::Vec2> at);
   /// A step that sends one pointer event where `where` says at the time it runs; it fails when that
   /// place is gone.
   Action::Step PointerStep(platform::InputEvent::Type type, std::function<std::optional<platform::Vec2>()> where);
+  /// Press at the first place, a move to each next one, lift at the last; `where(k)` says where
+  /// place k is when its event goes out, or nothing when it is gone.
+  void AddStrokeSteps(std::vector<Action::Step>& steps, std::size_t places,
+                      const std::function<std::optional<platform::Vec2>(std::size_t)>& where, Pace pace);
   void AddDragSteps(std::vector<Action::Step>& steps, const std::vector<CellPos>& cells, Pace pace);
   static void Complete(Action::State& action, bool succeeded);
 

@@ -96,6 +96,10 @@ class RobotTest : public ui_testing::UiFixture {
 };
 
 TEST_F(RobotTest, EachActionSendsItsInputOneFrameApartAndLetsTheGameSeeTheLast) {
+  static constexpr platform::Vec2 kCorner{10, 10};
+  static constexpr platform::Vec2 kFrom{100, 800};
+  static constexpr platform::Vec2 kTo{100, 200};
+  static const std::vector<platform::Vec2> kStroke{{50, 50}, {60, 50}, {70, 60}};
   const struct {
     const char* name;
     std::function<Action(robot::Robot&)> act;
@@ -105,17 +109,11 @@ TEST_F(RobotTest, EachActionSendsItsInputOneFrameApartAndLetsTheGameSeeTheLast) 
   } cases[] = {
       {"tap by path", [](robot::Robot& r) { return r.Tap("Canvas/Panel/Next"); }, "DU", 1, true},
       {"tap by path, nothing there", [](robot::Robot& r) { return r.Tap("Canvas/Panel/Missing"); }, "", 0, false},
-      {"tap at a point",
-       [](robot::Robot& r) {
-         return r.TapAt({10, 10});
-       },
-       "DU", 1, true},
+      {"tap at a point", [](robot::Robot& r) { return r.TapAt(kCorner); }, "DU", 1, true},
       {"back key", [](robot::Robot& r) { return r.PressBack(); }, "", 1, true},
-      {"swipe",
-       [](robot::Robot& r) {
-         return r.Swipe({100, 800}, {100, 200}, 3);
-       },
-       "DMMMMMMMU", 9, true},
+      {"swipe", [](robot::Robot& r) { return r.Swipe(kFrom, kTo, 3); }, "DMMMMMMMU", 9, true},
+      {"stroke", [](robot::Robot& r) { return r.DragThrough(kStroke); }, "DMMU", 4, true},
+      {"stroke in one frame", [](robot::Robot& r) { return r.DragThrough(kStroke, Pace::WholeLine); }, "DMMU", 1, true},
       {"frames", [](robot::Robot& r) { return r.WaitFrames(4); }, "", 4, true},
   };
   for (const auto& c : cases) {
@@ -125,8 +123,8 @@ TEST_F(RobotTest, EachActionSendsItsInputOneFrameApartAndLetsTheGameSeeTheLast) 
     EXPECT_EQ(FramesFor(c.act(robot_), &succeeded), c.frames);
     EXPECT_EQ(succeeded, c.succeeds);
     EXPECT_EQ(sink_.Types(), c.events);
-    if (c.events.size() > 2) {
-      EXPECT_TRUE(sink_.OneAFrame());  // a tap's press and release go together
+    if (c.frames > 1) {
+      EXPECT_TRUE(sink_.OneAFrame());
     }
     EXPECT_TRUE(robot_.Idle());
   }
