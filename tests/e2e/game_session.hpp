@@ -15,8 +15,10 @@
 //   game.Restart();                                   // closes the game as a window close does
 //
 // Paths name objects from a root, as engine::FindObject takes them ("Canvas/GameScreen/Undo").
-// Every action lets at least one frame pass so the game sees it. New scenarios add their own files
-// beside the others; the session grows only by what a player can do or see.
+// Every action lets at least one frame pass so the game sees it. The hands are the robot player's
+// (robot::Robot), as autoplay's and the demo's are; the session runs the frames for it. New
+// scenarios add their own files beside the others; the session grows only by what a player can do
+// or see.
 
 #include <filesystem>
 #include <memory>
@@ -34,6 +36,7 @@
 #include "platform/headless/headless_audio.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/safe_area.hpp"
+#include "robot/robot.hpp"
 #include "simulated/service_host.hpp"
 #include "support/temp_folder.hpp"
 
@@ -71,7 +74,8 @@ class GameSession {
   /// Presses and releases at the centre of the shown object at `path`; false when nothing is shown there.
   bool Tap(std::string_view path);
   /// Waits, as a player does, until the button at `path` is shown at its full size and answers
-  /// taps, then taps it; false when it is not ready within `patienceSeconds` of game time.
+  /// taps (robot::Robot::IsReadyToTap), then taps it; false when it is not ready within
+  /// `patienceSeconds` of game time.
   bool TapWhenReady(std::string_view path, double patienceSeconds = 5.0);
   /// One finger pressed on the first cell, moved through every cell, lifted on the last; a frame
   /// passes after each event.
@@ -145,7 +149,8 @@ class GameSession {
 
  private:
   void Start();
-  void Send(platform::InputEvent::Type type, platform::Vec2 at);
+  /// Runs frames until the robot has done `action`; whether it could.
+  bool Do(const robot::Action& action) { return robot_->Finish(action); }
 
   Window window_;
   std::unique_ptr<testing_support::TempFolder> ownFolder_;
@@ -153,8 +158,9 @@ class GameSession {
   std::unique_ptr<platform::HeadlessBackend> backend_;
   bool listening_ = false;
   std::unique_ptr<app::RunDevices> devices_;
-  std::unique_ptr<simulated::ServiceHost> services_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<simulated::ServiceHost> services_;  // made after the engine, let go before it
+  std::unique_ptr<robot::Robot> robot_;
 };
 
 }  // namespace e2e
