@@ -17,7 +17,7 @@ std::unique_ptr<RunDevices> RunDevices::ForHeadless(platform::HeadlessBackend& b
   auto clock = [&backend] { return backend.RealSeconds(); };
   devices->headlessAudio_ = std::make_unique<platform::HeadlessAudio>(clock);
   if (recordAudio) devices->headlessAudio_->Record();
-  devices->audioInstalled_ = engine::AudioDevice::Install(*devices->headlessAudio_);
+  devices->audioInstalled_ = engine::AudioDevice::Attach(*devices->headlessAudio_);
   devices->forServices_.share =
       std::make_unique<platform::RecordedShare>(engine::DataFolder::File(kSharesRecordName), clock);
   devices->forServices_.haptics =
@@ -27,7 +27,7 @@ std::unique_ptr<RunDevices> RunDevices::ForHeadless(platform::HeadlessBackend& b
 
 std::unique_ptr<RunDevices> RunDevices::ForWindow(platform::SdlBackend& backend) {
   std::unique_ptr<RunDevices> devices(new RunDevices());
-  devices->audioInstalled_ = engine::AudioDevice::Install(backend.Audio());
+  devices->audioInstalled_ = engine::AudioDevice::Attach(backend.Audio());
   devices->forServices_.share = std::make_unique<platform::ClipboardShare>();
   std::string why;
   if (auto rumble = platform::SdlHaptics::OpenFirst(why)) {

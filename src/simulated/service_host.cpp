@@ -32,7 +32,7 @@ ServiceHost::ServiceHost(engine::Engine& engine, ServiceSettings settings, Servi
   device_ = std::make_unique<SimulatedDeviceFacts>(std::make_unique<platform::LinuxDeviceFacts>(paths.machineRoot),
                                                    settings_.device, clock_);
 
-  std::apply([this](auto&... registration) { (Install(registration), ...); }, installed_);
+  std::apply([this](auto&... registration) { (Register(registration), ...); }, installed_);
   engine::Log::Info(
       "[SimulatedServices] Installed: analytics, remote config, cloud messaging, notifications and "
       "review recorded in {}; the internet is {}; shares go to {}, vibrations to {}",

@@ -95,7 +95,7 @@ class ServiceHost {
   template <typename Interface>
   Interface& Own();
   template <typename Interface, typename Null>
-  void Install(Korb::ServiceRegistration<Interface, Null>& registration) {
+  void Register(Korb::ServiceRegistration<Interface, Null>& registration) {
     registration.Provide(Own<Interface>());
   }
 

@@ -71,7 +71,7 @@ int main() {
     platform::WebBackend::ShowProblem("The game cannot start in this browser: " + error);
     return 1;
   }
-  game.audio = engine::AudioDevice::Install(game.backend->Audio());
+  game.audio = engine::AudioDevice::Attach(game.backend->Audio());
   game.engine = std::make_unique<engine::Engine>(*game.backend);
   game.engine->SetClearColor(kClearColor);
   // The page shares through the clipboard; it offers the game no vibration.
