@@ -95,7 +95,7 @@ TEST(IdleScreensTest, EveryScreenAndPopupAtRestAsksForNoFramesButTheRankBadgesWh
   game.PressBack();
   game.Wait(0.5);
 
-  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/FreePlay"));
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/FreePlay"));
   game.Wait(0.6);
   ASSERT_EQ(game.Screen(), "bundles");
   ExpectStill(game, "bundles (the home screen and its badge out of view)");
