@@ -61,7 +61,7 @@ class BundleScreen final : public Korb::Screen {
   [[nodiscard]] int BundleCount() const;
   [[nodiscard]] BundleInfo* Bundle(int index) const;
 
-  std::vector<std::unique_ptr<ObjectPool>> packListPools_;
+  std::vector<engine::Handle<ObjectPool>> packListPools_;
   engine::Handle<engine::ui::LayoutRect> active_;
 };
 

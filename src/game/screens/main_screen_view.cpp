@@ -121,7 +121,7 @@ void BuildMainScreen(Korb::SceneParts& parts) {
   ui::Pin(ui::RectOf(*gear), {0, 1}, {Theme::Size::kIconButton, Theme::Size::kIconButton},
           {Theme::Spacing::kL, -(Theme::Size::kTopBarHeight - Theme::Size::kIconButton) * 0.5f});
   gear->GetComponent<ui::Button>()->onClick.AddListener(
-      [] { Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kSettings); });
+      screen, [] { Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kSettings); });
 }
 
 }  // namespace Korb::Pintara

@@ -19,7 +19,7 @@ class ObjectSpawner : public engine::Component {
   engine::Template spawnObjectTemplate;
   float spawnRate = 1.0f;
 
-  [[nodiscard]] ObjectPool* SpawnObjectPool() const { return spawnObjectPool_.get(); }
+  [[nodiscard]] ObjectPool* SpawnObjectPool() const { return spawnObjectPool_.Get(); }
 
  protected:
   void Start() override;
@@ -30,7 +30,7 @@ class ObjectSpawner : public engine::Component {
   virtual Korb::SpawnObject* SpawnObject();
 
  private:
-  std::unique_ptr<ObjectPool> spawnObjectPool_;
+  engine::Handle<ObjectPool> spawnObjectPool_;
   // On game time, which counts the time the loop slept (no frame's delta does); the first spawn
   // comes in the first update.
   double nextSpawnAt_ = 0.0;
