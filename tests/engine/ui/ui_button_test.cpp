@@ -13,7 +13,8 @@
 
 namespace {
 
-// The owner of a listener that writes into it, as the game's listeners do into their components.
+// The owner of a listener that writes into it, as the game's listeners do into their components
+// (were such a listener called after its owner was freed, the sanitizers would catch the write).
 class Panel : public engine::Component {
  public:
   int clicks = 0;
@@ -89,9 +90,8 @@ TEST_F(UiButtonTest, AListenerRunsOnlyWhileItsOwnerLives) {
   });
   button_->onClick.AddListener(*button_, [this] { calls_.push_back("button"); });
 
-  TapButton();  // the first listener asks for the panel's end; it is gone after this frame
+  TapButton();  // the first listener asks for the panel's end; it is freed at the end of this frame
   EXPECT_EQ(calls_, (std::vector<std::string>{"close", "panel", "button"}));
-  EXPECT_EQ(panel->clicks, 1);
   calls_.clear();
   TapButton();
   EXPECT_EQ(calls_, (std::vector<std::string>{"button"}));
