@@ -6,7 +6,6 @@
 // a locked pack ignores its click. Rows are pooled per bundle and reused on every show.
 
 #include <any>
-#include <memory>
 #include <vector>
 
 #include "engine/core/handle.hpp"

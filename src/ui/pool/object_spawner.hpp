@@ -4,8 +4,6 @@
 // pool when they die; the pool makes new ones only when none is free. Between spawns the loop may
 // sleep: the spawner declares the next spawn's moment instead of asking for every frame.
 
-#include <memory>
-
 #include "engine/core/component.hpp"
 #include "engine/core/template.hpp"
 #include "ui/pool/object_pool.hpp"
