@@ -199,7 +199,7 @@ class GameGrid : public engine::Component,
   // Scene references and configuration.
   engine::Handle<engine::ui::LayoutRect> gridContainer;
   engine::Template cellTemplate;
-  std::unique_ptr<Korb::ObjectPool> gridCellPool;
+  engine::Handle<Korb::ObjectPool> gridCellPool;
   /// Line i is drawn in lineColors[i mod count]; grey when the scene gives none.
   std::vector<platform::Rgba> lineColors{{0.5f, 0.5f, 0.5f, 1.0f}};
   engine::Handle<engine::ui::Image> cursorImage;

@@ -17,8 +17,8 @@ constexpr int kMaxBoardSide = 64;
 void GameGrid::Initialize() {
   if (!cellTemplate) cellTemplate = GridCell::MakeTemplate();
   engine::SceneObject* parent = gridContainer ? &gridContainer->Object() : &Object();
-  gridCellPool =
-      std::make_unique<Korb::ObjectPool>(cellTemplate, 9, parent, Korb::ObjectPool::PoolBehaviour::DeactivateObject);
+  if (Korb::ObjectPool* previous = gridCellPool.Get()) engine::Destroy(previous);
+  gridCellPool = &Korb::ObjectPool::AddTo(*parent, cellTemplate, 9, Korb::ObjectPool::PoolBehaviour::DeactivateObject);
 }
 
 void GameGrid::ReturnCellViewsToPool() {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/haptics/haptic_devices.hpp"
+#include "core/services/platform_service_locators.hpp"
 #include "core/settings/constant_s.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "e2e/game_session.hpp"
@@ -197,8 +197,8 @@ class RecordingHaptics final : public platform::HapticPlayer {
 // The player feels the choice: vibration switched on taps once; off, the board's taps stop.
 TEST(SettingsTest, VibrationSwitchedOnTapsOnceAndSwitchedOffStaysStill) {
   RecordingHaptics haptics;
-  Korb::HapticDeviceRegistration installed(haptics);
   e2e::GameSession game;
+  game.Services().Replace<platform::HapticPlayer>(haptics);
   game.Wait(1.4);  // a first start: into level 1
   OpenSettings(game);
   ASSERT_TRUE(game.Tap(kVibration));

@@ -41,11 +41,8 @@ ui::Label* AddCounter(SceneObject& screen, const char* caption, float x, float t
 }
 
 template <typename T, typename Call>
-void OnClick(SceneObject& button, T* target, Call call) {
-  engine::Handle<T> handle = target;
-  button.GetComponent<ui::Button>()->onClick.AddListener([handle, call] {
-    if (T* live = handle.Get()) call(*live);
-  });
+void OnClick(SceneObject& button, T& target, Call call) {
+  button.GetComponent<ui::Button>()->onClick.AddListener(target, [&target, call] { call(target); });
 }
 
 }  // namespace
@@ -118,11 +115,11 @@ void BuildGameScreen(Korb::SceneParts& parts) {
     game->gameGrid = grid;
     game->hintAmountText = hints->GetComponent<ui::Label>();
     game->lastLevelButton = previous->GetComponent<ui::Button>();
-    OnClick(*previous, game, [](GameManager& g) { g.LastLevel(); });
-    OnClick(*hintButton, game, [](GameManager& g) { g.ShowHint(); });
+    OnClick(*previous, *game, [](GameManager& g) { g.LastLevel(); });
+    OnClick(*hintButton, *game, [](GameManager& g) { g.ShowHint(); });
   }
-  OnClick(*undo, grid, [](GameGrid& g) { g.UndoLastMove(); });
-  OnClick(*reset, grid, [](GameGrid& g) { g.ResetBoard(); });
+  OnClick(*undo, *grid, [](GameGrid& g) { g.UndoLastMove(); });
+  OnClick(*reset, *grid, [](GameGrid& g) { g.ResetBoard(); });
 }
 
 }  // namespace Korb::Pintara

@@ -56,7 +56,6 @@ class TopBar final : public engine::Component {
   void FadeBackButton(bool shown);
 
   std::string levelHeader_;  // the header of the level on the board
-  int switchListener_ = 0;
   bool listening_ = false;
 };
 

@@ -98,10 +98,7 @@ void AddRow(SceneObject& panel, SettingsPopup& popup, const SettingRow& setting,
   constexpr float kLabelWidth = kRowWidth - kLabelLeft - Spacing::kM - kTrackSize.x - Spacing::kL;
   ui::Pin(ui::RectOf(*label), {0.0f, 0.5f}, {kLabelWidth, Size::kRowHeight - 2 * Spacing::kM}, {kLabelLeft, 0});
   popup.*setting.toggle = &AddSwitch(*row);
-  engine::Handle<SettingsPopup> target = &popup;
-  row->GetComponent<ui::Button>()->onClick.AddListener([target, flip = setting.flip] {
-    if (SettingsPopup* live = target.Get()) (live->*flip)();
-  });
+  row->GetComponent<ui::Button>()->onClick.AddListener(popup, [&popup, flip = setting.flip] { (popup.*flip)(); });
 }
 
 }  // namespace
@@ -139,10 +136,7 @@ void BuildSettingsPopup(Korb::SceneParts& parts) {
   SceneObject* close = panel->AddChild(Theme::MakeIconButton("Close", Theme::Icon::Close));
   const float closeTop = Spacing::kPanelPadding + (kTitleHeight - Size::kIconButton) * 0.5f;
   ui::Pin(ui::RectOf(*close), {1.0f, 1.0f}, {Size::kIconButton, Size::kIconButton}, {-Spacing::kL, -closeTop});
-  engine::Handle<Korb::Popup> self = &popup;
-  close->GetComponent<ui::Button>()->onClick.AddListener([self] {
-    if (Korb::Popup* live = self.Get()) live->Hide(false);
-  });
+  close->GetComponent<ui::Button>()->onClick.AddListener(popup, [&popup] { popup.Hide(false); });
 
   for (int i = 0; i < kRows; ++i) {
     AddRow(*panel, popup, rows[i], rowsTop + static_cast<float>(i) * (Size::kRowHeight + Spacing::kM));
