@@ -1,6 +1,7 @@
 #include "app/autoplay.hpp"
 
 #include "engine/core/engine.hpp"
+#include "robot/casual/casual_strategies.hpp"
 #include "robot/classic/classic_strategies.hpp"
 
 namespace app {
@@ -8,6 +9,8 @@ namespace app {
 std::shared_ptr<const AutoplayResult> InstallAutoplay(engine::Engine& engine, platform::HeadlessBackend& backend,
                                                       int levels, std::FILE* out) {
   auto player = std::make_shared<robot::Autoplayer>(engine, backend, levels, out);
+  // The casual mode's first: while it is shown, the classic board waits hidden behind it.
+  robot::casual::AddCasualStrategies(player->Strategies());
   robot::classic::AddClassicStrategies(player->Strategies());
   engine.AddFrameDrawnListener([player](platform::Renderer&) { player->Frame(); });
   return player->Result();

@@ -4,7 +4,7 @@
 
 #include "casual/flow/game_manger_special.hpp"
 #include "casual/flow/line_creator.hpp"
-#include "core/services/platform_services.hpp"
+#include "core/services/platform_service_locators.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/flow/total_level_manager.hpp"

@@ -121,16 +121,9 @@ void AddButtons(SceneObject& panel, CasualLevelComplete& popup) {
   popup.nextLevelButton =
       AddButton(*row, Theme::MakePrimaryButton("Next", "Next"), {420 - nextLeft, h}, {(nextLeft + 420) / 2, 0});
 
-  engine::Handle<CasualLevelComplete> self = &popup;
-  popup.nextLevelButton->onClick.AddListener([self] {
-    if (CasualLevelComplete* live = self.Get()) live->HideWithAction("next_level");
-  });
-  popup.classicButton->onClick.AddListener([self] {
-    if (CasualLevelComplete* live = self.Get()) live->HideWithAction("classic");
-  });
-  popup.shareButton->onClick.AddListener([self] {
-    if (CasualLevelComplete* live = self.Get()) live->Share();
-  });
+  popup.nextLevelButton->onClick.AddListener(popup, [&popup] { popup.HideWithAction("next_level"); });
+  popup.classicButton->onClick.AddListener(popup, [&popup] { popup.HideWithAction("classic"); });
+  popup.shareButton->onClick.AddListener(popup, [&popup] { popup.Share(); });
 }
 
 // Over the panel, while a rank rises: the new rank's badge and name, the milestone and its hint.
@@ -161,10 +154,7 @@ void AddRankUp(SceneObject& root, CasualLevelComplete& popup, Korb::Pintara::Ran
   SceneObject* onward = panel->AddChild(Theme::MakePrimaryButton("Continue", "Continue"));
   ui::Pin(ui::RectOf(*onward), {0.5f, 0.0f}, {Theme::Size::kButtonWidth, Theme::Size::kButtonHeight},
           {0, Theme::Spacing::kPanelPadding});
-  engine::Handle<CasualLevelComplete> self = &popup;
-  onward->GetComponent<ui::Button>()->onClick.AddListener([self] {
-    if (CasualLevelComplete* live = self.Get()) live->HideRankUpPopup();
-  });
+  onward->GetComponent<ui::Button>()->onClick.AddListener(popup, [&popup] { popup.HideRankUpPopup(); });
   if (ranks != nullptr) {
     ranks->IQRankPopup_ImageCasual = badge;
     ranks->IQRankPopup_TextCasual = name;

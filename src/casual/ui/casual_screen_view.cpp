@@ -71,13 +71,8 @@ CasualScreen& BuildCasualScreen(Korb::SceneParts& parts) {
   ui::Stretch(ui::RectOf(*label), 150, 0, 0, 0);
   screen.hintButton = hint->GetComponent<ui::Button>();
 
-  engine::Handle<CasualScreen> self = &screen;
-  screen.skipButton->onClick.AddListener([self] {
-    if (CasualScreen* live = self.Get()) live->AskForSkip();
-  });
-  screen.hintButton->onClick.AddListener([self] {
-    if (CasualScreen* live = self.Get()) live->AskForHint();
-  });
+  screen.skipButton->onClick.AddListener(screen, [&screen] { screen.AskForSkip(); });
+  screen.hintButton->onClick.AddListener(screen, [&screen] { screen.AskForHint(); });
   return screen;
 }
 

@@ -122,7 +122,7 @@ CasualReplay::CasualReplay(const Korb::Casual::CasualLevelData& level) : session
   s.world = Korb::Casual::BuildCasualWorld(s.engine->Runtime().ActiveScene(), list);
   s.world.root->SetActive(true);
   s.world.flow->StartLevel();
-  s.listener = s.world.lineCreator->onStrokeEvent.AddListener([&s](const StrokeEvent& event) {
+  s.listener = s.world.lineCreator->onStrokeEvent.AddListener(*s.world.lineCreator, [&s](const StrokeEvent& event) {
     nlohmann::ordered_json entry;
     entry["event"] = Korb::Casual::StrokeEventName(event.kind);
     if (!event.pair.empty()) entry["pair"] = event.pair;
