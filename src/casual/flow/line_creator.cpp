@@ -259,7 +259,7 @@ void LineCreator::CheckAllDotsConnected() {
   Korb::SoundPlayers::Get().Play("level-completed");
   if (DemoForVibration_K* haptics = DemoForVibration_K::Instance()) haptics->VibrateWin();
   Tell(StrokeEvent::Kind::LevelComplete, {});
-  StartRoutine(DestroyAll());
+  endOfLevel_ = StartRoutine(DestroyAll());
 }
 
 engine::Routine LineCreator::DestroyAll() {
@@ -268,6 +268,7 @@ engine::Routine LineCreator::DestroyAll() {
   co_await engine::WaitForSeconds{kClearDelay};
   if (GameMangerSpecial* flow = gameMangerSpecial.Get()) flow->DestroyLevelObjects();
   DestroyAllLines();
+  endOfLevel_ = {};
   OnLevelCompleteEvent();
 }
 
@@ -282,6 +283,13 @@ void LineCreator::DestroyAllLines() {
 }
 
 void LineCreator::OnLevelStarted(float levelLineWidth) {
+  // The panel answers before the end of the last level has cleared it (Next is ready after a second,
+  // the clearing comes at 1.25 s): that end must not clear the level starting now.
+  if (IsRoutineRunning(endOfLevel_)) {
+    StopRoutine(endOfLevel_);
+    OnLevelCompleteEvent();
+  }
+  endOfLevel_ = {};
   DestroyAllLines();
   numOfLine = 0;
   finished_ = false;
@@ -291,6 +299,7 @@ void LineCreator::OnLevelStarted(float levelLineWidth) {
 
 void LineCreator::DestroyOnSkip() {
   StopAllRoutines();
+  endOfLevel_ = {};
   GameMangerSpecial* flow = gameMangerSpecial.Get();
   if (flow != nullptr) flow->DestroyLevelObjects();
   numOfLine = 0;

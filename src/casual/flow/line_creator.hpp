@@ -144,6 +144,7 @@ class LineCreator final : public engine::Component {
   std::vector<RestScale> restScales_;
   SegmentSweep sweep_;
   std::vector<SweepHit> hits_;
+  engine::RoutineHandle endOfLevel_;
   int pointerId_ = -1;
   bool finished_ = false;
   bool blocked_ = false;
