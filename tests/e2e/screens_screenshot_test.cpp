@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "casual/flow/game_manger_special.hpp"
 #include "e2e/game_session.hpp"
+#include "engine/core/objects.hpp"
+#include "engine/world2d/camera2d.hpp"
 #include "platform/safe_area.hpp"
+#include "robot/casual/casual_level_strategy.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -117,8 +121,39 @@ TEST_P(ScreensScreenshotTest, EveryScreenFitsTheSafeScreenWithFingerSizedButtons
          {"Canvas/MainScreen/Column/LevelCard", false},
          {"Canvas/MainScreen/Column/Entries/Levels", true},
          {"Canvas/MainScreen/Column/Entries/FreePlay", true},
+         {"Canvas/MainScreen/Column/Entries/Casual", true},
          {"Canvas/MainScreen/Column/Streaks", false}});
   Check(game, nullptr, {{"Canvas/MainScreen/Column/LevelCard/Play", true}});
+
+  // The casual mode: level 1, its hint, and its completion popup.
+  game.Tap("Canvas/MainScreen/Column/Entries/Casual");
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "casual");
+  Check(game, "casual",
+        {{"Canvas/TopBar/Bar/Back", true},
+         {"Canvas/TopBar/Bar/Header", false},
+         {"Canvas/CasualScreen/Title", false},
+         {"Canvas/CasualScreen/Caption", false},
+         {"Canvas/CasualScreen/PlayArea", false},
+         {"Canvas/CasualScreen/Skip", true},
+         {"Canvas/CasualScreen/Hint", true}});
+  auto* flow = engine::FindObjectOfType<Korb::Casual::GameMangerSpecial>();
+  ASSERT_NE(flow, nullptr);
+  flow->ShowHint();  // what a watched video pays for
+  game.Wait(1.5);    // the hand half-way along its stroke
+  Check(game, "casual_hint", {{"Canvas/CasualScreen/PlayArea", false}});
+  for (const Korb::Casual::CasualStroke& stroke : flow->CurrentLevelData()->solution) {
+    game.DragThrough(robot::casual::FingerPath(stroke.points, *engine::world2d::Camera2D::Main()));
+  }
+  game.Wait(2.0);  // the popup at rest, its buttons in
+  Check(game, "casual_complete", {{"Canvas/CasualLevelComplete/Panel", false}});
+  Check(game, nullptr,
+        {{"Canvas/CasualLevelComplete/Panel/Buttons/Share", true},
+         {"Canvas/CasualLevelComplete/Panel/Buttons/Classic", true},
+         {"Canvas/CasualLevelComplete/Panel/Buttons/Next", true}});
+  ASSERT_TRUE(game.TapWhenReady("Canvas/CasualLevelComplete/Panel/Buttons/Classic"));
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "main");
 
   game.Tap("Canvas/MainScreen/Column/Entries/FreePlay");
   game.Wait(0.6);

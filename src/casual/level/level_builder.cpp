@@ -62,7 +62,8 @@ w2::LineStyle GuideStyle(const CasualLevelData& level, const CasualStroke& strok
   const CasualPair* pair = level.FindPair(stroke.pair);
   const platform::Rgba color =
       Korb::Theme::WithAlpha(pair != nullptr ? pair->color : platform::Rgba{1, 1, 1, 1}, CasualColors::kGuideAlpha);
-  style.startWidth = style.endWidth = level.lineWidth;
+  // Thinner than a drawn line, and see-through: a way to draw, not a line drawn.
+  style.startWidth = style.endWidth = level.lineWidth * 0.55f;
   style.startColor = style.endColor = color;
   return style;
 }

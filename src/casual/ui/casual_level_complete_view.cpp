@@ -26,7 +26,7 @@ using Theme::Icon;
 using Theme::Palette;
 using Theme::TextStyle;
 
-constexpr ui::Vec2 kPanelSize{960, 1240};
+constexpr ui::Vec2 kPanelSize{960, 1150};
 
 ui::Label* AddText(SceneObject& parent, const char* name, const char* text, TextStyle style, ui::Vec2 size, ui::Vec2 at,
                    platform::Rgba color = Palette::kTextPrimary, ui::Vec2 anchor = {0.5f, 1.0f}) {
@@ -86,7 +86,7 @@ FillBarController& AddProgress(SceneObject& panel, std::shared_ptr<const LevelMa
   ui::Pin(ui::RectOf(*card), {0.5f, 1.0f}, {840, 200}, {0, -690});
   SceneObject* icon = card->AddChild(Theme::MakeIcon("Icon", Icon::FreeDraw, Palette::kAccentBright, 96));
   ui::Pin(ui::RectOf(*icon), {0.0f, 0.5f}, {96, 96}, {48, 0});
-  AddText(*card, "Caption", "CASUAL LEVELS", TextStyle::Small, {360, 44}, {190, -44}, Palette::kTextSecondary, {0, 1})
+  AddText(*card, "Caption", "CASUAL LEVEL", TextStyle::Small, {360, 44}, {190, -44}, Palette::kTextSecondary, {0, 1})
       ->SetAlignment(ui::TextAlignment::MiddleLeft);
   ui::Label* count =
       AddText(*card, "Count", "0 / 0", TextStyle::Heading, {300, 70}, {-48, -30}, Palette::kTextPrimary, {1, 1});

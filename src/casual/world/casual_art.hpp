@@ -23,7 +23,7 @@ struct CasualColors {
   static constexpr float kHaloAlpha = 0.22f;
   static constexpr float kLineGlowAlpha = 0.16f;
   static constexpr float kLineGlowWidth = 2.4f;  // times the line's width
-  static constexpr float kGuideAlpha = 0.38f;
+  static constexpr float kGuideAlpha = 0.5f;
 };
 
 class CasualArt {

@@ -31,8 +31,8 @@ constexpr int kLookFrames = 20;
 LineCreator* Drawing() { return engine::FindObjectOfType<LineCreator>(); }
 GameMangerSpecial* Flow() { return engine::FindObjectOfType<GameMangerSpecial>(); }
 
-// The stroke as a finger draws it: its points, with moves every kStrokeStep between them, in
-// window pixels.
+}  // namespace
+
 std::vector<platform::Vec2> FingerPath(const std::vector<w2::Vec2>& stroke, const w2::Camera2D& camera) {
   std::vector<platform::Vec2> points;
   for (std::size_t i = 0; i < stroke.size(); ++i) {
@@ -50,8 +50,6 @@ std::vector<platform::Vec2> FingerPath(const std::vector<w2::Vec2>& stroke, cons
   }
   return points;
 }
-
-}  // namespace
 
 LevelReport CasualReport(const CasualLevelData& level, int index) {
   const Korb::Pintara::GameManager* game = Korb::Pintara::GameManager::Instance();

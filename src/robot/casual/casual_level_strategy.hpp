@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/geometry.hpp"
 #include "robot/level_report.hpp"
@@ -14,12 +15,20 @@
 namespace Korb::Casual {
 struct CasualLevelData;
 }
+namespace engine::world2d {
+class Camera2D;
+}
 
 namespace robot::casual {
 
 /// The line of a solved casual level: mode "casual", index (the casual level's 0-based place in
 /// the list), level (its id), pairs, hints (the balance).
 [[nodiscard]] LevelReport CasualReport(const Korb::Casual::CasualLevelData& level, int index);
+
+/// A stroke (world units) as a finger draws it through `camera`: its points, with moves every
+/// kStrokeStep between them, in window pixels.
+[[nodiscard]] std::vector<platform::Vec2> FingerPath(const std::vector<platform::Vec2>& stroke,
+                                                     const engine::world2d::Camera2D& camera);
 
 class CasualLevelStrategy final : public ScreenStrategy {
  public:

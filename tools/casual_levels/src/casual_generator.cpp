@@ -278,8 +278,10 @@ GeneratedLevel GenerateLevel(const LevelPlan& plan, std::uint64_t seed) {
     }
   }
 
-  // The pairs, named in order, and their strokes.
-  std::size_t longest = 0;
+  // The pairs, named in order, and their strokes. The hint shows the longest stroke; on the first
+  // level, whose tutorial shows Cyan's, the longest of the others.
+  const bool tutorial = plan.number == 1;
+  std::size_t longest = tutorial && paths.size() > 1 ? 1 : 0;
   for (std::size_t p = 0; p < paths.size(); ++p) {
     const levels::Path& path = paths[p];
     CasualPair pair;
@@ -291,10 +293,11 @@ GeneratedLevel GenerateLevel(const LevelPlan& plan, std::uint64_t seed) {
     pair.radius = Snap(std::min(0.39f * grid.cell, 0.62f));
     level.pairs.push_back(pair);
     level.solution.push_back({pair.name, StrokeThrough(path, grid)});
-    if (path.size() > paths[longest].size()) longest = p;
+    const bool tutorialPair = tutorial && pair.name == "Cyan";
+    if (!tutorialPair && path.size() > paths[longest].size()) longest = p;
   }
   level.hint = level.solution[longest];
-  if (plan.number == 1) level.tutorial = *level.SolutionFor("Cyan");
+  if (tutorial) level.tutorial = *level.SolutionFor("Cyan");
   result.ok = true;
   return result;
 }
