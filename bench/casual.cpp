@@ -126,7 +126,8 @@ struct CasualScene {
     if (drawing->is_drawing) Press(Type::PointerUp, SnakePoint(next));
     Press(Type::PointerDown, {-8.6f, -0.2f});
     Press(Type::PointerMove, {-8.6f, -1.0f});
-    for (next = 0; drawing->activeLine->Points().size() < kStrokePoints; ++next) Press(Type::PointerMove, SnakePoint(next));
+    for (next = 0; drawing->activeLine->Points().size() < kStrokePoints; ++next)
+      Press(Type::PointerMove, SnakePoint(next));
   }
 };
 

@@ -71,7 +71,8 @@ TEST_P(BrokenLevelTest, IsRefusedWithTheMemberItIsAbout) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenLevelTest,
     ::testing::Values(
-        Broken{"NotJson", "{", "", "not JSON"}, Broken{"Format", "\"format\": 1", "\"format\": 2", "format: expected 1"},
+        Broken{"NotJson", "{", "", "not JSON"},
+        Broken{"Format", "\"format\": 1", "\"format\": 2", "format: expected 1"},
         Broken{"UnknownMember", "\"format\": 1", "\"format\": 1, \"extra\": 3", "unknown member \"extra\""},
         Broken{"MissingHint", "\"hint\"", "\"hints\"", "\"hint\" is missing"},
         Broken{"PointOfThree", "\"a\": [-3.375, 3.375]", "\"a\": [-3.375, 3.375, 0]", "dots[0].a: expected [x, y]"},
@@ -82,9 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"QuoteInId", "\"casual_001\"", "\"casual\\\"001\"", "id: only printable ASCII"},
         Broken{"DiscLargerThanTouch", "\"visualRadius\": 0.5", "\"visualRadius\": 0.9", "larger than the touch radius"},
         Broken{"EmptyWall", "\"size\": [9.16, 0.16]", "\"size\": [0, 0.16]", "walls[0].size"},
-        Broken{"StrokeOfOnePoint", "{\"pair\": \"Red\", \"points\": [[-1.125, -1.125], [-1.125, 3.375], [3.375, 3.375], [3.375, -3.375]]}",
+        Broken{"StrokeOfOnePoint",
+               "{\"pair\": \"Red\", \"points\": [[-1.125, -1.125], [-1.125, 3.375], [3.375, 3.375], [3.375, -3.375]]}",
                "{\"pair\": \"Red\", \"points\": [[-1.125, -1.125]]}", "at least two points"},
-        Broken{"HintOfNoPair", "\"hint\": {\"pair\": \"Cyan\"", "\"hint\": {\"pair\": \"Blue\"", "hint.pair"},
+        Broken{"HintOfNoPair", "\"hint\": {\"pair\": \"Red\"", "\"hint\": {\"pair\": \"Blue\"", "hint.pair"},
         Broken{"EmptyBounds", "\"bounds\": [-4.58, -4.58, 4.58, 4.58]", "\"bounds\": [4.58, -4.58, -4.58, 4.58]",
                "bounds: the box is empty"}),
     [](const ::testing::TestParamInfo<Broken>& param) { return std::string(param.param.name); });

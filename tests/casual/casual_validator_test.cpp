@@ -52,42 +52,67 @@ TEST_P(CasualValidatorBreakTest, NamesTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, CasualValidatorBreakTest,
-    ::testing::Values(
-        Breakage{"StrokeThroughAWall", [](CasualLevelData& l) { l.solution[1].points = {{-3, -3}, {-3, 3.6f}}; },
-                 "touches the wall"},
-        // The drawn width counts: a stroke grazing the wall by less than half a line is not clear.
-        Breakage{"StrokeGrazingAWall",
-                 [](CasualLevelData& l) { l.solution[1].points = {{-3, -3}, {-3, -0.15f}, {3, -0.15f}, {3, -3}}; },
-                 "touches the wall"},
-        Breakage{"StrokeOverAnotherDot",
-                 [](CasualLevelData& l) {
-                   l.walls.clear();
-                   l.solution[1].points = {{-3, -3}, {-3, 3}, {3, -3}};
-                 },
-                 "touches the Cyan dot"},
-        Breakage{"StrokesTouching",
-                 [](CasualLevelData& l) {
-                   l.walls.clear();
-                   l.solution[1].points = {{-3, -3}, {-2, 2.8f}, {3, -3}};
-                 },
-                 "touches the Cyan stroke"},
-        Breakage{"StrokeEndingShortOfItsDot", [](CasualLevelData& l) { l.solution[0].points = {{-3, 3}, {1.5f, 3}}; },
-                 "does not run from one Cyan dot to the other"},
-        Breakage{"StrokeLeavingThePlayfield",
-                 [](CasualLevelData& l) { l.solution[0].points = {{-3, 3}, {-3, 6}, {3, 6}, {3, 3}}; },
-                 "leaves the playfield"},
-        Breakage{"DotOnAWall", [](CasualLevelData& l) { l.pairs[0].b = {3, 0.3f}; }, "overlaps the wall"},
-        Breakage{"DotsOverlapping", [](CasualLevelData& l) { l.pairs[1].a = {-3, 2.4f}; }, "overlaps the Red dot"},
-        Breakage{"DotInASpinningSweep", [](CasualLevelData& l) { l.fans = {{{3, 2}, 1.4f, 0.1f, 2, 50}}; },
-                 "in the sweep"},
-        Breakage{"StrokeInASpinningSweep", [](CasualLevelData& l) { l.fans = {{{0, 2.2f}, 1.4f, 0.1f, 2, 50}}; },
-                 "touches the spinning obstacle"},
-        Breakage{"HintTouchingAnotherStroke",
-                 [](CasualLevelData& l) { l.hint = {"Red", {{-3, -3}, {-3, 3.6f}, {3, 3.6f}, {3, -3}}}; },
-                 "the hint:"},
-        Breakage{"BoundaryLevelWithoutTheFlag", [](CasualLevelData&) {}, "shows the board boundary", 5},
-        Breakage{"FlagOnALevelWithout", [](CasualLevelData& l) { l.boardBoundary = true; },
-                 "does not show the board boundary", 2}),
+    ::testing::Values(Breakage{"StrokeThroughAWall",
+                               [](CasualLevelData& l) {
+                                 l.solution[1].points = {{-3, -3}, {-3, 3.6f}};
+                               },
+                               "touches the wall"},
+                      // The drawn width counts: a stroke grazing the wall by less than half a line is not clear.
+                      Breakage{"StrokeGrazingAWall",
+                               [](CasualLevelData& l) {
+                                 l.solution[1].points = {{-3, -3}, {-3, -0.15f}, {3, -0.15f}, {3, -3}};
+                               },
+                               "touches the wall"},
+                      Breakage{"StrokeOverAnotherDot",
+                               [](CasualLevelData& l) {
+                                 l.walls.clear();
+                                 l.solution[1].points = {{-3, -3}, {-3, 3}, {3, -3}};
+                               },
+                               "touches the Cyan dot"},
+                      Breakage{"StrokesTouching",
+                               [](CasualLevelData& l) {
+                                 l.walls.clear();
+                                 l.solution[1].points = {{-3, -3}, {-2, 2.8f}, {3, -3}};
+                               },
+                               "touches the Cyan stroke"},
+                      Breakage{"StrokeEndingShortOfItsDot",
+                               [](CasualLevelData& l) {
+                                 l.solution[0].points = {{-3, 3}, {1.5f, 3}};
+                               },
+                               "does not run from one Cyan dot to the other"},
+                      Breakage{"StrokeLeavingThePlayfield",
+                               [](CasualLevelData& l) {
+                                 l.solution[0].points = {{-3, 3}, {-3, 6}, {3, 6}, {3, 3}};
+                               },
+                               "leaves the playfield"},
+                      Breakage{"DotOnAWall",
+                               [](CasualLevelData& l) {
+                                 l.pairs[0].b = {3, 0.3f};
+                               },
+                               "overlaps the wall"},
+                      Breakage{"DotsOverlapping",
+                               [](CasualLevelData& l) {
+                                 l.pairs[1].a = {-3, 2.4f};
+                               },
+                               "overlaps the Red dot"},
+                      Breakage{"DotInASpinningSweep",
+                               [](CasualLevelData& l) {
+                                 l.fans = {{{3, 2}, 1.4f, 0.1f, 2, 50}};
+                               },
+                               "in the sweep"},
+                      Breakage{"StrokeInASpinningSweep",
+                               [](CasualLevelData& l) {
+                                 l.fans = {{{0, 2.2f}, 1.4f, 0.1f, 2, 50}};
+                               },
+                               "touches the spinning obstacle"},
+                      Breakage{"HintTouchingAnotherStroke",
+                               [](CasualLevelData& l) {
+                                 l.hint = {"Red", {{-3, -3}, {-3, 3.6f}, {3, 3.6f}, {3, -3}}};
+                               },
+                               "the hint:"},
+                      Breakage{"BoundaryLevelWithoutTheFlag", [](CasualLevelData&) {}, "shows the board boundary", 5},
+                      Breakage{"FlagOnALevelWithout", [](CasualLevelData& l) { l.boardBoundary = true; },
+                               "does not show the board boundary", 2}),
     [](const ::testing::TestParamInfo<Breakage>& param) { return std::string(param.param.name); });
 
 // Its distances, which everything above stands on.

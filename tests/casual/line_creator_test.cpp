@@ -56,7 +56,9 @@ TEST_P(PressTest, StartsNoStrokeAwayFromADot) {
 INSTANTIATE_TEST_SUITE_P(Presses, PressTest,
                          ::testing::Values(PressCase{"Ground", {2, 0}}, PressCase{"Wall", {0, -3}},
                                            PressCase{"Line", {0, 3}}),
-                         [](const ::testing::TestParamInfo<PressCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<PressCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(LineCreatorTest, ReachingThePartnerConnectsThePairAndKeepsItsLine) {
   Stroke({{-3, 3}, {3, 3}}, 0.25f, false);

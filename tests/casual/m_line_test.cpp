@@ -11,8 +11,8 @@
 
 namespace {
 
-using Korb::Casual::MLine;
 using engine::world2d::Vec2;
+using Korb::Casual::MLine;
 
 class MLineTest : public testing_support::EngineFixture {
  protected:

@@ -47,7 +47,9 @@ TEST_F(SegmentSweepTest, ListsWhatTheSegmentMeetsNearestFirst) {
   EXPECT_EQ(hits_[2].collider, &far);
   EXPECT_NEAR(hits_[2].t, 0.7f, 1e-4f);
   // Left out before any geometry; nothing at all when the way is clear.
-  EXPECT_EQ(sweep_.Run({0, 0}, {10, 0}, [&](const w2::Collider2D& c) { return &c == &thin; }, hits_), 2u);
+  EXPECT_EQ(sweep_.Run(
+                {0, 0}, {10, 0}, [&](const w2::Collider2D& c) { return &c == &thin; }, hits_),
+            2u);
   EXPECT_EQ(sweep_.Run({0, 1.9f}, {1.5f, 1.9f}, nullptr, hits_), 0u);
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "casual/world/vec2_operators.hpp"
 #include "casual/casual_prefs.hpp"
 #include "casual/flow/game_manger_special.hpp"
 #include "casual/level/level_builder.hpp"
 #include "casual/ui/casual_level_complete.hpp"
+#include "casual/world/vec2_operators.hpp"
 #include "core/haptics/demo_for_vibration_k.hpp"
 #include "core/services/feedback_services.hpp"
 #include "engine/core/objects.hpp"
@@ -188,7 +188,8 @@ void LineCreator::GrowStroke(w2::Vec2 pointer) {
   const SceneObject& lineObject = line->Object();
   // The whole way from the last point: a quick flick cannot jump a thin wall or line.
   const w2::Vec2 from = line->HasPoints() ? line->LastPoint() : pointer;
-  sweep_.Run(from, pointer, [own](const w2::Collider2D& collider) { return &collider == own; }, hits_);
+  sweep_.Run(
+      from, pointer, [own](const w2::Collider2D& collider) { return &collider == own; }, hits_);
   for (const SweepHit& hit : hits_) {
     SceneObject& object = hit.collider->Object();
     if (!object.CompareTag(currentDotTag) && object.Name() == currentDotName) {
@@ -328,7 +329,8 @@ void LineCreator::ScaleUp(SceneObject& dot) {
 }
 
 void LineCreator::SetPlay_Particle(engine::Vec3 position) {
-  if (GlowBurst* burst = glowBurst.Get()) burst->Play({position.x, position.y}, Korb::Theme::WithAlpha(lineColor, 0.5f));
+  if (GlowBurst* burst = glowBurst.Get())
+    burst->Play({position.x, position.y}, Korb::Theme::WithAlpha(lineColor, 0.5f));
   linePosition = {position.x, position.y, 0.0f};
   Korb::SoundPlayers::Get().Play("tile-placed");
 }
@@ -350,14 +352,14 @@ void LineCreator::GotoClassicLevel() {
 }
 
 void LineCreator::OnLevelStartEvent() {
-  Korb::Pintara::GameAnalytics::Get().LevelStatus_New(Korb::Pintara::LevelState::LEVEL_STARTED, GameMangerSpecial::StoredLevel() + 1,
-                                                      CasualPrefs::ModeName);
+  Korb::Pintara::GameAnalytics::Get().LevelStatus_New(Korb::Pintara::LevelState::LEVEL_STARTED,
+                                                      GameMangerSpecial::StoredLevel() + 1, CasualPrefs::ModeName);
 }
 
 void LineCreator::OnLevelCompleteEvent() {
   Korb::Pintara::GameAds::Get().MyRequestFor_InterstitilAd();
-  Korb::Pintara::GameAnalytics::Get().LevelStatus_New(Korb::Pintara::LevelState::LEVEL_ENDED, GameMangerSpecial::StoredLevel() + 1,
-                                                      CasualPrefs::ModeName);
+  Korb::Pintara::GameAnalytics::Get().LevelStatus_New(Korb::Pintara::LevelState::LEVEL_ENDED,
+                                                      GameMangerSpecial::StoredLevel() + 1, CasualPrefs::ModeName);
 }
 
 }  // namespace Korb::Casual

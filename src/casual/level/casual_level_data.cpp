@@ -35,7 +35,8 @@ const Node& Expect(const Node& node, bool ok, std::string_view where, std::strin
 float Number(const Node& node, std::string_view where, double min = -kMaxCoordinate, double max = kMaxCoordinate) {
   if (!node.IsNumber()) Refuse(where, "expected a number");
   const double value = node.AsDouble();
-  if (!std::isfinite(value) || value < min || value > max) Refuse(where, fmt::format("{} is outside {} .. {}", value, min, max));
+  if (!std::isfinite(value) || value < min || value > max)
+    Refuse(where, fmt::format("{} is outside {} .. {}", value, min, max));
   return static_cast<float>(value);
 }
 
@@ -50,7 +51,8 @@ std::string Text(const Node& node, std::string_view where, std::size_t maxLength
   if (text.empty() || text.size() > maxLength) Refuse(where, fmt::format("expected 1 to {} characters", maxLength));
   for (const char c : text) {
     // Names become object names and ids go into preferences and reports: printable ASCII only.
-    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') Refuse(where, "only printable ASCII without quotes or backslashes");
+    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\')
+      Refuse(where, "only printable ASCII without quotes or backslashes");
   }
   return text;
 }
@@ -230,7 +232,8 @@ template <typename T, typename Each>
 std::string List(const std::vector<T>& items, Each each) {
   if (items.empty()) return "[]";
   std::string text = "[\n";
-  for (std::size_t i = 0; i < items.size(); ++i) text += "    " + each(items[i]) + (i + 1 < items.size() ? ",\n" : "\n");
+  for (std::size_t i = 0; i < items.size(); ++i)
+    text += "    " + each(items[i]) + (i + 1 < items.size() ? ",\n" : "\n");
   return text + "  ]";
 }
 
@@ -318,7 +321,9 @@ std::vector<CasualBox> BoardBoundaryWalls(const Bounds2D& bounds, float thicknes
 }
 
 std::string HexColor(platform::Rgba color) {
-  const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
+  const auto channel = [](float value) {
+    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+  };
   return fmt::format("#{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
 }
 

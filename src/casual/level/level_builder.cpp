@@ -49,11 +49,13 @@ std::shared_ptr<SceneObject> MakeFan(const CasualFan& fan) {
   auto& spinner = object->AddComponent<FanSpinner>();
   spinner.rotationSpeed = fan.speed;
   for (int arm = 0; arm < fan.arms; ++arm) {
-    const CasualBox bar{{0.0f, 0.0f}, {fan.length, fan.width}, 180.0f * static_cast<float>(arm) / static_cast<float>(fan.arms)};
+    const CasualBox bar{
+        {0.0f, 0.0f}, {fan.length, fan.width}, 180.0f * static_cast<float>(arm) / static_cast<float>(fan.arms)};
     object->AddChild(MakeWallObject(bar, CasualColors::kFan, CasualSorting::kFan));
   }
   const float hub = fan.width * 2.2f;
-  object->AddChild(w2::MakeSprite("Hub", {}, {hub, hub}, CasualColors::kFan, CasualArt::Get().disc, CasualSorting::kFan));
+  object->AddChild(
+      w2::MakeSprite("Hub", {}, {hub, hub}, CasualColors::kFan, CasualArt::Get().disc, CasualSorting::kFan));
   return object;
 }
 
@@ -125,7 +127,8 @@ std::shared_ptr<SceneObject> BuildLevelObject(const CasualLevelData& level) {
         w2::MakeSprite("Cell", At(rect.Center()), rect.Size(), CasualColors::kGround, nullptr, CasualSorting::kGround));
   }
   SceneObject* walls = root->AddChild(w2::MakeWorldObject("Walls"));
-  for (const CasualBox& wall : level.walls) walls->AddChild(MakeWallObject(wall, CasualColors::kWall, CasualSorting::kWall));
+  for (const CasualBox& wall : level.walls)
+    walls->AddChild(MakeWallObject(wall, CasualColors::kWall, CasualSorting::kWall));
   SceneObject* blocks = root->AddChild(w2::MakeWorldObject("Blocks"));
   for (const CasualBox& block : level.blocks) {
     auto object = w2::MakeSprite(CasualNames::kWallName, At(block.center), block.size, CasualColors::kBlock,

@@ -75,8 +75,7 @@ void CasualLevelComplete::OnShowing(const Korb::EventPayload* inData) {
 }
 
 void CasualLevelComplete::OnClosed(bool cancelled, const Korb::EventPayload* outData) {
-  const std::string* action =
-      outData != nullptr && !outData->empty() ? (*outData)[0].Get<std::string>() : nullptr;
+  const std::string* action = outData != nullptr && !outData->empty() ? (*outData)[0].Get<std::string>() : nullptr;
   LineCreator* creator = lineCreator.Get();
   if (creator == nullptr) return;
   if (!cancelled && action != nullptr && *action == "next_level") {

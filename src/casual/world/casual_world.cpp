@@ -25,14 +25,16 @@ CasualWorld BuildCasualWorld(engine::Scene& scene, std::shared_ptr<const LevelMa
 
   CasualWorld world;
   world.root = root;
-  SceneObject* cameraObject = root->AddChild(w2::MakeCamera("Main Camera", 8.0f, w2::Camera2D::kDefaultOrder, {0, 0, -10}));
+  SceneObject* cameraObject =
+      root->AddChild(w2::MakeCamera("Main Camera", 8.0f, w2::Camera2D::kDefaultOrder, {0, 0, -10}));
   auto& camera = cameraObject->AddComponent<CameraScript>();
   world.camera = &camera;
-  SceneObject* backdrop =
-      root->AddChild(w2::MakeSprite("Backdrop", {}, {40, 40}, CasualColors::kBackdrop, nullptr, CasualSorting::kBackdrop));
+  SceneObject* backdrop = root->AddChild(
+      w2::MakeSprite("Backdrop", {}, {40, 40}, CasualColors::kBackdrop, nullptr, CasualSorting::kBackdrop));
   camera.backdrop = backdrop->GetComponent<w2::SpriteRenderer>();
   // Drawn clear: only its box matters, to the camera's fit.
-  SceneObject* playfield = root->AddChild(w2::MakeSprite("Playfield", {}, {9, 9}, {0, 0, 0, 0}, nullptr, CasualSorting::kGround));
+  SceneObject* playfield =
+      root->AddChild(w2::MakeSprite("Playfield", {}, {9, 9}, {0, 0, 0, 0}, nullptr, CasualSorting::kGround));
   camera.boundry = playfield->GetComponent<w2::SpriteRenderer>();
 
   SceneObject* boundary = root->AddChild(w2::MakeWorldObject("BoardBoundry"));

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "casual/world/vec2_operators.hpp"
 #include "casual/level/level_builder.hpp"
 #include "casual/world/casual_art.hpp"
+#include "casual/world/vec2_operators.hpp"
 #include "engine/world2d/transform2d.hpp"
 #include "engine/world2d/world_builder.hpp"
 #include "ui/theme/palette.hpp"

@@ -30,7 +30,7 @@ enum class Icon : std::uint8_t {
   Check,
   Close,
   Share,
-  Grid,   // a pack's levels
+  Grid,      // a pack's levels
   Stack,     // bundles of packs
   FreeDraw,  // two dots joined by a freehand stroke: the casual mode
   Skip,      // on to the next: a triangle against a bar

@@ -33,9 +33,9 @@ struct NamedColor {
   const char* name;
   const char* hex;
 };
-constexpr NamedColor kPairs[] = {{"Cyan", "#1AD9E6"},   {"Red", "#EB3338"},  {"Yellow", "#FAD726"},
-                                 {"Green", "#24B340"},  {"Orange", "#FF8C1A"}, {"Blue", "#3478F0"},
-                                 {"Pink", "#E640CC"},   {"Purple", "#8040D9"}};
+constexpr NamedColor kPairs[] = {{"Cyan", "#1AD9E6"},  {"Red", "#EB3338"},    {"Yellow", "#FAD726"},
+                                 {"Green", "#24B340"}, {"Orange", "#FF8C1A"}, {"Blue", "#3478F0"},
+                                 {"Pink", "#E640CC"},  {"Purple", "#8040D9"}};
 
 bool IsBoundaryLevel(int number) {
   const auto& list = Korb::Casual::GameMangerSpecial::kBoundaryLevels;
@@ -213,11 +213,10 @@ GeneratedLevel GenerateLevel(const LevelPlan& plan, std::uint64_t seed) {
   // Which path runs through each cell (-1: none, a block or outside).
   std::vector<int> owner(board.cells.size(), -1);
   for (std::size_t p = 0; p < paths.size(); ++p) {
-    for (const levels::CellPos cell : paths[p]) owner[static_cast<std::size_t>(cell.row * board.cols + cell.col)] = static_cast<int>(p);
+    for (const levels::CellPos cell : paths[p])
+      owner[static_cast<std::size_t>(cell.row * board.cols + cell.col)] = static_cast<int>(p);
   }
-  const auto inside = [&](int row, int col) {
-    return board.Inside(row, col) && board.At(row, col) != levels::kBlank;
-  };
+  const auto inside = [&](int row, int col) { return board.Inside(row, col) && board.At(row, col) != levels::kBlank; };
   const auto pathAt = [&](int row, int col) { return owner[static_cast<std::size_t>(row * board.cols + col)]; };
   // A wall between two cells: the board's edge, or two pairs' corridors (kept at the plan's share).
   const auto wallBetween = [&](int r0, int c0, int r1, int c1) {
@@ -232,12 +231,14 @@ GeneratedLevel GenerateLevel(const LevelPlan& plan, std::uint64_t seed) {
   };
   for (int row = 0; row <= board.rows; ++row) {
     std::vector<bool> edges(static_cast<std::size_t>(board.cols));
-    for (int col = 0; col < board.cols; ++col) edges[static_cast<std::size_t>(col)] = wallBetween(row - 1, col, row, col);
+    for (int col = 0; col < board.cols; ++col)
+      edges[static_cast<std::size_t>(col)] = wallBetween(row - 1, col, row, col);
     AddRuns(edges, true, Snap(grid.Y(row)), grid, level.walls);
   }
   for (int col = 0; col <= board.cols; ++col) {
     std::vector<bool> edges(static_cast<std::size_t>(board.rows));
-    for (int row = 0; row < board.rows; ++row) edges[static_cast<std::size_t>(row)] = wallBetween(row, col - 1, row, col);
+    for (int row = 0; row < board.rows; ++row)
+      edges[static_cast<std::size_t>(row)] = wallBetween(row, col - 1, row, col);
     AddRuns(edges, false, Snap(grid.X(col)), grid, level.walls);
   }
 

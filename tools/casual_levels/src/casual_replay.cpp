@@ -150,8 +150,8 @@ nlohmann::ordered_json CasualReplay::Run(const CasualCommand& command) {
     case CasualCommand::Kind::Down:
     case CasualCommand::Kind::Move:
       if (camera != nullptr) last = camera->WorldToScreen({command.x, command.y});
-      s.backend->InjectPointer(command.kind == CasualCommand::Kind::Down ? Type::PointerDown : Type::PointerMove, last.x,
-                               last.y, command.pointer);
+      s.backend->InjectPointer(command.kind == CasualCommand::Kind::Down ? Type::PointerDown : Type::PointerMove,
+                               last.x, last.y, command.pointer);
       break;
     case CasualCommand::Kind::Up:
       s.backend->InjectPointer(Type::PointerUp, last.x, last.y, command.pointer);

@@ -83,7 +83,8 @@ std::vector<std::string> ValidatePaths(const std::vector<std::string>& targets, 
     const engine::json::Node index =
         engine::ReadTextFile(indexPath, text) ? engine::json::Node::Parse(text, &error) : engine::json::Node();
     if (!index["levels"].IsArray()) {
-      problems.push_back(fmt::format("{}: no \"levels\" list{}", indexPath.string(), error.empty() ? "" : ": " + error));
+      problems.push_back(
+          fmt::format("{}: no \"levels\" list{}", indexPath.string(), error.empty() ? "" : ": " + error));
       continue;
     }
     int number = 0;

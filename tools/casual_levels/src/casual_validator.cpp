@@ -52,7 +52,8 @@ std::array<Vec2, 4> Corners(const CasualBox& box) {
 bool InsideBox(Vec2 p, const CasualBox& box) {
   const float radians = -box.angle * 3.14159265f / 180.0f;
   const Vec2 d = Sub(p, box.center);
-  const Vec2 local{d.x * std::cos(radians) - d.y * std::sin(radians), d.x * std::sin(radians) + d.y * std::cos(radians)};
+  const Vec2 local{d.x * std::cos(radians) - d.y * std::sin(radians),
+                   d.x * std::sin(radians) + d.y * std::cos(radians)};
   return std::fabs(local.x) <= box.size.x * 0.5f && std::fabs(local.y) <= box.size.y * 0.5f;
 }
 
@@ -98,7 +99,8 @@ void CheckStroke(const CasualLevelData& level, const Obstacles& obstacles, const
     const Vec2 b = stroke.points[i + 1];
     for (const CasualBox& box : obstacles.boxes) {
       if (SegmentBoxDistance(a, b, box) <= half) {
-        problems.push_back(fmt::format("{}: the piece {} - {} touches the wall at {}", what, At(a), At(b), At(box.center)));
+        problems.push_back(
+            fmt::format("{}: the piece {} - {} touches the wall at {}", what, At(a), At(b), At(box.center)));
         return;
       }
     }
@@ -113,8 +115,8 @@ void CheckStroke(const CasualLevelData& level, const Obstacles& obstacles, const
       if (other.name == pair->name) continue;
       for (const Vec2 dot : {other.a, other.b}) {
         if (PointSegmentDistance(dot, a, b) <= other.radius + half) {
-          problems.push_back(fmt::format("{}: the piece {} - {} touches the {} dot at {}", what, At(a), At(b),
-                                         other.name, At(dot)));
+          problems.push_back(
+              fmt::format("{}: the piece {} - {} touches the {} dot at {}", what, At(a), At(b), other.name, At(dot)));
           return;
         }
       }
@@ -123,7 +125,8 @@ void CheckStroke(const CasualLevelData& level, const Obstacles& obstacles, const
       if (other.pair == pair->name) continue;
       for (std::size_t j = 0; j + 1 < other.points.size(); ++j) {
         if (SegmentSegmentDistance(a, b, other.points[j], other.points[j + 1]) <= 2.0f * half) {
-          problems.push_back(fmt::format("{}: the piece {} - {} touches the {} stroke", what, At(a), At(b), other.pair));
+          problems.push_back(
+              fmt::format("{}: the piece {} - {} touches the {} stroke", what, At(a), At(b), other.pair));
           return;
         }
       }
