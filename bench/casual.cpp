@@ -99,7 +99,7 @@ struct CasualScene {
     for (int i = 0; i < 6; ++i) {
       const float y = 15.0f - static_cast<float>(i) * 2.4f;
       Press(Type::PointerDown, {-8, y});
-      for (float x = -7.9f; x < 8.0f; x += 0.25f) Press(Type::PointerMove, {x, y});
+      for (int step = 0; step < 64; ++step) Press(Type::PointerMove, {-7.9f + static_cast<float>(step) * 0.25f, y});
       Press(Type::PointerMove, {8, y});
       Press(Type::PointerUp, {8, y});
     }

@@ -16,12 +16,10 @@
 namespace casual_tools {
 namespace {
 
-using Korb::Casual::Bounds2D;
 using Korb::Casual::CasualBox;
 using Korb::Casual::CasualFan;
 using Korb::Casual::CasualLevelData;
 using Korb::Casual::CasualPair;
-using Korb::Casual::CasualStroke;
 using Korb::Casual::Vec2;
 
 // The grid's longer side spans this many world units, whatever its cell count.
