@@ -5,6 +5,7 @@
 
 #include "board/board_builder.hpp"
 #include "board/game_grid.hpp"
+#include "board/color_blind_aid.hpp"
 #include "board/line_colors.hpp"
 #include "core/sound/button_sound.hpp"
 #include "engine/ui/button.hpp"
@@ -83,6 +84,8 @@ void BuildGameScreen(Korb::SceneParts& parts) {
   auto& boardGroup = area->AddComponent<ui::CanvasGroup>();
   Korb::Pintara::BoardOptions options;
   options.lineColors = Korb::Pintara::LoadLineColors(parts.contentDir + "/line_colors.json");
+  options.colorBlindLineColors =
+      Korb::Pintara::LoadLineColors(parts.contentDir + "/" + std::string(Korb::Pintara::ColorBlindAid::kPaletteFile));
   SceneObject* board = area->AddChild(Korb::Pintara::MakeBoard(options));
   for (const char* name : {"GridContainer", "Effects"}) {
     if (SceneObject* layer = board->Find(name)) ui::Stretch(ui::RectOf(*layer), margin, 0, margin, 0);
