@@ -275,6 +275,7 @@ describe('a reload right after a solve', () => {
   it('keeps the solved level and its place, even when IndexedDB has not stored it yet', async () => {
     // A phone's storage can be slow: here no store to IndexedDB finishes before the page goes, so
     // only what the page keeps synchronously as it goes can bring the solve back.
+    const idle = await waitForStatus(page, (s) => !s.page.dataFolder.storePending, 'the start stored');
     await page.evaluate(() => {
       const sync = window.FS.syncfs;
       window.FS.syncfs = function (populate, callback) {
@@ -290,14 +291,14 @@ describe('a reload right after a solve', () => {
       await touchAlong(cdp, points);
     }
     await waitForStatus(page, (s) => s.game.solved, 'level 1 solved');
-    assert.equal((await status(page)).page.dataFolder.stores, 0, 'a store finished after all');
+    assert.equal((await status(page)).page.dataFolder.stores, idle.page.dataFolder.stores, 'a store finished after all');
 
     await page.reload();
     await waitForGame(page);
     const back = await status(page);
     assert.equal(back.game.screen, 'MainScreen', 'the first start ran again: the preferences were lost');
-    assert.ok(back.page.dataFolder.journal.applied > 0, 'nothing was put back');
     assert.equal(back.game.save.loaded, true, 'the save file was lost');
+    assert.ok(back.page.dataFolder.journal.applied > 0, 'nothing was put back from the journal');
     const saved = JSON.parse(
       await page.evaluate(() => new TextDecoder().decode(window.FS.readFile('/data/save.json'))),
     );
