@@ -70,14 +70,19 @@ const std::vector<ShapeDef>& Definitions() {
                     {},
                     kCentre,
                     0.22f});
-    list.push_back(
-        {"Diamond", RoundedPolygon({{0.5f, 0.14f}, {0.86f, 0.5f}, {0.5f, 0.86f}, {0.14f, 0.5f}}, 0.03f), {}, kCentre, 0.17f});
+    list.push_back({"Diamond",
+                    RoundedPolygon({{0.5f, 0.14f}, {0.86f, 0.5f}, {0.5f, 0.86f}, {0.14f, 0.5f}}, 0.03f),
+                    {},
+                    kCentre,
+                    0.17f});
     // Drawn a little low: a triangle's weight sits in its base.
-    list.push_back(
-        {"Triangle", RoundedPolygon({{0.5f, 0.16f}, {0.85f, 0.77f}, {0.15f, 0.77f}}, 0.035f), {}, {0.5f, 0.58f}, 0.14f});
+    list.push_back({"Triangle",
+                    RoundedPolygon({{0.5f, 0.16f}, {0.85f, 0.77f}, {0.15f, 0.77f}}, 0.035f),
+                    {},
+                    {0.5f, 0.58f},
+                    0.14f});
     list.push_back({"Hexagon", RoundedPolygon(Polygon(kCentre, 6, 0.345f), 0.025f), {}, kCentre, 0.21f});
-    list.push_back(
-        {"Star", RoundedPolygon(Polygon({0.5f, 0.53f}, 5, 0.39f, 0.175f), 0.02f), {}, {0.5f, 0.54f}, 0.14f});
+    list.push_back({"Star", RoundedPolygon(Polygon({0.5f, 0.53f}, 5, 0.39f, 0.175f), 0.02f), {}, {0.5f, 0.54f}, 0.14f});
     list.push_back({"Heart",
                     [](Vec2 p) {
                       constexpr float kScale = 0.58f;  // 0.70 of the cell wide, 0.64 high
@@ -139,9 +144,9 @@ const ShapesInfo& EndPointShapes::Info(int index, float cellPixels) {
   if (!slot) {
     const ShapeDef& def = Definitions()[shape];
     const BoardArt::EndPoints pictures = BoardArt::MakeEndPoints(def.body, kSizeClasses[sizeClass], def.silhouette);
-    slot = ShapesInfo{def.name,         pictures.unconnected, pictures.top,      pictures.bottom,
-                      pictures.left,    pictures.right,       def.symbolCentre,  def.symbolRadius,
-                      static_cast<bool>(def.silhouette)};
+    slot = ShapesInfo{def.name,         pictures.unconnected, pictures.top,
+                      pictures.bottom,  pictures.left,        pictures.right,
+                      def.symbolCentre, def.symbolRadius,     static_cast<bool>(def.silhouette)};
   }
   return *slot;
 }

@@ -52,8 +52,7 @@ const std::vector<SymbolDef>& Definitions() {
                                       Painter::CapsuleDistance(p, {0.84f, 0.16f}, {0.16f, 0.84f}, kBar));
                     }});
     list.push_back({"diamond", Polygon({{0.5f, 0.03f}, {0.97f, 0.5f}, {0.5f, 0.97f}, {0.03f, 0.5f}})});
-    list.push_back(
-        {"ring", [](Vec2 p) { return std::fabs(Painter::CircleDistance(p, {0.5f, 0.5f}, 0.32f)) - 0.11f; }});
+    list.push_back({"ring", [](Vec2 p) { return std::fabs(Painter::CircleDistance(p, {0.5f, 0.5f}, 0.32f)) - 0.11f; }});
     list.push_back({"star", [](Vec2 p) {
                       std::vector<Vec2> points;
                       for (int k = 0; k < 10; ++k) {
@@ -67,7 +66,8 @@ const std::vector<SymbolDef>& Definitions() {
     list.push_back({"pillar", [](Vec2 p) { return Box(p, 0.5f - kBar - 0.02f, 0.04f, 0.5f + kBar + 0.02f, 0.96f); }});
     list.push_back({"triangle down", Polygon({{0.05f, 0.12f}, {0.95f, 0.12f}, {0.5f, 0.94f}})});
     list.push_back({"frame", [](Vec2 p) {
-                      return Subtract(Box(p, 0.05f, 0.05f, 0.95f, 0.95f, 0.0f), Box(p, 0.26f, 0.26f, 0.74f, 0.74f, 0.0f));
+                      return Subtract(Box(p, 0.05f, 0.05f, 0.95f, 0.95f, 0.0f),
+                                      Box(p, 0.26f, 0.26f, 0.74f, 0.74f, 0.0f));
                     }});
     list.push_back({"checker", [](Vec2 p) {
                       return std::min(Box(p, 0.06f, 0.06f, 0.5f, 0.5f, 0.02f), Box(p, 0.5f, 0.5f, 0.94f, 0.94f, 0.02f));
@@ -80,9 +80,9 @@ const std::vector<SymbolDef>& Definitions() {
     list.push_back({"half disc", [](Vec2 p) {
                       return std::max(Painter::CircleDistance(p, {0.5f, 0.74f}, 0.46f), p.y - 0.74f);
                     }});
-    list.push_back({"hourglass", Polygon({{0.1f, 0.06f}, {0.9f, 0.06f}, {0.5f, 0.5f}, {0.9f, 0.94f}, {0.1f, 0.94f},
-                                          {0.5f, 0.5f}},
-                                         0.0f)});
+    list.push_back(
+        {"hourglass",
+         Polygon({{0.1f, 0.06f}, {0.9f, 0.06f}, {0.5f, 0.5f}, {0.9f, 0.94f}, {0.1f, 0.94f}, {0.5f, 0.5f}}, 0.0f)});
     return list;
   }();  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the symbols live for the run; nothing leaks
   return symbols;
@@ -104,8 +104,7 @@ std::size_t SymbolIndex(int index) {
 
 void Paint(const Glyph& glyph, Painter& painter) {
   const auto size = static_cast<float>(painter.Width());
-  painter.FillField([&](Vec2 p) { return glyph({p.x / size, p.y / size}) * size; }, {0, 0, size, size},
-                    {1, 1, 1, 1});
+  painter.FillField([&](Vec2 p) { return glyph({p.x / size, p.y / size}) * size; }, {0, 0, size, size}, {1, 1, 1, 1});
 }
 
 // Relative luminance of a colour (sRGB), as the contrast rule defines it.

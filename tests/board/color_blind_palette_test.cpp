@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -27,9 +27,12 @@ struct Deficiency {
   Matrix matrix;
 };
 const Deficiency kDeficiencies[] = {
-    {"protanopia", {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
-    {"deuteranopia", {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
-    {"tritanopia", {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
+    {"protanopia",
+     {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
+    {"deuteranopia",
+     {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
+    {"tritanopia",
+     {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
 };
 
 double Linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
@@ -79,7 +82,8 @@ double DeltaE2000(const Lab& x, const Lab& y) {
   const double cpMean = (cp1 + cp2) / 2.0;
   double hMean = hp1 + hp2;
   if (cp1 * cp2 != 0.0) {
-    hMean = std::fabs(hp1 - hp2) <= 180.0 ? hMean / 2.0 : (hMean < 360.0 ? (hMean + 360.0) / 2.0 : (hMean - 360.0) / 2.0);
+    hMean =
+        std::fabs(hp1 - hp2) <= 180.0 ? hMean / 2.0 : (hMean < 360.0 ? (hMean + 360.0) / 2.0 : (hMean - 360.0) / 2.0);
   }
   const double t = 1.0 - 0.17 * std::cos(Radians(hMean - 30.0)) + 0.24 * std::cos(Radians(2.0 * hMean)) +
                    0.32 * std::cos(Radians(3.0 * hMean + 6.0)) - 0.20 * std::cos(Radians(4.0 * hMean - 63.0));
@@ -108,9 +112,8 @@ TEST(ColorBlindPaletteTest, TheColourDifferenceMatchesItsPublishedTestPairs) {
 }
 
 TEST(ColorBlindPaletteTest, TheFirstEightColoursStayApartForEachDichromacy) {
-  const std::vector<platform::Rgba> colors =
-      Korb::Pintara::LoadLineColors(std::string(LUMORA_CONTENT_DIR) + "/" +
-                                    std::string(Korb::Pintara::ColorBlindAid::kPaletteFile));
+  const std::vector<platform::Rgba> colors = Korb::Pintara::LoadLineColors(
+      std::string(LUMORA_CONTENT_DIR) + "/" + std::string(Korb::Pintara::ColorBlindAid::kPaletteFile));
   ASSERT_GE(colors.size(), 16u) << "a level has up to 16 pairs";
   for (const Deficiency& deficiency : kDeficiencies) {
     for (std::size_t i = 0; i < 8; ++i) {
@@ -123,9 +126,8 @@ TEST(ColorBlindPaletteTest, TheFirstEightColoursStayApartForEachDichromacy) {
 }
 
 TEST(ColorBlindPaletteTest, TheGuidancesRedAndYellowStayRedAndYellow) {
-  const std::vector<platform::Rgba> colors =
-      Korb::Pintara::LoadLineColors(std::string(LUMORA_CONTENT_DIR) + "/" +
-                                    std::string(Korb::Pintara::ColorBlindAid::kPaletteFile));
+  const std::vector<platform::Rgba> colors = Korb::Pintara::LoadLineColors(
+      std::string(LUMORA_CONTENT_DIR) + "/" + std::string(Korb::Pintara::ColorBlindAid::kPaletteFile));
   ASSERT_GE(colors.size(), 3u);
   const Matrix same{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
   const Lab red = Seen(colors[1], same);

@@ -50,8 +50,8 @@ TEST(EndPointSymbolsTest, EverySymbolStaysDistinctAtEverySizeABoardDrawsIt) {
           differing += masks[a][i] != masks[b][i] ? 1 : 0;
           either += masks[a][i] || masks[b][i] ? 1 : 0;
         }
-        EXPECT_GE(differing * 100, either * kMinShare) << EndPointSymbols::Names()[a] << " and "
-                                                         << EndPointSymbols::Names()[b] << " at " << pixels << " pixels";
+        EXPECT_GE(differing * 100, either * kMinShare)
+            << EndPointSymbols::Names()[a] << " and " << EndPointSymbols::Names()[b] << " at " << pixels << " pixels";
       }
     }
   }

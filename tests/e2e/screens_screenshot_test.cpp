@@ -1,4 +1,4 @@
-// Every screen and the level-complete popup drawn headless on the phones and tablet the game is
+// Every screen and popup drawn headless on the phones and tablet the game is
 // made for, and under a simulated notch and home bar: what the player reads or taps stays inside
 // the safe part of the screen, nothing on a screen overlaps, and every button is at least a
 // finger's 120 units. Set LUMORA_SCREENSHOT_DIR to keep the pictures (scripts/screenshots.sh does).

@@ -131,9 +131,9 @@ TEST(StarsAndPacksTest, AnOldSavesStarsAreCountedAndTheFirstStarPricedPackOpensA
 // starred levels, and the first star-priced pack is open afterwards.
 TEST(StarsAndPacksTest, FortyLevelsFromAFreshStartEarnFortyStarsAndOpenTheFirstStarPricedPack) {
   testing_support::TempFolder folder("lumora-stars-40");
-  const testing_support::CommandRun run = testing_support::RunCommand(
-      testing_support::ShellQuote(LUMORA_BINARY) + " --headless --autoplay 40 --data-dir " +
-      testing_support::ShellQuote(folder.Path().string()) + " 2>/dev/null");
+  const testing_support::CommandRun run =
+      testing_support::RunCommand(testing_support::ShellQuote(LUMORA_BINARY) + " --headless --autoplay 40 --data-dir " +
+                                  testing_support::ShellQuote(folder.Path().string()) + " 2>/dev/null");
   ASSERT_EQ(run.status, 0) << run.output;
   int starredSolves = 0;
   std::istringstream lines(run.output);

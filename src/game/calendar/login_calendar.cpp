@@ -43,8 +43,8 @@ std::optional<LoginCalendar::Claimed> LoginCalendar::LastClaim() {
     static std::string warnedFor;
     std::string stored = fmt::format("{} {}", day, text);
     if (stored != warnedFor) {
-      engine::Log::Warning("[LoginCalendar] The stored claim (day {}, date \"{}\") cannot be read; the week starts again",
-                           day, text);
+      engine::Log::Warning(
+          "[LoginCalendar] The stored claim (day {}, date \"{}\") cannot be read; the week starts again", day, text);
       warnedFor = std::move(stored);
     }
     return std::nullopt;

@@ -45,8 +45,8 @@ class LoginCalendar {
 
  private:
   struct Claimed {
-    int day = 0;              // the day of the week claimed
-    long long daysAgo = 0;    // calendar days from that claim to today (negative: after today)
+    int day = 0;            // the day of the week claimed
+    long long daysAgo = 0;  // calendar days from that claim to today (negative: after today)
   };
   /// The last claim as stored; nothing when there is none or it cannot be read.
   [[nodiscard]] static std::optional<Claimed> LastClaim();

@@ -62,8 +62,9 @@ void GameManager::OnActiveLevelComplete(const std::string& /*eventId*/, const Ko
         GiveHints(2);
         return true;
       };
-      rewardShown = (IsDailyPackOfTheDay(pack) && rewardInsteadOfPopup(GamePrefs::DailyStreak, "daily_level_reward")) ||
-                    (IsWeeklyPackOfTheWeek(pack) && rewardInsteadOfPopup(GamePrefs::WeeklyStreak, "weekly_level_reward"));
+      rewardShown =
+          (IsDailyPackOfTheDay(pack) && rewardInsteadOfPopup(GamePrefs::DailyStreak, "daily_level_reward")) ||
+          (IsWeeklyPackOfTheWeek(pack) && rewardInsteadOfPopup(GamePrefs::WeeklyStreak, "weekly_level_reward"));
     }
     // The file first: a crash after it keeps the level solved, and the position below (a
     // preference, durable at once) never runs ahead of it.
@@ -117,7 +118,7 @@ void GameManager::SkipLevel() {
     return;
   }
   if (ActiveLevelData->LevelIndex == LevelCountOf(ActivePackInfo) - 1) Korb::ScreenNavigations::Get().Show("bundles");
-  SetLevelComplete(*ActiveLevelData, 0);  // completed without the star; its saved board stays
+  SetLevelComplete(*ActiveLevelData, 0);             // completed without the star; its saved board stays
   CountAsPlayed(*ActiveLevelData, *ActivePackInfo);  // a level left behind counts as played, as one solved does
   WriteSaveFile();
   NextLevel();

@@ -173,9 +173,10 @@ int GameManager::GetLevelCount() {
   // Read at every PLAY and first start: say it once per value, not each time.
   static int warned = 0;
   if (std::exchange(warned, stored) != stored) {
-    engine::Log::Warning("[GameManager] The stored main-pack position {} is not a level of the main pack ({} levels); "
-                         "the main pack starts at its first level",
-                         stored, count);
+    engine::Log::Warning(
+        "[GameManager] The stored main-pack position {} is not a level of the main pack ({} levels); "
+        "the main pack starts at its first level",
+        stored, count);
   }
   return 0;
 }

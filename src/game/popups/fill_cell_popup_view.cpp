@@ -14,8 +14,8 @@ void BuildFillCellPopup(Korb::SceneParts& parts) {
   namespace Theme = Korb::Theme;
   engine::SceneObject* object = parts.Add(Korb::ViewLayer::Popups, Theme::MakeScrim("Popup_fill_cell"));
   auto& popup = object->AddComponent<Korb::Popup>();
-  const float height = MessagePanel::kContentTop + Theme::Spacing::kM + Theme::Size::kButtonHeight +
-                       Theme::Spacing::kPanelPadding;
+  const float height =
+      MessagePanel::kContentTop + Theme::Spacing::kM + Theme::Size::kButtonHeight + Theme::Spacing::kPanelPadding;
   engine::SceneObject& panel =
       MessagePanel::Build(popup, "Fill every cell", Theme::Icon::Grid,
                           "Every pair is joined, but some cells are still empty. Lead the paths through every "

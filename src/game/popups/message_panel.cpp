@@ -42,7 +42,8 @@ engine::SceneObject& MessagePanel::Build(Korb::Popup& popup, const std::string& 
   views::OnClick(*close, popup, [](Korb::Popup& p) { p.Hide(false); });
 
   const float wellTop = Spacing::kPanelPadding + kTitleHeight + Spacing::kM;
-  engine::SceneObject* well = panel->AddChild(ui::MakeImage("Well", Palette::kSurfaceSunken, Theme::ThemeArt::Get().disc));
+  engine::SceneObject* well =
+      panel->AddChild(ui::MakeImage("Well", Palette::kSurfaceSunken, Theme::ThemeArt::Get().disc));
   ui::Pin(ui::RectOf(*well), {0.5f, 1.0f}, {kWell, kWell}, {0, -wellTop});
   well->GetComponent<ui::Image>()->SetRaycastTarget(false);
   engine::SceneObject* picture = well->AddChild(Theme::MakeIcon("Icon", icon, Palette::kGold, 112));

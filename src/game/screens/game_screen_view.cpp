@@ -4,8 +4,8 @@
 #include <string>
 
 #include "board/board_builder.hpp"
-#include "board/game_grid.hpp"
 #include "board/color_blind_aid.hpp"
+#include "board/game_grid.hpp"
 #include "board/line_colors.hpp"
 #include "core/sound/button_sound.hpp"
 #include "engine/ui/button.hpp"

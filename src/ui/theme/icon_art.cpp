@@ -146,9 +146,8 @@ float CalendarField(Vec2 p) {
   float days = 1e9f;
   for (int row = 0; row < 2; ++row) {
     for (int col = 0; col < 3; ++col) {
-      days = Union(days, Box(p, {34.0f + static_cast<float>(col) * 22.0f, 60.0f + static_cast<float>(row) * 22.0f,
-                                 16, 16},
-                             3));
+      days = Union(
+          days, Box(p, {34.0f + static_cast<float>(col) * 22.0f, 60.0f + static_cast<float>(row) * 22.0f, 16, 16}, 3));
     }
   }
   const float rings = Union(Capsule(p, {42, 14}, {42, 34}), Capsule(p, {86, 14}, {86, 34}));

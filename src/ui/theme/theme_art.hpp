@@ -30,7 +30,7 @@ enum class Icon : std::uint8_t {
   Check,
   Close,
   Share,
-  Grid,   // a pack's levels
+  Grid,      // a pack's levels
   Stack,     // bundles of packs
   Calendar,  // the daily reward
 };

@@ -22,7 +22,9 @@ class LoginCalendarTest : public ::testing::Test {
  protected:
   ~LoginCalendarTest() override { Clock::UseSystemTime(); }
   // Local noon of day `day` of January 2027 (day 32 is the 1st of February).
-  static void On(int day) { Clock::Freeze(DateTime(2027, 1, 1, 12, 0, 0, engine::DateTimeKind::Local).AddDays(day - 1)); }
+  static void On(int day) {
+    Clock::Freeze(DateTime(2027, 1, 1, 12, 0, 0, engine::DateTimeKind::Local).AddDays(day - 1));
+  }
 
   testing_support::TempPreferences prefs_;
   LoginCalendar calendar_;
@@ -57,8 +59,7 @@ TEST_P(LoginCalendarStoryTest, TheWeekMovesOnOneCalendarDayAtATime) {
 INSTANTIATE_TEST_SUITE_P(
     Stories, LoginCalendarStoryTest,
     ::testing::Values(
-        Story{"FirstClaim", {{5, 0, 1}}},
-        Story{"TwiceADay", {{5, 0, 1}, {5, 0, 0}}},
+        Story{"FirstClaim", {{5, 0, 1}}}, Story{"TwiceADay", {{5, 0, 1}, {5, 0, 0}}},
         // Every day for more than a week: the seventh gives the prize, the eighth starts again.
         Story{"AWholeWeek",
               {{1, 0, 1}, {2, 1, 1}, {3, 2, 2}, {4, 3, 2}, {5, 4, 3}, {6, 5, 3}, {7, 6, 5}, {8, 0, 1}, {9, 1, 1}}},
@@ -80,9 +81,9 @@ struct Stored {
   const char* name;
   const char* date;
   int day;
-  int index;       // today's day of the week (today is 2027-01-10)
+  int index;  // today's day of the week (today is 2027-01-10)
   bool canClaim;
-  bool warned;     // one warning: the stored claim cannot be read
+  bool warned;  // one warning: the stored claim cannot be read
 };
 
 class LoginCalendarStoredTest : public LoginCalendarTest, public ::testing::WithParamInterface<Stored> {};
@@ -97,16 +98,15 @@ TEST_P(LoginCalendarStoredTest, WhatCannotBeReadCountsAsNoClaim) {
   EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "[LoginCalendar] The stored claim"), GetParam().warned);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, LoginCalendarStoredTest,
-    ::testing::Values(Stored{"Yesterday", "2027-01-09", 3, 4, true, false},
-                      Stored{"Today", "2027-01-10", 3, 3, false, false},
-                      Stored{"ALocalisedDate", "01/09/2027", 3, 0, true, true},
-                      Stored{"NotADate", "2027-02-30", 3, 0, true, true},
-                      Stored{"TrailingText", "2027-01-09x", 3, 0, true, true},
-                      Stored{"DayOutsideTheWeek", "2027-01-09", 7, 0, true, true},
-                      // The clock was set back: the week starts again, and today is open.
-                      Stored{"AClaimAfterToday", "2027-03-01", 2, 0, true, false}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, LoginCalendarStoredTest,
+                         ::testing::Values(Stored{"Yesterday", "2027-01-09", 3, 4, true, false},
+                                           Stored{"Today", "2027-01-10", 3, 3, false, false},
+                                           Stored{"ALocalisedDate", "01/09/2027", 3, 0, true, true},
+                                           Stored{"NotADate", "2027-02-30", 3, 0, true, true},
+                                           Stored{"TrailingText", "2027-01-09x", 3, 0, true, true},
+                                           Stored{"DayOutsideTheWeek", "2027-01-09", 7, 0, true, true},
+                                           // The clock was set back: the week starts again, and today is open.
+                                           Stored{"AClaimAfterToday", "2027-03-01", 2, 0, true, false}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

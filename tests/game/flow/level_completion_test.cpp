@@ -302,9 +302,8 @@ TEST_P(StarBalanceTest, EachLevelsFirstStarRaisesTheBalanceOnce) {
   Build();
   int events = 0;
   auto* bus = Korb::Pintara::GameEventManager::Instance();
-  bus->RegisterEventHandler("StarsIncreased", {bus, [&events](const std::string&, const Korb::EventPayload&) {
-                                                 ++events;
-                                               }});
+  bus->RegisterEventHandler("StarsIncreased",
+                            {bus, [&events](const std::string&, const Korb::EventPayload&) { ++events; }});
   for (const auto& [index, moves] : GetParam().solves) {
     ASSERT_TRUE(game->StartLevelAt(game->packInfosMain, index));
     Complete(moves);
@@ -316,8 +315,7 @@ TEST_P(StarBalanceTest, EachLevelsFirstStarRaisesTheBalanceOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Solves, StarBalanceTest,
-                         ::testing::Values(StarSolves{"OneStar", {{0, 5}}, 1, 1},
-                                           StarSolves{"NoStar", {{0, 6}}, 0, 0},
+                         ::testing::Values(StarSolves{"OneStar", {{0, 5}}, 1, 1}, StarSolves{"NoStar", {{0, 6}}, 0, 0},
                                            StarSolves{"StarAfterAMiss", {{0, 9}, {0, 5}}, 1, 1},
                                            StarSolves{"StarredTwice", {{0, 5}, {0, 4}}, 1, 1},
                                            StarSolves{"ThreeLevels", {{0, 5}, {1, 7}, {2, 5}, {1, 3}}, 3, 3}),
@@ -364,13 +362,14 @@ TEST_P(OldSaveStarsTest, TheBalanceIsRaisedToTheStarredLevelsAtLoad) {
 INSTANTIATE_TEST_SUITE_P(
     Saves, OldSaveStarsTest,
     ::testing::Values(
-        OldSave{"StarsNeverCounted",
-                R"({"level_statuses":[{"pack_id":"main","level_statuses":"0_1_1_0_2_1"},{"pack_id":"s1","level_statuses":"4_1"}],"star_amount":0})",
-                3, 2, true},
-        OldSave{"GivenStarsKept", R"({"level_statuses":[{"pack_id":"main","level_statuses":"0_1"}],"star_amount":40})", 40,
-                1, false},
-        OldSave{"NoStarredLevel", R"({"level_statuses":[{"pack_id":"main","level_statuses":"0_0"}],"star_amount":0})", 0,
-                0, false}),
+        OldSave{
+            "StarsNeverCounted",
+            R"({"level_statuses":[{"pack_id":"main","level_statuses":"0_1_1_0_2_1"},{"pack_id":"s1","level_statuses":"4_1"}],"star_amount":0})",
+            3, 2, true},
+        OldSave{"GivenStarsKept", R"({"level_statuses":[{"pack_id":"main","level_statuses":"0_1"}],"star_amount":40})",
+                40, 1, false},
+        OldSave{"NoStarredLevel", R"({"level_statuses":[{"pack_id":"main","level_statuses":"0_0"}],"star_amount":0})",
+                0, 0, false}),
     [](const auto& tested) { return tested.param.name; });
 
 // The main-pack position follows a solve at it at once, so a player who leaves from the popup finds
