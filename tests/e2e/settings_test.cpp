@@ -1,7 +1,8 @@
 // The settings popup as a player uses it: the gear on the home screen opens it (and stops the
 // time-trial clock), the privacy link opens, a tap on a row flips its switch, and what the switches say is what the
 // player hears or feels, now and after the game is closed and started again. Buttons click once per tap and not with
-// the effects off. Minimised, the game falls silent and the music goes on when it is back.
+// the effects off. Minimised, the game falls silent and the music goes on when it is back. The colour-blind aid
+// switch is kept and changes the next board; the "Dot shapes" row leads to the shapes screen.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 
 #include "core/haptics/haptic_devices.hpp"
 #include "core/settings/constant_s.hpp"
+#include "board/color_blind_aid.hpp"
+#include "board/game_grid.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "e2e/game_session.hpp"
 #include "engine/core/objects.hpp"
@@ -31,6 +34,7 @@ constexpr const char* kMusic = "Canvas/Popup_settings/Panel/Music";
 constexpr const char* kSound = "Canvas/Popup_settings/Panel/Sound";
 constexpr const char* kVibration = "Canvas/Popup_settings/Panel/Vibration";
 constexpr const char* kClose = "Canvas/Popup_settings/Panel/Close";
+constexpr const char* kColorBlind = "Canvas/Popup_settings/Panel/Colour-blind aid";
 
 // The loudest sample heard over the next `seconds`, from `skip` seconds on (letting the game run).
 int LoudestOver(e2e::GameSession& game, double seconds, double skip = 0.0) {
@@ -225,6 +229,40 @@ TEST(SettingsTest, MinimisedTheGameIsSilentAndTheMusicGoesOnAfter) {
   ASSERT_EQ(sounds->LoopingAudioSources().size(), 1u);
   EXPECT_EQ(sounds->LoopingAudioSources()[0].audioSource.Get(), music) << "the same playback, held and resumed";
   EXPECT_FALSE(music->IsPaused());
+}
+
+TEST(SettingsTest, TheColourBlindAidIsKeptAndDrawsTheNextBoard) {
+  e2e::GameSession game;
+  game.Wait(1.4);
+  EXPECT_FALSE(game.Board().colorBlindAid) << "off until the player turns it on";
+  OpenSettings(game);
+  EXPECT_FALSE(IsOn(kColorBlind));
+  ASSERT_TRUE(game.Tap(kColorBlind));
+  EXPECT_TRUE(IsOn(kColorBlind));
+  EXPECT_EQ(game.PrefInt(Korb::Pintara::ColorBlindAid::kPrefKey), 1);
+  ASSERT_TRUE(game.Tap(kClose));
+  game.Wait(0.4);
+  BackToTheBoard(game);
+  EXPECT_TRUE(game.Board().colorBlindAid);
+  EXPECT_EQ(game.Board().GetLineColor(0), game.Board().colorBlindLineColors.at(0));
+
+  game.Restart();
+  game.Frames(2);
+  OpenSettings(game);
+  EXPECT_TRUE(IsOn(kColorBlind)) << "kept across a restart";
+}
+
+TEST(SettingsTest, TheDotShapesRowLeadsToTheShapesScreenAndBack) {
+  e2e::GameSession game;
+  game.Wait(1.4);
+  OpenSettings(game);
+  ASSERT_TRUE(game.Tap("Canvas/Popup_settings/Panel/Shapes"));
+  game.Wait(0.6);
+  EXPECT_EQ(PopupState(), Korb::Popup::State::Hidden);
+  EXPECT_EQ(game.Screen(), "shapes");
+  game.PressBack();
+  game.Wait(0.6);
+  EXPECT_EQ(game.Screen(), "main");
 }
 
 }  // namespace
