@@ -27,6 +27,7 @@ const std::string kTutorial =
 const std::vector<std::pair<int, int>> kRed{{1, 0}, {1, 1}, {1, 2}};
 const std::vector<std::pair<int, int>> kYellow{{2, 0}, {2, 1}, {2, 2}};
 const std::vector<std::pair<int, int>> kFirstPartWay{{0, 0}, {0, 1}};
+const std::vector<std::pair<int, int>> kYellowPartWay{{2, 0}, {2, 1}};
 
 struct Shown {
   bool red;
@@ -58,6 +59,8 @@ TEST_F(TutorialGuidanceTest, RedThenYellowThenTheRestAndSolvedMarksItPlayed) {
   Expect({true, false, GameGrid::kTutorialRedText}, "another pair changes nothing");
   Draw(kRed);
   Expect({false, true, GameGrid::kTutorialYellowText}, "red joined");
+  Draw(kYellowPartWay);
+  Expect({false, true, GameGrid::kTutorialYellowText}, "yellow let go half-way");
   Draw(kYellow);
   Expect({false, false, GameGrid::kTutorialCompleteText}, "yellow joined");
   EXPECT_NE(engine::Preferences::GetString(GameGrid::kTutorialPlayedKey), "YES");

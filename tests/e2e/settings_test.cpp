@@ -1,8 +1,9 @@
 // The settings popup as a player uses it: the gear on the home screen opens it (and stops the
 // time-trial clock), the privacy link opens, a tap on a row flips its switch, and what the switches say is what the
 // player hears or feels, now and after the game is closed and started again. Buttons click once per tap and not with
-// the effects off. Minimised, the game falls silent and the music goes on when it is back. The colour-blind aid
-// switch is kept and changes the next board; the "Dot shapes" row leads to the shapes screen.
+// the effects off. Minimised, the game falls silent and the music goes on when it is back, and what the player switched
+// is in the preferences file itself, as a power cut would leave it. The colour-blind aid switch is kept and changes the
+// next board; the "Dot shapes" row leads to the shapes screen.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/haptics/haptic_devices.hpp"
+#include "core/services/platform_service_locators.hpp"
 #include "core/settings/constant_s.hpp"
 #include "board/color_blind_aid.hpp"
 #include "board/game_grid.hpp"
@@ -20,7 +21,9 @@
 #include "e2e/game_session.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/prefs/preferences.hpp"
 #include "game/settings/settings_popup_view.hpp"
+#include "support/preferences_file_alone.hpp"
 #include "ui/popups/popup.hpp"
 #include "ui/services/time_trial_clock.hpp"
 #include "ui/widgets/toggle_slider.hpp"
@@ -198,8 +201,8 @@ class RecordingHaptics final : public platform::HapticPlayer {
 // The player feels the choice: vibration switched on taps once; off, the board's taps stop.
 TEST(SettingsTest, VibrationSwitchedOnTapsOnceAndSwitchedOffStaysStill) {
   RecordingHaptics haptics;
-  Korb::HapticDeviceRegistration installed(haptics);
   e2e::GameSession game;
+  game.Services().Replace<platform::HapticPlayer>(haptics);
   game.Wait(1.4);  // a first start: into level 1
   OpenSettings(game);
   ASSERT_TRUE(game.Tap(kVibration));
@@ -229,6 +232,20 @@ TEST(SettingsTest, MinimisedTheGameIsSilentAndTheMusicGoesOnAfter) {
   ASSERT_EQ(sounds->LoopingAudioSources().size(), 1u);
   EXPECT_EQ(sounds->LoopingAudioSources()[0].audioSource.Get(), music) << "the same playback, held and resumed";
   EXPECT_FALSE(music->IsPaused());
+}
+
+// A phone may lose power while the game is in the background: what the player switched is in the
+// preferences database file itself by then, not only in the log that follows it.
+TEST(SettingsTest, TheSwitchesAreInThePreferencesFileItselfOnceTheGameIsInTheBackground) {
+  e2e::GameSession game;
+  game.Wait(1.4);  // a first start: into level 1
+  OpenSettings(game);
+  for (const char* row : {kMusic, kSound, kVibration}) ASSERT_TRUE(game.Tap(row));
+  game.Pause();
+  const testing_support::PreferencesFileAlone alone(game.DataFolder() / engine::Preferences::kFileName);
+  for (const std::string_view key : {Constant_s::kIsMusic, Constant_s::kIsSound, Constant_s::kIsVibration}) {
+    EXPECT_EQ(alone.Store().GetInt(key, -1), 0) << key;
+  }
 }
 
 TEST(SettingsTest, TheColourBlindAidIsKeptAndDrawsTheNextBoard) {

@@ -5,6 +5,7 @@
 
 #include "engine/input/pointer_sink.hpp"
 #include "engine/log/log.hpp"
+#include "engine/prefs/preferences.hpp"
 #include "engine/render/render_layer.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween_manager.hpp"
@@ -19,6 +20,13 @@ std::mutex gCurrentLock;
 void SetCurrent(Engine* engine) {
   const std::lock_guard guard(gCurrentLock);
   gCurrent = engine;
+}
+
+// The pause hooks save what they keep; then the preferences set so far go from SQLite's log into
+// the database file: an app in the background may lose its power or be ended without a quit.
+void GoToBackground(SceneRuntime& runtime) {
+  runtime.BroadcastPause(true);
+  Preferences::Save();
 }
 }  // namespace
 
@@ -67,6 +75,10 @@ void Engine::UpdateClocks() {
   time_.unscaledTime = now;
   time_.deltaTime = realDelta * scale;
   time_.time += time_.deltaTime + idleSeconds_ * scale;
+  // Tweens are clocks of their own: the time slept moves them on too (only a tween that shows
+  // nothing new in between lets the loop sleep).
+  tweenGameDelta_ = static_cast<float>(time_.deltaTime + idleSeconds_ * scale);
+  tweenRealDelta_ = static_cast<float>(realDelta + idleSeconds_);
   idleSeconds_ = 0.0;
 }
 
@@ -80,7 +92,7 @@ void Engine::HandleEvents() {
       case Type::Pause:
         if (!paused_) {
           paused_ = true;
-          runtime_->BroadcastPause(true);
+          GoToBackground(*runtime_);
         }
         break;
       case Type::Resume:
@@ -139,7 +151,7 @@ void Engine::RunFrame() {
   runtime_->RunUpdates();
   routines_->ResumeFrameWaits();
   invokes_->RunDue();
-  tween::Manager().Tick(time_.deltaTime, time_.unscaledDeltaTime);
+  tween::Manager().Tick(tweenGameDelta_, tweenRealDelta_);
   runtime_->RunLateUpdates();
   Draw();
   routines_->ResumeEndOfFrame();
@@ -160,12 +172,13 @@ void Engine::Run(std::uint64_t maxFrames) {
 
 double Engine::IdleUntil() const {
   const double now = backend_.RealSeconds();
-  if (shutDown_ || quitRequested_ || wakeRequested_.load() || !events_.empty() || scenes_.HasPendingLoad() ||
-      tween::Manager().ActiveCount() > 0) {
+  if (shutDown_ || quitRequested_ || wakeRequested_.load() || !events_.empty() || scenes_.HasPendingLoad()) {
     return now;
   }
   PendingWork work;
   runtime_->AddPendingWork(work);
+  // The clocks the last tick brought the tweens to: this frame's game time, and real time at its start.
+  if (!work.everyFrame) tween::Manager().AddPendingWork(work, time_.time, time_.unscaledTime);
   if (!work.everyFrame) routines_->AddPendingWork(work);
   if (!work.everyFrame) invokes_->AddPendingWork(work);
   if (work.everyFrame) return now;
@@ -204,7 +217,7 @@ void Engine::Shutdown() {
   Log::Info("[Engine] Shutting down after {} frames: pause, quit and destroy hooks", time_.frameCount);
   if (!paused_) {
     paused_ = true;
-    runtime_->BroadcastPause(true);
+    GoToBackground(*runtime_);
   }
   runtime_->BroadcastQuit();
   runtime_->DestroyAll();

@@ -52,6 +52,14 @@ void Preferences::SetString(std::string_view key, std::string_view value) { Stor
 bool Preferences::HasKey(std::string_view key) { return Store()->HasKey(key); }
 void Preferences::DeleteKey(std::string_view key) { Store()->DeleteKey(key); }
 void Preferences::DeleteAll() { Store()->DeleteAll(); }
-void Preferences::Save() { Store()->Save(); }
+void Preferences::Save() {
+  std::shared_ptr<PreferencesStore> store;
+  {
+    Current& state = State();
+    std::lock_guard lock(state.mutex);
+    store = state.store;
+  }
+  if (store != nullptr) store->Save();
+}
 
 }  // namespace engine

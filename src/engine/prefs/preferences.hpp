@@ -23,7 +23,9 @@ class Preferences {
   [[nodiscard]] static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  /// Pushes everything to stable storage (sets are already safe from a crash without it).
+  /// Pushes the open store's sets into its database file, so a power cut keeps them too (a crash
+  /// loses none without it); the engine calls it when the app goes to the background. Opens no
+  /// store: one that is not open has nothing left to save.
   static void Save();
 
   /// The store for the current data folder.

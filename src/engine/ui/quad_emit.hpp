@@ -24,6 +24,17 @@ inline void EmitRect(platform::Renderer& renderer, const Affine2& screen, const 
   renderer.DrawQuad(quad);
 }
 
+/// A convex quad of local corners in order round its edge (a world line's segment), with the
+/// texture's full square.
+inline void EmitQuad(platform::Renderer& renderer, const Affine2& screen, const Vec2 (&local)[4], platform::Rgba color,
+                     platform::TextureId texture) {
+  platform::Quad quad;
+  for (int i = 0; i < 4; ++i) quad.corners[i] = screen.Apply(local[i]);
+  quad.color = color;
+  quad.texture = texture;
+  renderer.DrawQuad(quad);
+}
+
 /// A triangle, sent as a quad whose last two corners coincide (whichever diagonal the renderer
 /// splits along, one half is the triangle and the other is empty).
 inline void EmitTriangle(platform::Renderer& renderer, const Affine2& screen, const Vec2 (&local)[3],

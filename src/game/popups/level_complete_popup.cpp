@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/services/feedback_services.hpp"
-#include "core/services/platform_services.hpp"
+#include "core/services/platform_service_locators.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/log/log.hpp"
 #include "engine/prefs/preferences.hpp"

@@ -7,7 +7,6 @@
 
 namespace Korb::Pintara {
 namespace {
-using Korb::Pintara::GameEventManager;
 const std::string kMainPackName = "Classic";  // what the home screen calls the main pack
 }  // namespace
 

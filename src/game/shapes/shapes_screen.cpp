@@ -16,8 +16,6 @@ namespace {
 
 namespace ui = engine::ui;
 namespace Theme = Korb::Theme;
-using Korb::Pintara::EndPointShapes;
-using Korb::Pintara::ShapeSelectionManager;
 
 constexpr int kColumns = 3;
 constexpr ui::Vec2 kCard{300.0f, 380.0f};

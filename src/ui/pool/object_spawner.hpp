@@ -24,7 +24,6 @@ class ObjectSpawner : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
-  [[nodiscard]] bool KeepsFramesComing() const override { return false; }
   [[nodiscard]] double UpdateDueAt() const override { return nextSpawnAt_; }
   /// Takes a copy from the pool and tells it it was spawned; null when the template makes none.
   virtual Korb::SpawnObject* SpawnObject();

@@ -1,7 +1,7 @@
 // The background worker and its main-thread completion: the finished callback comes on the main
 // thread after OnStopped has returned and the thread is joined (a slow OnStopped cannot leave the
 // worker freed under its thread), a behaviour destroyed early stops and joins its worker, and work
-// that throws ends the work instead of the process.
+// that throws ends the work instead of the process, on a thread or stepped without one.
 
 #include <gtest/gtest.h>
 
@@ -101,23 +101,33 @@ TEST_F(WorkerFixture, ABehaviourDestroyedEarlyStopsAndJoinsItsWorkerWithoutTheCa
   EXPECT_EQ(endless->done, units) << "no more work after the join";
 }
 
-TEST_F(WorkerFixture, WorkThatThrowsIsLoggedAndEndsTheWork) {
-  testing_support::LogCapture log;
-  auto failing = std::make_shared<Counter>(10);
-  failing->throws = true;
-  bool called = false;
-  WorkerBehaviour::StartWorker(failing, [&](const std::shared_ptr<Worker>&) { called = true; });
-  EXPECT_TRUE(Until([&] { return called; }));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[Worker] The work failed: bad unit"));
-  EXPECT_TRUE(failing->Stopped());
-}
-
 // A worker whose thread cannot start (as in the browser build) is stepped on the main thread.
 class NoThread : public Counter {
  public:
   NoThread() : Counter(3) {}
   bool StartWorker() override { return false; }
 };
+
+// On its own thread or stepped a unit a frame.
+class ThrowingWorkTest : public WorkerFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(ThrowingWorkTest, IsLoggedAndEndsTheWorkOnceAndTheFramesStop) {
+  const bool threaded = GetParam();
+  testing_support::LogCapture log;
+  std::shared_ptr<Counter> failing = threaded ? std::make_shared<Counter>(10) : std::make_shared<NoThread>();
+  failing->throws = true;
+  int called = 0;
+  WorkerBehaviour::StartWorker(failing, [&](const std::shared_ptr<Worker>&) { ++called; });
+  EXPECT_TRUE(Until([&] { return called > 0; })) << "the work is not tried again and again";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[Worker] The work failed: bad unit"));
+  EXPECT_TRUE(failing->Stopped());
+  RunFrames(3);
+  EXPECT_EQ(called, 1);
+  EXPECT_GT(engine_->IdleUntil(), backend_->RealSeconds()) << "nothing asks for frames any more";
+}
+
+INSTANTIATE_TEST_SUITE_P(Workers, ThrowingWorkTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) { return param.param ? "Thread" : "Stepped"; });
 
 TEST_F(WorkerFixture, AWorkerWithoutAThreadIsSteppedAUnitAFrame) {
   auto stepped = std::make_shared<NoThread>();

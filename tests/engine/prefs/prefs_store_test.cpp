@@ -24,6 +24,7 @@
 #include "engine/prefs/preferences_store.hpp"
 #include "support/child_process.hpp"
 #include "support/log_capture.hpp"
+#include "support/preferences_file_alone.hpp"
 #include "support/temp_folder.hpp"
 
 extern char** environ;
@@ -259,6 +260,25 @@ TEST_F(PrefsStoreTest, SetSurvivesSigkillRightAfterIt) {
       EXPECT_EQ(held->GetInt(key), 99);
     }
   }
+}
+
+// A set returns once it is in the log; Save copies the log into the database file itself, which is
+// what a power cut is sure to leave. The static Save saves the open store and opens none.
+TEST_F(PrefsStoreTest, SavePutsTheSetsIntoTheDatabaseFileItself) {
+  PreferencesStore store(File());
+  store.SetInt("coins", 1234);
+  store.SetString("name", "Ada");
+  ASSERT_FALSE(testing_support::PreferencesFileAlone(File()).Store().HasKey("coins")) << "only in the log so far";
+  store.Save();
+  const testing_support::PreferencesFileAlone alone(File());
+  EXPECT_EQ(alone.Store().GetInt("coins"), 1234);
+  EXPECT_EQ(alone.Store().GetString("name"), "Ada");
+
+  TempFolder other;
+  engine::DataFolder::SetPath(other.Path());
+  engine::Preferences::Save();
+  EXPECT_FALSE(fs::exists(other.Path() / "preferences.sqlite"));
+  engine::DataFolder::SetPath({});
 }
 
 // Running out of space in mid-run moves the store into memory, keeping what it held; the file keeps

@@ -1,6 +1,7 @@
 // The scroll view: drags move the content, past an edge elastically or not at all, a release
 // flings it on real time, a press stops a fling even on a row's button, a drag that starts on a
-// button scrolls instead of clicking, the wheel scrolls, and the position reads and sets.
+// button scrolls instead of clicking, the wheel scrolls, the position reads and sets, and content
+// shorter than the view stays at its top.
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,21 @@ TEST_F(ScrollRectTest, PastTheTopAnElasticContentFollowsLessAndSpringsBackAClamp
   Drag({540, 1340}, -1300);  // and past the bottom: 2000 - 800 = 1200 at most
   RunGameSeconds(3);
   EXPECT_NEAR(ContentY(), 1200.0f, 0.01f);
+}
+
+TEST_F(ScrollRectTest, ContentShorterThanTheViewRestsAtTheTopWhereverItIsDragged) {
+  RectOf(*content_).SetSizeDelta({600, 500});  // a list of a few rows in the 800-unit view
+  RunFrames(2);
+  EXPECT_NEAR(ContentY(), 0.0f, 0.01f) << "at rest";
+  for (const float dy : {-300.0f, 300.0f}) {  // pushed up, pulled down
+    Drag({540, dy < 0.0f ? 1300.0f : 600.0f}, dy);
+    RunGameSeconds(1);
+    EXPECT_NEAR(ContentY(), 0.0f, 1.0f) << "back at the top after a drag of " << dy;
+  }
+  scroll_->movementType = ScrollRect::MovementType::Clamped;
+  Drag({540, 1300}, -300);
+  RunGameSeconds(1);
+  EXPECT_NEAR(ContentY(), 0.0f, 0.01f) << "clamped: it does not move at all";
 }
 
 TEST_F(ScrollRectTest, FlingsRunOnRealTimeAndADisabledScrollViewDoesNotScroll) {

@@ -1,6 +1,7 @@
 // The widgets: the switch always reports and decides by the half pressed, the bar's width runs from
 // its minimum to the track, the ring turns its halves, the line drops repeated points, a fade cut
-// short never makes the fader interactive, and safe-area fitting puts each inset at its own edge.
+// short never makes the fader interactive, and safe-area fitting puts each inset at its own edge and
+// fits again when the window's size or insets change.
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,17 @@ TEST_F(WidgetsTest, SafeAreaFittingPutsEachInsetAtItsOwnEdgeAndFollowsANewWindow
   const auto wide = RectOf(*screen).GetScreenCorners();
   EXPECT_NEAR(wide[1].y, 90.0f, 0.01f);
   EXPECT_NEAR(wide[0].x, (1200.0f - 540.0f) / 2.0f, 0.01f) << "the column's own left edge";
+
+  // A turn to a phone of another scale and other insets (a side one reaching into the column):
+  // every margin is fitted again.
+  backend_->SetSafeArea({40, 132, 0, 63});
+  recorder_->SetOutputSize({1080, 1920});  // scale 1
+  RunFrames(2);
+  const auto turned = RectOf(*screen).GetScreenCorners();
+  EXPECT_NEAR(turned[1].y, 132.0f, 0.01f);
+  EXPECT_NEAR(turned[0].y, 1920.0f - 63.0f, 0.01f);
+  EXPECT_NEAR(turned[0].x, 40.0f, 0.01f);
+  EXPECT_NEAR(turned[2].x, 1080.0f, 0.01f);
 }
 
 }  // namespace
