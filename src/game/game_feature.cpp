@@ -8,6 +8,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/log/log.hpp"
 #include "game/calendar/login_calendar_popup_view.hpp"
+#include "game/calendar/login_calendar_service.hpp"
 #include "game/flow/game_event_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/total_level_manager.hpp"
@@ -53,6 +54,7 @@ void Install(Korb::SceneParts& parts) {
   managers.AddComponent<Korb::SaveManager>();
   managers.AddComponent<TotalLevelManager>();
   Korb::AddSoundAndHaptics(parts.scene, managers);
+  managers.AddComponent<LoginCalendarService>();
   auto& game = managers.AddComponent<GameManager>();
   ConfigurePacks(game, catalog);
   game.classicCanvas = &parts.canvas;

@@ -65,16 +65,18 @@ bool LoginCalendar::CanClaimToday() const {
   return !last || last->daysAgo != 0;
 }
 
-int LoginCalendar::RewardOf(int day) { return day >= 0 && day < kDays ? kRewards[static_cast<std::size_t>(day)] : 0; }
+int LoginCalendar::RewardOfDay(int day) const {
+  return day >= 0 && day < kDays ? kRewards[static_cast<std::size_t>(day)] : 0;
+}
 
-std::optional<int> LoginCalendar::Claim() {
+std::optional<int> LoginCalendar::ClaimToday() {
   if (!CanClaimToday()) return std::nullopt;
   const int day = DayIndex();
   // The date first: a crash between the two writes leaves today claimed (on the day before), never
   // a claim that could be made twice.
   engine::Preferences::SetString(kClaimDateKey, engine::DateText::FormatIsoDate(engine::Clock::Today()));
   engine::Preferences::SetInt(kClaimedDayKey, day);
-  return RewardOf(day);
+  return RewardOfDay(day);
 }
 
 }  // namespace Korb::Pintara

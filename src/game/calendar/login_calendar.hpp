@@ -10,7 +10,8 @@
 // device's clock was set back) also starts the week again, and today can be claimed. "Today" is the
 // game clock's local date, so --clock tries the calendar on any day.
 //
-// The class reads and writes only the preferences and the clock; handing the hints out is the
+// It is the game's own daily login-reward calendar package, behind the platform's interface: the
+// class reads and writes only the preferences and the clock, and handing the hints out is the
 // caller's (the calendar popup gives them to the game manager).
 
 #include <array>
@@ -19,10 +20,11 @@
 #include <string_view>
 
 #include "engine/clock/date_time.hpp"
+#include "platform/services/daily_reward_calendar.hpp"
 
 namespace Korb::Pintara {
 
-class LoginCalendar {
+class LoginCalendar final : public platform::DailyRewardCalendar {
  public:
   static constexpr int kDays = 7;
   /// The hints of each day of the week; the seventh day is the week's prize.
@@ -30,15 +32,17 @@ class LoginCalendar {
   static constexpr std::string_view kClaimedDayKey = "LoginRewardDay";
   static constexpr std::string_view kClaimDateKey = "LoginRewardDate";
 
+  [[nodiscard]] std::string Name() const override { return "game login calendar"; }
+  [[nodiscard]] int DaysInCycle() const override { return kDays; }
   /// The day of the week (0 to 6) today belongs to: the one claimed today, the one after
   /// yesterday's claim, or the first.
-  [[nodiscard]] int DayIndex() const;
+  [[nodiscard]] int DayIndex() const override;
   /// Whether today's reward is still to claim.
-  [[nodiscard]] bool CanClaimToday() const;
+  [[nodiscard]] bool CanClaimToday() const override;
   /// Hints of day `day` (0 to 6); 0 outside the week.
-  [[nodiscard]] static int RewardOf(int day);
+  [[nodiscard]] int RewardOfDay(int day) const override;
   /// Claims today's reward: its hints, or none when it was claimed already today.
-  std::optional<int> Claim();
+  std::optional<int> ClaimToday() override;
 
   /// "2027-01-04" for that date; nothing when `text` is not exactly such a date.
   [[nodiscard]] static std::optional<engine::DateTime> ParseDate(std::string_view text);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/save/save_manager.hpp"
+#include "core/services/platform_service_locators.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/flow/game_manager.hpp"
@@ -36,7 +37,8 @@ void LoginCalendarPopup::OnShowing(const EventPayload* inData) {
 }
 
 int LoginCalendarPopup::ClaimToday() {
-  const std::optional<int> hints = calendar_.Claim();
+  platform::DailyRewardCalendar& calendar = Korb::DailyRewardCalendars::Get();
+  const std::optional<int> hints = calendar.ClaimToday();
   if (!hints) return 0;
   engine::Log::Info("hints {}", *hints);
   if (GameManager* game = GameManager::Exists() ? GameManager::Instance() : nullptr) {
@@ -47,7 +49,9 @@ int LoginCalendarPopup::ClaimToday() {
   // At once, as a solved level is: a claim is made once a day, and a crash must not cost it.
   if (Korb::SaveManager::Exists()) Korb::SaveManager::Instance()->WriteNow();
   Refresh();
-  const DayTile& tile = days[static_cast<std::size_t>(calendar_.DayIndex())];
+  const int today = calendar.DayIndex();
+  if (today < 0 || today >= LoginCalendar::kDays) return *hints;
+  const DayTile& tile = days[static_cast<std::size_t>(today)];
   if (engine::ui::Image* card = tile.card.Get()) {
     engine::ui::LayoutRect& rect = engine::ui::RectOf(card->Object());
     // The claimed tile pulses once, so the player sees where the hints came from.
@@ -61,10 +65,13 @@ int LoginCalendarPopup::ClaimToday() {
 }
 
 void LoginCalendarPopup::Refresh() {
-  const int today = calendar_.DayIndex();
-  const bool open = calendar_.CanClaimToday();
+  const platform::DailyRewardCalendar& calendar = Korb::DailyRewardCalendars::Get();
+  const int today = calendar.DayIndex();
+  const bool open = calendar.CanClaimToday();
   for (int day = 0; day < LoginCalendar::kDays; ++day) {
     const DayTile& tile = days[static_cast<std::size_t>(day)];
+    if (engine::ui::Image* card = tile.card.Get()) card->Object().SetActive(day < calendar.DaysInCycle());
+    if (engine::ui::Label* amount = tile.amount.Get()) amount->SetText("+" + std::to_string(calendar.RewardOfDay(day)));
     const bool claimed = day < today || (day == today && !open);
     const bool waiting = day == today && open;
     SetColor(tile.card, waiting ? Palette::kAccent : claimed ? Palette::kSurfaceSunken : Palette::kSurfaceRaised);
@@ -75,7 +82,7 @@ void LoginCalendarPopup::Refresh() {
   }
   if (engine::ui::Button* button = claimButton.Get()) button->SetInteractable(open);
   if (engine::ui::Label* label = claimText.Get()) {
-    label->SetText(open ? ClaimLabel(LoginCalendar::RewardOf(today)) : std::string(kComeBackText));
+    label->SetText(open ? ClaimLabel(calendar.RewardOfDay(today)) : std::string(kComeBackText));
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The popup "login_calendar": the week of daily rewards as seven tiles (claimed, today's, to come)
-// and one button that claims today's hints (today's tile takes the tap as well). A claim passes the
+// and one button that claims today's hints (today's tile takes the tap as well). It shows and
+// claims through the platform's daily reward calendar (the game's own LoginCalendar unless a
+// package of the platform's is installed); a calendar of fewer days hides the tiles past its round. A claim passes the
 // day's hints to the game manager, writes the info line "hints N" and saves the file at once; after
 // it the button says to come back tomorrow and answers no taps. It shows the state of the calendar
 // each time it opens, so a popup left open over midnight offers the new day once it opens again.
@@ -43,9 +45,6 @@ class LoginCalendarPopup : public Korb::Popup {
 
  protected:
   void OnShowing(const EventPayload* inData) override;
-
- private:
-  LoginCalendar calendar_;
 };
 
 }  // namespace Korb::Pintara

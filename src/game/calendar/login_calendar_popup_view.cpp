@@ -54,8 +54,9 @@ void AddDay(SceneObject& panel, LoginCalendarPopup& popup, int day, ui::Vec2 siz
   SceneObject* icon = card->AddChild(Theme::MakeIcon("Icon", Theme::Icon::Hint, Palette::kGold, Size::kIcon));
   ui::Centre(ui::RectOf(*icon), {Size::kIcon, Size::kIcon}, {0, 6});
   tile.icon = icon->GetComponent<ui::Image>();
-  tile.amount = AddLabel(*card, "Amount", "+" + std::to_string(LoginCalendar::RewardOf(day)), TextStyle::Heading,
-                         Palette::kGold, {0.5f, 0.0f}, {size.x - Spacing::kS, 70}, {0, Spacing::kS});
+  tile.amount =
+      AddLabel(*card, "Amount", "+" + std::to_string(LoginCalendar::kRewards[static_cast<std::size_t>(day)]),
+               TextStyle::Heading, Palette::kGold, {0.5f, 0.0f}, {size.x - Spacing::kS, 70}, {0, Spacing::kS});
   // A claimed day shows a check where its bulb was.
   SceneObject* check = card->AddChild(Theme::MakeIcon("Check", Theme::Icon::Check, Palette::kSuccess, Size::kIcon));
   ui::Centre(ui::RectOf(*check), {Size::kIcon, Size::kIcon}, {0, 6});

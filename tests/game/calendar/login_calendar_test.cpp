@@ -9,6 +9,8 @@
 #include "engine/clock/clock.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "game/calendar/login_calendar.hpp"
+#include "game/calendar/login_calendar_service.hpp"
+#include "support/engine_fixture.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_preferences.hpp"
 
@@ -50,7 +52,7 @@ TEST_P(LoginCalendarStoryTest, TheWeekMovesOnOneCalendarDayAtATime) {
     On(visit.day);
     EXPECT_EQ(calendar_.DayIndex(), visit.index);
     EXPECT_EQ(calendar_.CanClaimToday(), visit.claimed > 0);
-    EXPECT_EQ(calendar_.Claim().value_or(0), visit.claimed);
+    EXPECT_EQ(calendar_.ClaimToday().value_or(0), visit.claimed);
     EXPECT_FALSE(calendar_.CanClaimToday());
     EXPECT_EQ(calendar_.DayIndex(), visit.index);  // today's day stays what it was
   }
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LoginCalendarTest, TheDayTurnsAtMidnightNotTwentyFourHoursLater) {
   Clock::Freeze(DateTime(2027, 1, 4, 23, 50, 0, engine::DateTimeKind::Local));
-  ASSERT_EQ(calendar_.Claim(), 1);
+  ASSERT_EQ(calendar_.ClaimToday(), 1);
   Clock::Freeze(DateTime(2027, 1, 5, 0, 10, 0, engine::DateTimeKind::Local));
   EXPECT_TRUE(calendar_.CanClaimToday());
   EXPECT_EQ(calendar_.DayIndex(), 1);
@@ -108,5 +110,26 @@ INSTANTIATE_TEST_SUITE_P(Values, LoginCalendarStoredTest,
                                            // The clock was set back: the week starts again, and today is open.
                                            Stored{"AClaimAfterToday", "2027-03-01", 2, 0, true, false}),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+using LoginCalendarServiceTest = testing_support::EngineFixture;
+
+// The game's calendar stands in for the platform's calendar package only where there is none.
+TEST_F(LoginCalendarServiceTest, TheGamesCalendarIsInstalledOnlyWhereThePlatformHasNone) {
+  testing_support::TempPreferences prefs;
+  const std::string before = Korb::DailyRewardCalendars::Get().Name();
+  ActiveScene().CreateObject("Managers")->AddComponent<Korb::Pintara::LoginCalendarService>();
+  RunFrames(1);
+  EXPECT_EQ(Korb::DailyRewardCalendars::Get().Name(), "game login calendar");
+  EXPECT_EQ(Korb::DailyRewardCalendars::Get().DaysInCycle(), LoginCalendar::kDays);
+  engine_.reset();
+  EXPECT_EQ(Korb::DailyRewardCalendars::Get().Name(), before) << "withdrawn with the scene";
+
+  platform::NoDailyRewardCalendar package;
+  Korb::DailyRewardCalendarRegistration installed(package);
+  engine_ = std::make_unique<engine::Engine>(*backend_);
+  ActiveScene().CreateObject("Managers")->AddComponent<Korb::Pintara::LoginCalendarService>();
+  RunFrames(1);
+  EXPECT_EQ(&Korb::DailyRewardCalendars::Get(), &package);
+}
 
 }  // namespace
