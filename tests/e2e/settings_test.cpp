@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/services/platform_service_locators.hpp"
-#include "core/settings/constant_s.hpp"
 #include "board/color_blind_aid.hpp"
 #include "board/game_grid.hpp"
+#include "core/services/platform_service_locators.hpp"
+#include "core/settings/constant_s.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "e2e/game_session.hpp"
 #include "engine/core/objects.hpp"
