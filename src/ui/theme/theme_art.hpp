@@ -32,6 +32,7 @@ enum class Icon : std::uint8_t {
   Share,
   Grid,      // a pack's levels
   Stack,     // bundles of packs
+  Calendar,  // the daily reward
   FreeDraw,  // two dots joined by a freehand stroke: the casual mode
   Skip,      // on to the next: a triangle against a bar
 };
