@@ -91,6 +91,23 @@ TEST(AutoplayTest, SolvesTheLevelsFromAFreshStartOneJsonLineEach) {
   EXPECT_EQ(again.solved[1]["level"], "main_0005");
 }
 
+// Next on the fifth main level offers casual level 1: the robot draws it, reports it with its mode,
+// goes back to the classic levels with the popup's Classic and plays on there.
+TEST(AutoplayTest, PlaysTheCasualLevelTheFlowOffers) {
+  testing_support::TempFolder data("lumora-autoplay");
+  const Autoplay run = RunAutoplay(data.Path(), "--autoplay 7");
+  ASSERT_EQ(run.status, 0) << run.other;
+  ASSERT_EQ(run.solved.size(), 7u);
+  EXPECT_EQ(run.solved[4]["level"], "main_0005");
+  const nlohmann::json& casual = run.solved[5];
+  EXPECT_EQ(casual["mode"], "casual");
+  EXPECT_EQ(casual["index"], 0);
+  EXPECT_EQ(casual["level"], "casual_001");
+  EXPECT_EQ(casual["pairs"], 2);
+  EXPECT_EQ(run.solved[6]["level"], "main_0006");
+  EXPECT_NE(LogOf(data.Path()).find("[ScreenController] Showing screen casual"), std::string::npos);
+}
+
 TEST(AutoplayTest, ARunThatEndsBeforeTheLastLevelExitsWithOne) {
   testing_support::TempFolder data("lumora-autoplay");
   const Autoplay run = RunAutoplay(data.Path(), "--autoplay 3 --frames 80");

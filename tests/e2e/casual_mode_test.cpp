@@ -12,6 +12,7 @@
 #include "casual/world/casual_mode.hpp"
 #include "e2e/game_session.hpp"
 #include "engine/core/objects.hpp"
+#include "engine/prefs/preferences.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/world2d/camera2d.hpp"
 #include "robot/casual/casual_level_strategy.hpp"
@@ -145,6 +146,46 @@ TEST(CasualModeTest, TheFifthClassicLevelOffersTheCasualLevel) {
   EXPECT_EQ(game.Screen(), "game");
   EXPECT_EQ(game.Text("Canvas/TopBar/Bar/Header"), "LEVEL 6");
   EXPECT_FALSE(CasualShown());
+}
+
+// Left alone, a casual level without moving parts and its completion popup ask for no frames; the
+// first level's tutorial hand keeps them coming while it walks.
+TEST(CasualModeTest, AStillCasualLevelAndItsPopupAskForNoFrames) {
+  e2e::GameSession game;
+  // A player past the classic first level, whose guiding hand would keep frames coming too.
+  game.Wait(1.4);
+  game.SolveLevel();
+  ASSERT_TRUE(game.TapWhenReady("Canvas/LevelCompletePopup/Panel/Buttons/Next"));
+  game.Wait(0.6);
+  game.PressBack();
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "main");
+  const auto restingFrames = [&game] {
+    game.Wait(1.0);
+    int frames = 0;
+    const double end = game.Backend().RealSeconds() + 2.0;
+    while (game.Backend().RealSeconds() < end) {
+      if (game.Engine().RunFrameIfDue()) {
+        ++frames;
+      } else {
+        game.Backend().AdvanceRealTime(1.0 / 60.0);
+      }
+    }
+    return frames;
+  };
+  ASSERT_TRUE(game.Tap(kEntry));
+  EXPECT_GT(restingFrames(), 100) << "the tutorial's hand walks";
+  game.PressBack();
+  game.Wait(0.5);
+
+  engine::Preferences::SetInt("SpecialLevelCount", 1);  // level 2: no tutorial, nothing spinning
+  ASSERT_TRUE(game.Tap(kEntry));
+  EXPECT_EQ(restingFrames(), 0);
+  DrawPair(game, "Cyan");
+  DrawPair(game, "Red");
+  game.Wait(1.5);
+  ASSERT_TRUE(game.IsShown(kPanel));
+  EXPECT_EQ(restingFrames(), 0);
 }
 
 }  // namespace
