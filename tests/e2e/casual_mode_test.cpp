@@ -15,6 +15,7 @@
 #include "engine/prefs/preferences.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/world2d/camera2d.hpp"
+#include "game/flow/game_manager.hpp"
 #include "robot/casual/casual_level_strategy.hpp"
 #include "simulated/simulated_rewarded_ads.hpp"
 
@@ -146,6 +147,30 @@ TEST(CasualModeTest, TheFifthClassicLevelOffersTheCasualLevel) {
   EXPECT_EQ(game.Screen(), "game");
   EXPECT_EQ(game.Text("Canvas/TopBar/Bar/Header"), "LEVEL 6");
   EXPECT_FALSE(CasualShown());
+}
+
+// A casual level that is the fortieth level played raises the rank: the casual popup's own rank-up
+// layer opens over it (not the classic popup), with the milestone and its hint.
+TEST(CasualModeTest, AMilestoneOnACasualLevelOpensTheCasualRankUp) {
+  e2e::GameSession game;
+  ToHome(game);
+  engine::Preferences::SetInt("TotalLevels", 39);
+  const int hints = Korb::Pintara::GameManager::Instance()->HintAmount;
+  ASSERT_TRUE(game.Tap(kEntry));
+  game.Wait(0.5);
+  DrawPair(game, "Cyan");
+  DrawPair(game, "Red");
+  game.Wait(1.2);
+  ASSERT_TRUE(game.IsShown(kPanel));
+  EXPECT_TRUE(game.IsShown("Canvas/CasualLevelComplete/RankUp"));
+  EXPECT_FALSE(game.IsShown("Canvas/RankUpPopup"));
+  EXPECT_EQ(game.Text("Canvas/CasualLevelComplete/RankUp/Panel/Beaten"), "You have beaten 40 levels!");
+  EXPECT_EQ(game.Text("Canvas/CasualLevelComplete/RankUp/Panel/Name"), "Brain Beginner");
+  EXPECT_EQ(Korb::Pintara::GameManager::Instance()->HintAmount, hints + 1);
+  EXPECT_EQ(game.PrefInt("TotalLevels"), 40);
+  ASSERT_TRUE(game.TapWhenReady("Canvas/CasualLevelComplete/RankUp/Panel/Continue"));
+  EXPECT_FALSE(game.IsShown("Canvas/CasualLevelComplete/RankUp"));
+  EXPECT_TRUE(game.IsShown(kPanel));
 }
 
 // Left alone, a casual level without moving parts and its completion popup ask for no frames; the
