@@ -27,9 +27,8 @@ class Refusal : public std::runtime_error {
   throw Refusal(fmt::format("{}: {}", where, what));
 }
 
-const Node& Expect(const Node& node, bool ok, std::string_view where, std::string_view what) {
+void Expect(bool ok, std::string_view where, std::string_view what) {
   if (!ok) Refuse(where, what);
-  return node;
 }
 
 float Number(const Node& node, std::string_view where, double min = -kMaxCoordinate, double max = kMaxCoordinate) {
@@ -41,7 +40,7 @@ float Number(const Node& node, std::string_view where, double min = -kMaxCoordin
 }
 
 Vec2 Point(const Node& node, std::string_view where) {
-  Expect(node, node.IsArray() && node.Count() == 2, where, "expected [x, y]");
+  Expect(node.IsArray() && node.Count() == 2, where, "expected [x, y]");
   return {Number(node[std::size_t{0}], where), Number(node[std::size_t{1}], where)};
 }
 
@@ -57,15 +56,16 @@ std::string Text(const Node& node, std::string_view where, std::size_t maxLength
   return text;
 }
 
-const Node& Array(const Node& node, std::string_view where, std::size_t maxCount) {
-  Expect(node, node.IsArray(), where, "expected a list");
+// By value: its callers loop over it, often straight from a member lookup's temporary.
+Node Array(const Node& node, std::string_view where, std::size_t maxCount) {
+  Expect(node.IsArray(), where, "expected a list");
   if (node.Count() > maxCount) Refuse(where, fmt::format("more than {} entries", maxCount));
   return node;
 }
 
 void ExpectKeys(const Node& node, std::string_view where, std::initializer_list<std::string_view> required,
                 std::initializer_list<std::string_view> optional = {}) {
-  Expect(node, node.IsObject(), where, "expected an object");
+  Expect(node.IsObject(), where, "expected an object");
   for (std::string_view key : required) {
     if (!node.Has(key)) Refuse(where, fmt::format("\"{}\" is missing", key));
   }
@@ -78,7 +78,7 @@ void ExpectKeys(const Node& node, std::string_view where, std::initializer_list<
 }
 
 Bounds2D Box(const Node& node, std::string_view where) {
-  Expect(node, node.IsArray() && node.Count() == 4, where, "expected [minX, minY, maxX, maxY]");
+  Expect(node.IsArray() && node.Count() == 4, where, "expected [minX, minY, maxX, maxY]");
   const Bounds2D box{{Number(node[std::size_t{0}], where), Number(node[std::size_t{1}], where)},
                      {Number(node[std::size_t{2}], where), Number(node[std::size_t{3}], where)}};
   if (!(box.min.x < box.max.x && box.min.y < box.max.y)) Refuse(where, "the box is empty");
@@ -165,7 +165,7 @@ CasualLevelData Read(const Node& root) {
   }
   level.lineWidth = Number(root["lineWidth"], "lineWidth", 0.01, 10.0);
   level.wallThickness = Number(root["wallThickness"], "wallThickness", 0.01, 10.0);
-  Expect(root["boardBoundary"], root["boardBoundary"].IsBool(), "boardBoundary", "expected true or false");
+  Expect(root["boardBoundary"].IsBool(), "boardBoundary", "expected true or false");
   level.boardBoundary = root["boardBoundary"].AsBool();
 
   i = 0;
