@@ -30,10 +30,13 @@ enum class Icon : std::uint8_t {
   Check,
   Close,
   Share,
-  Grid,   // a pack's levels
-  Stack,  // bundles of packs
+  Grid,       // a pack's levels
+  Stack,      // bundles of packs
+  Sun,        // the daily puzzles
+  Trophy,     // the weekly puzzles
+  Stopwatch,  // the time trial
 };
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Stack) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Stopwatch) + 1;
 
 class ThemeArt {
  public:

@@ -1,0 +1,29 @@
+#pragma once
+// The builders of the challenge modes' views; the feature's Install calls each once.
+
+#include "engine/core/handle.hpp"
+
+namespace Korb {
+struct SceneParts;
+}
+
+namespace Korb::Pintara {
+
+class BundleScreen;
+class DailyChallenge;
+class TimeCounter;
+class TimeTrial;
+
+/// "challenges", on an object named "ChallengesScreen".
+DailyChallenge& BuildDailyChallengeScreen(Korb::SceneParts& parts, BundleScreen* bundles);
+/// "timetrial", on "TimeTrialScreen": a card per time choice.
+TimeTrial& BuildTimeTrialScreen(Korb::SceneParts& parts, BundleScreen* bundles);
+/// The clock panel "Canvas/GameScreen/TimeCounter" over the board's subtitle, hidden until a timed
+/// level starts; null (logged) when there is no board screen.
+TimeCounter* BuildTimeCounter(Korb::SceneParts& parts);
+/// "not_enough_time" ("NotEnoughTimePopup").
+void BuildNotEnoughTimePopup(Korb::SceneParts& parts);
+/// "daily_level_reward" ("DailyRewardPopup") and "weekly_level_reward" ("WeeklyRewardPopup").
+void BuildRewardPopups(Korb::SceneParts& parts);
+
+}  // namespace Korb::Pintara
