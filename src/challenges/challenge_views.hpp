@@ -19,7 +19,8 @@ DailyChallenge& BuildDailyChallengeScreen(Korb::SceneParts& parts, BundleScreen*
 /// "timetrial", on "TimeTrialScreen": a card per time choice.
 TimeTrial& BuildTimeTrialScreen(Korb::SceneParts& parts, BundleScreen* bundles);
 /// The clock panel "Canvas/GameScreen/TimeCounter" over the board's subtitle, hidden until a timed
-/// level starts; null (logged) when there is no board screen.
+/// level starts; a tap on it opens the settings (which pause it). Null (logged) when there is no
+/// board screen.
 TimeCounter* BuildTimeCounter(Korb::SceneParts& parts);
 /// "not_enough_time" ("NotEnoughTimePopup").
 void BuildNotEnoughTimePopup(Korb::SceneParts& parts);

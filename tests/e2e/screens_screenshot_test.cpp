@@ -194,9 +194,9 @@ TEST_P(ScreensScreenshotTest, TheChallengeScreensAndPopupsFitToo) {
   Check(game, "timetrial_game",
         {{"Canvas/TopBar/Bar/Back", true},
          {"Canvas/TopBar/Bar/Header", false},
-         {"Canvas/GameScreen/TimeCounter", false},
-         {"Canvas/GameScreen/Counters", false},
+         {"Canvas/GameScreen/TimeCounter", true},
          {"Canvas/GameScreen/BoardArea/Board/GridContainer", false}});
+  Check(game, nullptr, {{"Canvas/GameScreen/TimeCounter/Pill", false}, {"Canvas/GameScreen/Counters", false}});
 
   for (const auto& [id, root, button] :
        {std::tuple{"not_enough_time", "Canvas/NotEnoughTimePopup", "Canvas/NotEnoughTimePopup/Panel/GiveUp"},

@@ -10,12 +10,14 @@
 #include "core/sound/button_sound.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "engine/ui/vertical_layout_group.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/screens/bundle_screen.hpp"
 #include "game/screens/view_helpers.hpp"
 #include "ui/screens/scene_parts.hpp"
+#include "ui/popups/popup_service.hpp"
 #include "ui/theme/theme_builders.hpp"
 #include "ui/ui_ids.hpp"
 #include "ui/widgets/fit_text_width.hpp"
@@ -103,16 +105,27 @@ TimeCounter* BuildTimeCounter(Korb::SceneParts& parts) {
     return nullptr;
   }
   // Under the header's level number, where the board's subtitle is (hidden while the clock shows).
-  constexpr ui::Vec2 kSize{360, 76};
-  SceneObject& pill = challenge_views::AddPill(*board, "TimeCounter", kSize, Palette::kSurfaceRaised);
-  ui::Pin(ui::RectOf(pill), {0.5f, 1}, kSize, {0, -Theme::Size::kTopBarHeight + 6});
+  // The clock is also the way to the settings while a timed level runs: a tap opens them, which
+  // pauses it. Its touch area is a finger high, reaching past the pill above and below.
+  constexpr ui::Vec2 kPill{400, 72};
+  constexpr ui::Vec2 kTouch{440, Theme::Size::kMinTouchTarget};
+  const float pillTop = Theme::Size::kTopBarHeight + 2;
+  SceneObject* area = board->AddChild(ui::MakeImage("TimeCounter", {0, 0, 0, 0}));  // clear, but takes taps
+  ui::Pin(ui::RectOf(*area), {0.5f, 1}, kTouch, {0, -pillTop + (kTouch.y - kPill.y) / 2});
+  area->AddComponent<ui::Button>();
+  Korb::AddButtonSound(*area);
+  area->GetComponent<ui::Button>()->onClick.AddListener(
+      [] { Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kSettings); });
+  SceneObject& pill = challenge_views::AddPill(*area, "Pill", kPill, Palette::kSurfaceRaised);
   SceneObject* icon = pill.AddChild(Theme::MakeIcon("Icon", Theme::Icon::Stopwatch, Palette::kAccentBright, 48));
-  ui::Pin(ui::RectOf(*icon), {0, 0.5f}, {48, 48}, {Theme::Spacing::kL, 0});
-  auto& clock = pill.AddComponent<TimeCounter>();
-  clock.timerText = &AddText(pill, "Time", "00:00", TextStyle::Heading, {1, 0.5f}, {230, 76}, {-Theme::Spacing::kL, 0},
+  ui::Pin(ui::RectOf(*icon), {0, 0.5f}, {48, 48}, {Theme::Spacing::kL - 8, 0});
+  SceneObject* gear = pill.AddChild(Theme::MakeIcon("Gear", Theme::Icon::Settings, Palette::kTextSecondary, 40));
+  ui::Pin(ui::RectOf(*gear), {1, 0.5f}, {40, 40}, {-Theme::Spacing::kL + 8, 0});
+  auto& clock = area->AddComponent<TimeCounter>();
+  clock.timerText = &AddText(pill, "Time", "00:00", TextStyle::Heading, {0.5f, 0.5f}, {220, 72}, {0, 0},
                              Palette::kTextPrimary, ui::TextAlignment::MiddleCenter);
   clock.coveredWhileShown = board->Find("Title");
-  pill.SetActive(false);
+  area->SetActive(false);
   return &clock;
 }
 
