@@ -22,9 +22,9 @@ TimeTrial& BuildTimeTrialScreen(Korb::SceneParts& parts, BundleScreen* bundles);
 /// level starts; a tap on it opens the settings (which pause it). Null (logged) when there is no
 /// board screen.
 TimeCounter* BuildTimeCounter(Korb::SceneParts& parts);
-/// "not_enough_time" ("NotEnoughTimePopup").
+/// "not_enough_time" ("Popup_not_enough_time").
 void BuildNotEnoughTimePopup(Korb::SceneParts& parts);
-/// "daily_level_reward" ("DailyRewardPopup") and "weekly_level_reward" ("WeeklyRewardPopup").
+/// "daily_level_reward" ("Popup_daily_level_reward") and "weekly_level_reward" ("Popup_weekly_level_reward").
 void BuildRewardPopups(Korb::SceneParts& parts);
 
 }  // namespace Korb::Pintara

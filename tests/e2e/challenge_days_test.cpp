@@ -170,17 +170,17 @@ TEST_F(ChallengeDaysTest, FifteenDaysOfDailyPlay) {
       solved[pack].insert(30);
       ++solvedThisWeek;
       EXPECT_EQ(Game().Screen(), "pack_levels") << "the reward comes over the level list";
-      ASSERT_TRUE(Game().IsShown("Canvas/DailyRewardPopup"));
+      ASSERT_TRUE(Game().IsShown("Canvas/Popup_daily_level_reward"));
       EXPECT_FALSE(Game().IsShown("Canvas/LevelCompletePopup"));
-      EXPECT_EQ(Game().Text("Canvas/DailyRewardPopup/Panel/Streak/Caption"), "Current Streak");
-      EXPECT_EQ(Game().Text("Canvas/DailyRewardPopup/Panel/Streak/Count"), "1\nDay");
-      EXPECT_EQ(Game().Text("Canvas/DailyRewardPopup/Panel/Total/Caption"), "Total Streak");
-      EXPECT_EQ(Game().Text("Canvas/DailyRewardPopup/Panel/Total/Count"), "1\nDay") << "five in a run make one";
+      EXPECT_EQ(Game().Text("Canvas/Popup_daily_level_reward/Panel/Streak/Caption"), "Current Streak");
+      EXPECT_EQ(Game().Text("Canvas/Popup_daily_level_reward/Panel/Streak/Count"), "1\nDay");
+      EXPECT_EQ(Game().Text("Canvas/Popup_daily_level_reward/Panel/Total/Caption"), "Total Streak");
+      EXPECT_EQ(Game().Text("Canvas/Popup_daily_level_reward/Panel/Total/Count"), "1\nDay") << "five in a run make one";
       EXPECT_EQ(Game().Text(std::string(kStreaks) + "/StreakCount"), "1\nDay");
       EXPECT_EQ(Game().Text(std::string(kStreaks) + "/BestStreak"), "Total Streak");
       EXPECT_EQ(Pref("DailyStreak"), 1);
       EXPECT_EQ(Pref("PlayedCountDaily"), 1);
-      ASSERT_TRUE(Game().TapWhenReady("Canvas/DailyRewardPopup/Panel/Collect"));
+      ASSERT_TRUE(Game().TapWhenReady("Canvas/Popup_daily_level_reward/Panel/Collect"));
       Game().Wait(0.4);
     }
     Back(1);

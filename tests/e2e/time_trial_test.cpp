@@ -19,7 +19,7 @@ constexpr const char* kClock = "Canvas/GameScreen/TimeCounter";
 constexpr const char* kClockText = "Canvas/GameScreen/TimeCounter/Pill/Time";
 constexpr const char* kNext = "Canvas/LevelCompletePopup/Panel/Buttons/Next";
 constexpr const char* kReplay = "Canvas/LevelCompletePopup/Panel/Buttons/Replay";
-constexpr const char* kTimeUp = "Canvas/NotEnoughTimePopup";
+constexpr const char* kTimeUp = "Canvas/Popup_not_enough_time";
 
 bool TimeTrialOn() { return Korb::Pintara::TimeTrials::Get().isTimeTrialContainerActive(); }
 

@@ -91,7 +91,7 @@ void BuildReward(Korb::SceneParts& parts, const char* name, std::string_view id,
 
 void BuildNotEnoughTimePopup(Korb::SceneParts& parts) {
   SceneObject* panel = nullptr;
-  auto& popup = MakePopup<NotEnoughTimePopup>(parts, "NotEnoughTimePopup", 860, Theme::Icon::Stopwatch,
+  auto& popup = MakePopup<NotEnoughTimePopup>(parts, "Popup_not_enough_time", 860, Theme::Icon::Stopwatch,
                                               Palette::kDanger, "Time's up!", panel);
   popup.noteText = &AddText(*panel, "Note", NotEnoughTimePopup::kAsk, TextStyle::Body, {0.5f, 1}, {780, 140}, {0, -260},
                             Palette::kTextSecondary);
@@ -107,11 +107,11 @@ void BuildNotEnoughTimePopup(Korb::SceneParts& parts) {
 }
 
 void BuildRewardPopups(Korb::SceneParts& parts) {
-  BuildReward(parts, "DailyRewardPopup", Korb::PopupIds::kDailyLevelReward, "Daily pack solved!", [] {
+  BuildReward(parts, "Popup_daily_level_reward", Korb::PopupIds::kDailyLevelReward, "Daily pack solved!", [] {
     return PuzzleStreaks::TextsFor(DailyPuzzleManager::GetSreakForDailyPuzzle(),
                                    engine::Preferences::GetInt(GamePrefs::DailyStreak, 0), "Day");
   });
-  BuildReward(parts, "WeeklyRewardPopup", Korb::PopupIds::kWeeklyLevelReward, "Weekly pack solved!", [] {
+  BuildReward(parts, "Popup_weekly_level_reward", Korb::PopupIds::kWeeklyLevelReward, "Weekly pack solved!", [] {
     return PuzzleStreaks::TextsFor(WeeklyPuzzleManager::GetSreakForWeeklyPuzzle(),
                                    engine::Preferences::GetInt(GamePrefs::WeeklyStreak, 0), "Weeks");
   });

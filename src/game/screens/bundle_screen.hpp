@@ -11,7 +11,6 @@
 // no pack and false (the caller then opens nothing).
 
 #include <any>
-#include <memory>
 #include <vector>
 
 #include "engine/core/handle.hpp"
@@ -72,7 +71,7 @@ class BundleScreen final : public Korb::Screen {
   [[nodiscard]] int BundleCount() const;
   [[nodiscard]] BundleInfo* Bundle(int index) const;
 
-  std::vector<std::unique_ptr<ObjectPool>> packListPools_;
+  std::vector<engine::Handle<ObjectPool>> packListPools_;
   engine::Handle<engine::ui::LayoutRect> active_;
 };
 

@@ -74,10 +74,7 @@ engine::SceneObject& HomeEntries::Add(HomeEntry entry) {
       views::MakeEntryRow(std::move(entry.name), entry.icon, std::move(entry.title), std::move(entry.caption)));
   if (entry.onTap) {
     // The listener belongs to this area, so a tap after the home screen is gone calls nothing.
-    engine::Handle<HomeEntries> area = this;
-    card->GetComponent<ui::Button>()->onClick.AddListener([area, tap = std::move(entry.onTap)] {
-      if (area) tap();
-    });
+    card->GetComponent<ui::Button>()->onClick.AddListener(*this, std::move(entry.onTap));
   }
   entries_.emplace_back(card);
   Layout();

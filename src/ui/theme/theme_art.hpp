@@ -32,6 +32,7 @@ enum class Icon : std::uint8_t {
   Share,
   Grid,       // a pack's levels
   Stack,      // bundles of packs
+  Calendar,   // the daily reward
   Sun,        // the daily puzzles
   Trophy,     // the weekly puzzles
   Stopwatch,  // the time trial
