@@ -128,10 +128,7 @@ void AddShapesRow(SceneObject& panel, SettingsPopup& popup, float top) {
   SceneObject* chevron =
       row->AddChild(Theme::MakeIcon("Chevron", Theme::Icon::ChevronRight, Palette::kTextSecondary, Size::kIcon));
   ui::Pin(ui::RectOf(*chevron), {1.0f, 0.5f}, {Size::kIcon, Size::kIcon}, {-Spacing::kL, 0});
-  engine::Handle<SettingsPopup> target = &popup;
-  row->GetComponent<ui::Button>()->onClick.AddListener([target] {
-    if (SettingsPopup* live = target.Get()) live->OpenShapes();
-  });
+  row->GetComponent<ui::Button>()->onClick.AddListener(popup, [&popup] { popup.OpenShapes(); });
 }
 
 }  // namespace
