@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces the challenge views share: a label placed in one call, a pill, a disc with an icon,
-// and a button that calls its target through a handle.
+// and a button that calls its target while the target lives.
 
 #include <memory>
 #include <string>
@@ -26,12 +26,10 @@ engine::SceneObject& AddPill(engine::SceneObject& parent, std::string name, engi
 engine::SceneObject& AddIconDisc(engine::SceneObject& parent, std::string name, Korb::Theme::Icon icon,
                                  platform::Rgba color, platform::Rgba iconColor, float size, float iconSize);
 
+/// `call(target)` on a click, for as long as `target` lives.
 template <typename T, typename Call>
 void OnClick(engine::SceneObject& button, T& target, Call call) {
-  engine::Handle<T> handle = &target;
-  button.GetComponent<engine::ui::Button>()->onClick.AddListener([handle, call] {
-    if (T* live = handle.Get()) call(*live);
-  });
+  button.GetComponent<engine::ui::Button>()->onClick.AddListener(target, [&target, call] { call(target); });
 }
 
 }  // namespace Korb::Pintara::challenge_views

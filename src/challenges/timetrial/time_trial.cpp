@@ -20,17 +20,10 @@ void TimeTrial::Awake() {
 
 void TimeTrial::Start() {
   Screen::Start();
+  // The listener goes with this screen.
   if (Korb::ScreenManager* screens = Korb::ScreenManager::Instance()) {
-    engine::Handle<TimeTrial> self = this;
-    switchListener_ = screens->OnSwitchingScreens.AddListener([self](const std::string& from, const std::string& to) {
-      if (TimeTrial* trial = self.Get()) trial->OnSwitchingScreens(from, to);
-    });
-  }
-}
-
-void TimeTrial::OnDestroy() {
-  if (switchListener_ != 0 && Korb::ScreenManager::Exists()) {
-    Korb::ScreenManager::Instance()->OnSwitchingScreens.RemoveListener(switchListener_);
+    screens->OnSwitchingScreens.AddListener(
+        *this, [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
   }
 }
 

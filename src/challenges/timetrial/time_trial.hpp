@@ -59,13 +59,11 @@ class TimeTrial final : public Korb::Screen, public ITimeTrial, public Korb::ITi
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void OnSwitchingScreens(const std::string& from, const std::string& to);
 
   bool isTimeTrialContainerActive_ = false;
-  int switchListener_ = 0;
   TimeTrialRegistration trialRegistration_;
   Korb::TimeTrialClockRegistration clockRegistration_;
 };

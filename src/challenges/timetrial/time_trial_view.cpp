@@ -16,8 +16,8 @@
 #include "game/flow/game_manager.hpp"
 #include "game/screens/bundle_screen.hpp"
 #include "game/screens/view_helpers.hpp"
-#include "ui/screens/scene_parts.hpp"
 #include "ui/popups/popup_service.hpp"
+#include "ui/screens/scene_parts.hpp"
 #include "ui/theme/theme_builders.hpp"
 #include "ui/ui_ids.hpp"
 #include "ui/widgets/fit_text_width.hpp"
@@ -115,7 +115,7 @@ TimeCounter* BuildTimeCounter(Korb::SceneParts& parts) {
   area->AddComponent<ui::Button>();
   Korb::AddButtonSound(*area);
   area->GetComponent<ui::Button>()->onClick.AddListener(
-      [] { Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kSettings); });
+      *area, [] { Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kSettings); });
   SceneObject& pill = challenge_views::AddPill(*area, "Pill", kPill, Palette::kSurfaceRaised);
   SceneObject* icon = pill.AddChild(Theme::MakeIcon("Icon", Theme::Icon::Stopwatch, Palette::kAccentBright, 48));
   ui::Pin(ui::RectOf(*icon), {0, 0.5f}, {48, 48}, {Theme::Spacing::kL - 8, 0});
