@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "challenges/daily/daily_puzzle_manager.hpp"
 #include "e2e/game_session.hpp"
 #include "engine/clock/clock.hpp"
 #include "engine/prefs/preferences.hpp"
@@ -145,6 +146,7 @@ TEST_F(ChallengeDaysTest, FifteenDaysOfDailyPlay) {
     EXPECT_EQ(seen.open, std::to_string(3 * (weekday + 1) - solvedThisWeek));
     EXPECT_EQ(Pref("CurrentWeek"), week);
     packsSeen.push_back(PlayToday());
+    EXPECT_TRUE(Korb::Pintara::DailyPuzzleManager::Instance()->isDailyPuzzle);
 
     // The lowest level of the pack not solved before, and on, as a player who keeps going.
     int level = 1;
@@ -189,6 +191,7 @@ TEST_F(ChallengeDaysTest, FifteenDaysOfDailyPlay) {
     Back(1);
     ASSERT_EQ(Game().Screen(), "main");
     EXPECT_EQ(Game().Text(std::string(kStreaks) + "/StreakCount"), "") << "emptied at home";
+    EXPECT_FALSE(Korb::Pintara::DailyPuzzleManager::Instance()->isDailyPuzzle) << "the daily mode left at home";
 
     if (d == 4 || d == 9) {
       // Once more the same day, and (after day 10) with the clock set back a day: nothing counted

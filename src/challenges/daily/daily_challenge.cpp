@@ -196,6 +196,9 @@ engine::Routine DailyChallenge::ShakeRoutine() {
           .SetEase(engine::tween::Ease::InOutBounce);
     }
     co_await engine::WaitForSeconds{kShakeSeconds + kShakeRest};
+    // The frame that ends a rest the loop slept through carries the whole rest in its time step,
+    // and a tween made in it would spend its second at once: the next frame's step is one frame.
+    co_await engine::NextFrame{};
   }
 }
 
