@@ -11,7 +11,6 @@
 
 namespace {
 
-using engine::DateTime;
 using engine::Preferences;
 using Korb::Pintara::PuzzleData;
 using Korb::Pintara::WeeklyPuzzleManager;

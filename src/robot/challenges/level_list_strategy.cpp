@@ -1,7 +1,7 @@
 #include "robot/challenges/level_list_strategy.hpp"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 #include <limits>
 #include <string>
 #include <vector>
@@ -81,7 +81,11 @@ void LevelListStrategy::Play(Robot& robot, PlayRun& run) {
       run.Progressed();
       return;
     }
-    lowest = std::min(lowest, std::atoi(label->Text().c_str()));
+    int number = 0;
+    const std::string& shown = label->Text();
+    if (std::from_chars(shown.data(), shown.data() + shown.size(), number).ec == std::errc()) {
+      lowest = std::min(lowest, number);
+    }
   }
   // Not in view: scroll towards it (a finger up brings later levels in), slowly, so nothing flings.
   const float height = view.bottom - view.top;
