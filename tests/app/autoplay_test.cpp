@@ -73,8 +73,8 @@ TEST(AutoplayTest, PlaysTheChallengeModesPacksEachLineNamingItsMode) {
                         Case{"timetrial", "timetrial_0", "timetrial_0"}}) {
     SCOPED_TRACE(c.mode);
     testing_support::TempFolder data("lumora-autoplay-mode");
-    for (const auto& [clock, pack] : {std::pair{"2027-01-06T10:00:00", c.firstPack},
-                                      std::pair{"2027-01-07T10:00:00", c.nextDayPack}}) {
+    for (const auto& [clock, pack] :
+         {std::pair{"2027-01-06T10:00:00", c.firstPack}, std::pair{"2027-01-07T10:00:00", c.nextDayPack}}) {
       const Autoplay run = RunAutoplay(data.Path(), std::string("--autoplay 2 --mode ") + c.mode + " --clock " + clock);
       ASSERT_EQ(run.status, 0) << run.other;
       ASSERT_EQ(run.solved.size(), 2u);

@@ -64,10 +64,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--service"}, "--service needs KEY=VALUE"}));
 
 TEST(CommandLineTest, ParsesEveryOption) {
-  const app::ParseResult result = app::ParseCommandLine(
-      {"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/x", "--clock",
-       "2027-01-04T09:30:00", "--size", "720x1280", "--autoplay", "7", "--mode", "timetrial", "--safe-area",
-       "0,90,4,60", "--service", "internet_reachable=false", "--service", "ads.rewarded.fill_rate=0"});
+  const app::ParseResult result = app::ParseCommandLine({"--headless",
+                                                         "--frames",
+                                                         "120",
+                                                         "--screenshot",
+                                                         "out.png",
+                                                         "--data-dir",
+                                                         "/tmp/x",
+                                                         "--clock",
+                                                         "2027-01-04T09:30:00",
+                                                         "--size",
+                                                         "720x1280",
+                                                         "--autoplay",
+                                                         "7",
+                                                         "--mode",
+                                                         "timetrial",
+                                                         "--safe-area",
+                                                         "0,90,4,60",
+                                                         "--service",
+                                                         "internet_reachable=false",
+                                                         "--service",
+                                                         "ads.rewarded.fill_rate=0"});
   ASSERT_TRUE(result.options.has_value()) << result.error;
   const app::CommandLine& options = *result.options;
   EXPECT_TRUE(options.headless);

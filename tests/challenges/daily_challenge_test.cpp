@@ -28,8 +28,8 @@ class DailyChallengeTest : public challenge_testing::ChallengeTest {
   // The screen started at `now`, the previous start having been at `previous` (none when null).
   DailyChallenge& StartAt(const DateTime& now, const DateTime* previous, int counted) {
     if (previous != nullptr) {
-      Preferences::SetString(Keys::OldDate, engine::DateText::FormatBinary(DateTime::SpecifyKind(
-                                                *previous, engine::DateTimeKind::Local)));
+      Preferences::SetString(
+          Keys::OldDate, engine::DateText::FormatBinary(DateTime::SpecifyKind(*previous, engine::DateTimeKind::Local)));
       Preferences::SetString(Keys::IsFirstTimeGamePlayed, "YES");
     }
     Preferences::SetInt(GameKeys::DailyCompletedLevel, counted);

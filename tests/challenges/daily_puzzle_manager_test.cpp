@@ -36,11 +36,9 @@ TEST_F(DailyPuzzleManagerTest, ThePackOfTheDayCountsCalendarDaysFromTheFirstStar
   };
   const Case cases[] = {
       {{2027, 1, 5, 0, 10, 0}, 2},  // twenty minutes later, but the next day
-      {{2027, 1, 5, 22, 0, 0}, 2},
-      {{2027, 1, 13, 9, 0, 0}, 10},
-      {{2027, 1, 14, 9, 0, 0}, 1},  // round again
-      {{2027, 1, 17, 9, 0, 0}, 4},  // 13 days
-      {{2027, 1, 3, 9, 0, 0}, 10},  // a clock set back before the first start still names a pack
+      {{2027, 1, 5, 22, 0, 0}, 2},  {{2027, 1, 13, 9, 0, 0}, 10}, {{2027, 1, 14, 9, 0, 0}, 1},  // round again
+      {{2027, 1, 17, 9, 0, 0}, 4},                                                              // 13 days
+      {{2027, 1, 3, 9, 0, 0}, 10},   // a clock set back before the first start still names a pack
       {{2026, 12, 22, 9, 0, 0}, 8},  // 13 days before: -13 leaves 7
   };
   for (const Case& c : cases) {
@@ -87,6 +85,12 @@ TEST_F(DailyPuzzleManagerTest, StreakCountsQuitMomentAndTestMode) {
   EXPECT_EQ(DailyPuzzleManager::GetSreakForDailyPuzzle(), 2);
   DailyPuzzleManager::SaveLastPlayedDate();
   EXPECT_EQ(Preferences::GetString(Keys::LastPlayedDate), "2027-01-04 21:05:09");
+  On({2027, 1, 3, 8, 0, 0});  // a clock set back: the later moment stays
+  DailyPuzzleManager::SaveLastPlayedDate();
+  EXPECT_EQ(Preferences::GetString(Keys::LastPlayedDate), "2027-01-04 21:05:09");
+  Preferences::SetString(Keys::LastPlayedDate, "not a date");
+  DailyPuzzleManager::SaveLastPlayedDate();
+  EXPECT_EQ(Preferences::GetString(Keys::LastPlayedDate), "2027-01-03 08:00:00");
 
   daily.DebugMode = true;
   daily.testLevelIndex = 9;

@@ -79,7 +79,7 @@ TEST_F(TimeCounterTest, TheTimeChoicesAndTheirLabels) {
     float seconds;
     const char* label;
   };
-  const Case cases[] = {{0, 30.6f, "00:30"}, {1, 30.6f, "00:30"}, {2, 90.6f, "01:30"},
+  const Case cases[] = {{0, 30.6f, "00:30"},  {1, 30.6f, "00:30"},  {2, 90.6f, "01:30"},
                         {3, 180.0f, "03:00"}, {4, 240.0f, "04:00"}, {7, 240.0f, "04:00"}};
   for (const Case& c : cases) {
     clock.SelectDesiredTime(c.index);

@@ -210,6 +210,11 @@ TEST_F(ChallengeDaysTest, FifteenDaysOfDailyPlay) {
                                   Pref("PlayedCountDaily"), Pref("DailyStreak")}),
                 counted);
       EXPECT_EQ(Game().PrefString("DailyRotationStartDate"), start);
+      if (d == 9) {
+        StartOn(Day(d, 18));  // and forward to the real day again: it was counted already
+        EXPECT_EQ(Pref("DaysPlayed"), counted[1]);
+        EXPECT_EQ(Pref("CurrentWeek"), counted[0]);
+      }
     }
   }
   std::vector<std::string> expected;

@@ -269,8 +269,10 @@ TEST_P(ScreensScreenshotTest, TheChallengeScreensAndPopupsFitToo) {
 
   for (const auto& [id, root, button] :
        {std::tuple{"not_enough_time", "Canvas/Popup_not_enough_time", "Canvas/Popup_not_enough_time/Panel/GiveUp"},
-        std::tuple{"daily_level_reward", "Canvas/Popup_daily_level_reward", "Canvas/Popup_daily_level_reward/Panel/Collect"},
-        std::tuple{"weekly_level_reward", "Canvas/Popup_weekly_level_reward", "Canvas/Popup_weekly_level_reward/Panel/Collect"}}) {
+        std::tuple{"daily_level_reward", "Canvas/Popup_daily_level_reward",
+                   "Canvas/Popup_daily_level_reward/Panel/Collect"},
+        std::tuple{"weekly_level_reward", "Canvas/Popup_weekly_level_reward",
+                   "Canvas/Popup_weekly_level_reward/Panel/Collect"}}) {
     Korb::PopupOpeners::Get().ShowPopup(id);
     game.Wait(0.6);
     const std::string panel = std::string(root) + "/Panel";

@@ -64,7 +64,12 @@ void DailyPuzzleManager::SetTestCurrentLevel() {
 }
 
 void DailyPuzzleManager::SaveLastPlayedDate() {
-  StoredDates::WriteMoment(ChallengePrefs::LastPlayedDate, engine::Clock::Now());
+  // Never back in time: under a clock set back, the weekly manager's last day counted stays, or
+  // the real day after it would be counted a second time.
+  const engine::DateTime now = engine::Clock::Now();
+  const std::optional<engine::DateTime> stored = StoredDates::Read(ChallengePrefs::LastPlayedDate);
+  if (stored && *stored > now) return;
+  StoredDates::WriteMoment(ChallengePrefs::LastPlayedDate, now);
 }
 
 void DailyPuzzleManager::MarkPlayedToday() {

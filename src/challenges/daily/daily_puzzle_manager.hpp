@@ -38,7 +38,7 @@ class DailyPuzzleManager final : public Korb::SingletonComponent<DailyPuzzleMana
   void SetSreakForDailyPuzzle(int count) override;
   [[nodiscard]] static int GetSreakForDailyPuzzle();
   void SetTestCurrentLevel();
-  /// The moment now in "LastPlayedDate" (done when the app quits).
+  /// The moment now in "LastPlayedDate" (done when the app quits), unless a later one is stored.
   static void SaveLastPlayedDate();
   /// A daily level was solved today.
   static void MarkPlayedToday();

@@ -36,8 +36,8 @@ std::string TimeToChoose() {
 
 void AddChallengeStrategies(StrategyRegistry& strategies, Mode mode) {
   // Popups first, the rank-up before the result it opens over.
-  strategies.Add(std::make_unique<TapThroughPopup>(classic::kRankUpPopup, classic::kRankUpContinue,
-                                                   classic::kReadingFrames));
+  strategies.Add(
+      std::make_unique<TapThroughPopup>(classic::kRankUpPopup, classic::kRankUpContinue, classic::kReadingFrames));
   strategies.Add(std::make_unique<ResultPopupStrategy>());
   strategies.Add(std::make_unique<TapThroughPopup>(kDailyReward, kDailyCollect, classic::kReadingFrames));
   strategies.Add(std::make_unique<TapThroughPopup>(kWeeklyReward, kWeeklyCollect, classic::kReadingFrames));

@@ -11,9 +11,9 @@
 namespace {
 
 using game_testing::GameFlowTest;
-using Korb::Pintara::GameManager;
 using Korb::Pintara::BundleScreen;
 using Korb::Pintara::GameEventManager;
+using Korb::Pintara::GameManager;
 using Korb::Pintara::PackInfo;
 
 class ModeEntriesTest : public GameFlowTest {
