@@ -35,6 +35,13 @@ pid_t TempFileOwner(const std::string& name, const std::string& prefix) {
   return pid > 0 && end != nullptr && *end == '-' ? static_cast<pid_t>(pid) : 0;
 }
 
+// What the save file's writer writes as it is (no escapes): text without a quote, a backslash or a
+// control character.
+bool CanBeWritten(std::string_view text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+}
+
 }  // namespace
 
 std::filesystem::path SaveManager::SaveFilePath() { return engine::DataFolder::File(kFileName); }
@@ -259,6 +266,23 @@ bool SaveManager::Save() {
     }
     if (problem.empty() && !out.Problem().empty())
       problem = fmt::format("section \"{}\": {}", owner.saveId, out.Problem());
+  }
+  // Sections of the file that no owner here claims (a later build's, or an owner this scene does not
+  // have) go back as they were read, so a write never drops them.
+  for (const auto& [name, range] : sections_) {
+    const bool claimed =
+        std::any_of(saveables.begin(), saveables.end(), [&](const Owner& owner) { return owner.saveId == name; });
+    if (claimed) continue;
+    if (!CanBeWritten(name)) {
+      // Its name would not read back: the file as read is kept beside instead, once.
+      if (record_.keptAs.empty() && !keepAsRead_) {
+        engine::Log::Warning("[SaveManager] The save file's section \"{}\" cannot be written again", name);
+        keepAsRead_ = true;
+      }
+      continue;
+    }
+    out.Key(name);
+    out.Raw(std::string_view(fileText_).substr(range.offset, range.length));
   }
   out.EndObject();
   const std::filesystem::path path = SaveFilePath();

@@ -10,7 +10,8 @@
 // - An owner that goes before the manager (the scene's teardown order decides) hands over its
 //   section as it was at that moment, and that section is written for it from then on, so nothing
 //   is lost at quit whichever is destroyed first.
-// - Without any section to write (no owner has registered) nothing is written.
+// - Without any section to write (no owner has registered) nothing is written. A section of the file
+//   that no owner claims (a later build's, say) is written back as it was read.
 // - A file that cannot be used (empty, not JSON, its root not an object, not a file at all, larger
 //   than kMaxFileBytes, or a read that does not complete, such as one that runs out of memory)
 //   reads as no file, with one error line, and is moved aside (save.json.corrupt) before the next

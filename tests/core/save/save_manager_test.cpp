@@ -133,7 +133,8 @@ TEST_F(SaveManagerTest, HandsOutTheFileAsFirstReadAndLooksForAMissingOneAgain) {
   EXPECT_TRUE(saves.LoadSave("missing").IsNull());
   EXPECT_TRUE(saves.GetRecord().fileRead);
   game.Pause();
-  EXPECT_EQ(FileText(), R"({"game":{"hint_amount":9}})");       // only registered owners are written
+  // The owner's section as it is now; one no owner claims as it was read.
+  EXPECT_EQ(FileText(), R"({"game":{"hint_amount":9},"other":[1,2]})");
   EXPECT_EQ(saves.LoadSave("game")["hint_amount"].AsInt(), 3);  // the file as first read
 }
 
@@ -306,25 +307,36 @@ INSTANTIATE_TEST_SUITE_P(Reads, SaveManagerUnfinishedReadTest,
                                                           1}),
                          [](const auto& tested) { return tested.param.name; });
 
-// A file the game could read, but not use whole: a section held twice, or an owner that had to leave
-// something out. The first write keeps it beside, as it was read; the writes after it do not.
+// A file the game could read, but not use whole: a section held twice, a section whose name would not
+// read back if written, or an owner that had to leave something out. The first write keeps it
+// beside, as it was read; the writes after it do not.
 TEST_F(SaveManagerTest, AFileNotUsedWholeIsKeptAsItWasReadBeforeTheFirstWrite) {
-  for (const bool ownerAsks : {false, true}) {
-    SCOPED_TRACE(ownerAsks ? "the owner asks" : "a section held twice");
-    const std::string original = ownerAsks ? R"({"game":{"v":1,"odd":"x"}})" : R"({"game":{"v":1},"game":{"v":2}})";
-    WriteFile(original);
-    fs::remove(folder_.Path() / "save.json.corrupt");
+  struct Case {
+    const char* name;
+    std::string original;
+    bool ownerAsks;
+    std::size_t warnings;  // when the file is read
+  };
+  const Case cases[] = {
+      {"a section held twice", R"({"game":{"v":1},"game":{"v":2}})", false, 1},
+      {"a name that would not read back", R"({"game":{"v":1},"a\"b":[]})", false, 0},
+      {"the owner asks", R"({"game":{"v":1,"odd":"x"}})", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) fs::remove(entry.path());
+    WriteFile(c.original);
     testing_support::LogCapture log;
     Game game(folder_.Path());
     SaveManager& saves = game.AddManager();
     Owner& owner = game.AddOwner("game", SaveData{{"v", 3}});
     EXPECT_EQ(owner.loaded["v"].AsInt(), 1);
     EXPECT_TRUE(saves.GetRecord().fileRead);
-    if (ownerAsks) saves.KeepFileAsReadBeforeNextWrite();
-    EXPECT_EQ(log.Count(LogLevel::Warning), ownerAsks ? 0u : 1u);
+    if (c.ownerAsks) saves.KeepFileAsReadBeforeNextWrite();
+    EXPECT_EQ(log.Count(LogLevel::Warning), c.warnings);
     game.Pause();
     EXPECT_EQ(FileText(), R"({"game":{"v":3}})");
-    EXPECT_EQ(ReadFileBytes(folder_.Path() / "save.json.corrupt"), original);
+    EXPECT_EQ(ReadFileBytes(folder_.Path() / "save.json.corrupt"), c.original);
     EXPECT_EQ(saves.GetRecord().keptAs, (folder_.Path() / "save.json.corrupt").string());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept as"));
     owner.section = SaveData{{"v", 4}};
