@@ -269,7 +269,9 @@ bool SaveManager::Save() {
   }
   // Sections of the file that no owner here claims (a later build's, or an owner this scene does not
   // have) go back as they were read, so a write never drops them.
-  for (const auto& [name, range] : sections_) {
+  for (const auto& section : sections_) {
+    const std::string& name = section.first;
+    const Range& range = section.second;
     const bool claimed =
         std::any_of(saveables.begin(), saveables.end(), [&](const Owner& owner) { return owner.saveId == name; });
     if (claimed) continue;
