@@ -196,7 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const nlohmann::json after = nlohmann::json::parse(written, nullptr, false);
     Check(!before.is_discarded() && before.is_object(), "a file the game used is not a JSON object");
     Check(!after.is_discarded() && after.is_object(), "the game wrote a file that is not a JSON object");
-    if (before.contains("game")) Check(after["game"] == Expected(before["game"]), "the game dropped or changed a value");
+    if (before.contains("game"))
+      Check(after["game"] == Expected(before["game"]), "the game dropped or changed a value");
     for (const auto& [name, section] : before.items()) {
       if (name != "game") Check(after.contains(name) && after[name] == section, "a section was not written back");
     }
