@@ -53,5 +53,6 @@ bool Preferences::HasKey(std::string_view key) { return Store()->HasKey(key); }
 void Preferences::DeleteKey(std::string_view key) { Store()->DeleteKey(key); }
 void Preferences::DeleteAll() { Store()->DeleteAll(); }
 void Preferences::Save() { Store()->Save(); }
+bool Preferences::StartedAfresh() { return Store()->StartedAfresh(); }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ class Preferences {
   static void DeleteAll();
   /// Pushes everything to stable storage (sets are already safe from a crash without it).
   static void Save();
+  /// Whether the current store began empty (see PreferencesStore::StartedAfresh).
+  [[nodiscard]] static bool StartedAfresh();
 
   /// The store for the current data folder.
   [[nodiscard]] static std::shared_ptr<PreferencesStore> Store();

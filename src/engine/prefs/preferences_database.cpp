@@ -173,6 +173,7 @@ void PreferencesDatabase::Open() {
   for (std::size_t i = 0; i < std::size(kCompanions); ++i) {
     existedBefore_[i] = std::filesystem::exists(std::filesystem::symlink_status(WithSuffix(file_, kCompanions[i]), ec));
   }
+  startedAfresh_ = !existedBefore_[0];
   // SQLite would block for ever reading a named pipe, and cannot use a folder or a device.
   if (const auto kind = base::NotARegularFile(file_)) {
     ReopenAfterCorruption(fmt::format("it is {}", *kind), "is not a regular file", "not-a-file");
@@ -388,6 +389,7 @@ std::optional<std::string> PreferencesDatabase::UnusableEntry() const {
 
 void PreferencesDatabase::ReopenAfterCorruption(const std::string& reason, const char* how, std::string_view label) {
   Close();
+  startedAfresh_ = true;
   const auto aside = MoveAside(label);
   warnings_.push_back(
       aside ? fmt::format("the preferences file {} {} ({}); moved it aside as {} and started with empty preferences",

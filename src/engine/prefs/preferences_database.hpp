@@ -45,6 +45,8 @@ class PreferencesDatabase {
   [[nodiscard]] static bool IsUsableKey(std::string_view key) { return key.find('\0') == std::string_view::npos; }
 
   [[nodiscard]] bool InMemory() const { return inMemory_; }
+  /// True when this open began with no values: there was no file, or a damaged one was set aside.
+  [[nodiscard]] bool StartedAfresh() const { return startedAfresh_; }
   /// The warnings gathered since the last call.
   [[nodiscard]] std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }
 
@@ -83,6 +85,7 @@ class PreferencesDatabase {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   bool inMemory_ = false;
+  bool startedAfresh_ = false;
   bool warnedNulKey_ = false;
   std::string schemaProblem_;   // why the file's table is not the game's, once found
   bool existedBefore_[3] = {};  // the file, its -wal and -shm, before this open

@@ -246,4 +246,8 @@ bool PreferencesStore::InMemory() const {
   return Locked([&] { return db_->InMemory(); });
 }
 
+bool PreferencesStore::StartedAfresh() const {
+  return Locked([&] { return db_->StartedAfresh(); });
+}
+
 }  // namespace engine

@@ -58,6 +58,9 @@ class PreferencesStore {
   [[nodiscard]] const std::filesystem::path& File() const { return file_; }
   /// True when the file could not be used and the values live in memory only.
   [[nodiscard]] bool InMemory() const;
+  /// True when the store began empty: there was no file, or a damaged one was set aside. What the
+  /// game keeps elsewhere (its save file) may then know more than the store does.
+  [[nodiscard]] bool StartedAfresh() const;
 
  private:
   // Changes the file's lock stopped, newest per key; none for a deleted key.

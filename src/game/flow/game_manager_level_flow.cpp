@@ -168,20 +168,22 @@ int GameManager::GetLevelCount() { return engine::Preferences::GetInt(GamePrefs:
 
 // The preferences are set the moment something changes, the save file only when the app pauses or
 // quits, so a kill between the two leaves the preferences ahead of the save file; and damaged
-// preferences are started afresh while the save file still knows the player's progress. The save
-// file's completions are what the player can see and replay, so they decide: the position is never
-// past the level after the furthest completed one, and preferences that know nothing of a player
-// with completed levels take what the save file knows.
+// preferences are set aside and started afresh while the save file still knows the player's
+// progress. The save file's completions are what the player can see and replay, so they decide: the
+// position is never past the level after the furthest completed one, and preferences started afresh
+// take what the save file knows. (Preferences that were never told a position, a player who has not
+// yet left a solved level, keep the game's own default.)
 void GameManager::AgreeWithTheSaveFile() {
   const int count = LevelCountOf(packInfosMain);
   if (count == 0) return;
   const int furthest = LastCompletedIndex(packInfosMain->packId);
   const int next = furthest + 1 < count ? furthest + 1 : 0;  // where NextLevel would have put the player
+  const bool afresh = engine::Preferences::StartedAfresh();
   if (!engine::Preferences::HasKey(GamePrefs::ProgressionCount)) {
-    if (furthest >= 0) {
+    if (afresh && furthest >= 0) {
       engine::Log::Warning(
-          "[GameManager] The preferences do not know the player's place; the save file has level {} of the main "
-          "pack completed, so the player goes on at level {}",
+          "[GameManager] The preferences were started afresh; the save file has level {} of the main pack "
+          "completed, so the player goes on at level {}",
           furthest + 1, next + 1);
       engine::Preferences::SetInt(GamePrefs::ProgressionCount, next);
     }
@@ -192,9 +194,9 @@ void GameManager::AgreeWithTheSaveFile() {
         static_cast<long long>(position) + 1, furthest + 1, next + 1);
     engine::Preferences::SetInt(GamePrefs::ProgressionCount, next);
   }
-  if (engine::Preferences::HasKey("TotalLevels")) return;
-  // Every completed level counts as played, once: the flags keep a later NextLevel from counting
-  // it again.
+  if (!afresh || engine::Preferences::HasKey("TotalLevels")) return;
+  // Every completed level counts as played, once: the marks keep a later NextLevel from counting it
+  // again.
   int completed = 0;
   for (const auto& [packId, statuses] : packLevelStatuses) {
     for (const auto& [index, status] : statuses) {
@@ -204,8 +206,8 @@ void GameManager::AgreeWithTheSaveFile() {
   }
   if (completed == 0) return;
   engine::Log::Warning(
-      "[GameManager] The preferences do not know how many levels the player has played; the save "
-      "file has {} completed",
+      "[GameManager] The preferences were started afresh; the save file has {} levels completed, "
+      "which count as played",
       completed);
   engine::Preferences::SetInt("TotalLevels", completed);
   const LevelStatuses* main = packLevelStatuses.Find(packInfosMain->packId);

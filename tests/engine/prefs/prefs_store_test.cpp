@@ -166,6 +166,16 @@ TEST_F(PrefsStoreTest, EachTypeReadsBackAndOtherTypesReadTheDefault) {
   EXPECT_EQ(store.GetString("int"), "now a string");
 }
 
+// Whether the store began with nothing of an earlier run: no file, or a damaged one set aside. The
+// game then takes what its save file knows.
+TEST_F(PrefsStoreTest, SaysWhetherItStartedAfresh) {
+  EXPECT_TRUE(PreferencesStore(File()).StartedAfresh());
+  { PreferencesStore(File()).SetInt("kept", 1); }
+  EXPECT_FALSE(PreferencesStore(File()).StartedAfresh());
+  std::ofstream(File(), std::ios::binary) << "damaged";
+  EXPECT_TRUE(PreferencesStore(File()).StartedAfresh());
+}
+
 TEST_F(PrefsStoreTest, DeleteKeyAndDeleteAll) {
   PreferencesStore store(File());
   store.SetInt("a", 1);

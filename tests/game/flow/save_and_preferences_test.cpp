@@ -42,6 +42,7 @@ struct Place {
   int expectedPosition;         // after the start
   int expectedPlayed;
   bool warned;
+  bool kept = false;  // the preferences were kept from an earlier run (else this run made them)
 };
 
 class SaveAndPreferencesTest : public GameFlowTest, public ::testing::WithParamInterface<Place> {};
@@ -51,6 +52,10 @@ TEST_P(SaveAndPreferencesTest, TheSaveFilesCompletionsDecideWhereThePlayerGoesOn
   std::ofstream(data_.Path() / "save.json") << SaveWithMainCompleted(place.completed);
   if (place.position) engine::Preferences::SetInt("ProgressionCount", *place.position);
   if (place.played) engine::Preferences::SetInt("TotalLevels", *place.played);
+  if (place.kept) {
+    engine::Preferences::SetInt("IsFirstInstall", 1);
+    engine::Preferences::Close();  // the game opens them again, as a file from an earlier run
+  }
   testing_support::LogCapture log;
   Build([](auto& g) { g.packInfosJigsawLvls = MakePack("jigsaw", 3); });
   EXPECT_EQ(GameManager::GetLevelCount(), place.expectedPosition);
@@ -78,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Places, SaveAndPreferencesTest,
                              // The player went back to replay an earlier level: that is theirs to do.
                              Place{"PreferencesBehind", 20, 4, 25, 4, 25, false},
                              Place{"Agreeing", 20, 20, 20, 20, 20, false},
+                             // A player who solved level 1 and left the game before going on: the preferences were
+                             // never told a place, and the game's own default stands.
+                             Place{"SolvedButNotLeft", 1, std::nullopt, std::nullopt, 0, -1, false, true},
                              Place{"NothingCompleted", 0, std::nullopt, std::nullopt, 0, 1, true}),
                          [](const auto& tested) { return tested.param.name; });
 
