@@ -220,6 +220,7 @@ bool SaveManager::SetAsideUnusableFile(const std::filesystem::path& path) {
     engine::Log::Error("[SaveManager] Not saved: {}; it is not replaced until it can be kept", record_.lastError);
     return false;
   }
+  record_.keptAs = aside.string();
   engine::Log::Warning("[SaveManager] The unusable save file is kept as {}", aside.string());
   return true;
 }

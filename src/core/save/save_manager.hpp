@@ -69,7 +69,7 @@ class SaveManager : public SingletonComponent<SaveManager> {
   /// What happened to the file in this run, for the status page and tests.
   struct Record {
     bool fileRead = false;  // a usable file was read
-    std::string keptAs;     // where the file as read was kept before a write replaced it, if it was
+    std::string keptAs;     // where the file found unusable, or not used whole, was kept before a write
     int writes = 0;         // files written
     int failedWrites = 0;   // writes that left the old file in place
     int skippedWrites = 0;  // writes skipped because the file already held those bytes

@@ -295,6 +295,7 @@ TEST_P(SaveManagerUnfinishedReadTest, CountsAsAnUnusableFileAndIsKept) {
   EXPECT_EQ(FileText(), R"({"game":{"completed":2}})");
   const fs::path aside = folder_.Path() / "save.json.corrupt";
   ASSERT_TRUE(fs::exists(aside)) << ListFolder(folder_.Path());
+  EXPECT_EQ(saves.GetRecord().keptAs, aside.string());
   EXPECT_EQ(fs::file_size(aside), std::max<std::uintmax_t>(GetParam().size, original.size()));
   EXPECT_EQ(ReadFileBytes(aside).substr(0, original.size()), original);
 }
