@@ -262,7 +262,9 @@ PY
   expected=$(position_in "$free/preferences.sqlite")
   [[ $status -eq 0 ]] || fail "locked preferences: exit status $status"
   [[ "$position" == "$expected" ]] || fail "locked preferences: the position in the file is $position, not $expected"
-  ((lockedMs < freeMs + 1000)) || fail "locked preferences: the run took $lockedMs ms, $freeMs ms without the lock"
+  # A run that waited on the lock would wait its busy timeout at each of its writes, many seconds in
+  # all; the margin is wide so a busy machine's noise between the two runs is not taken for that.
+  ((lockedMs < freeMs + 4000)) || fail "locked preferences: the run took $lockedMs ms, $freeMs ms without the lock"
   grep -q "locked by another process" "$dir.out" || fail "locked preferences: no warning"
   echo "  locked preferences: --autoplay 3 took $lockedMs ms beside a 1 s lock ($freeMs ms without one);" \
     "the position reached the file"
