@@ -2,6 +2,7 @@
 
 #include "app/content_dir.hpp"
 #include "casual/casual_feature.hpp"
+#include "challenges/challenges_feature.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/game_feature.hpp"
@@ -25,6 +26,7 @@ void BuildGameScene(engine::Scene& scene) {
   // Each feature, one entry each; the classic game first (its managers serve the others).
   Korb::Pintara::Install(parts);
   Korb::Casual::Install(parts);
+  challenges::Install(parts);
   simulated::Install(parts);
 
   scene.AddRoot(std::move(canvas));

@@ -30,11 +30,14 @@ enum class Icon : std::uint8_t {
   Check,
   Close,
   Share,
-  Grid,      // a pack's levels
-  Stack,     // bundles of packs
-  Calendar,  // the daily reward
-  FreeDraw,  // two dots joined by a freehand stroke: the casual mode
-  Skip,      // on to the next: a triangle against a bar
+  Grid,       // a pack's levels
+  Stack,      // bundles of packs
+  Calendar,   // the daily reward
+  Sun,        // the daily puzzles
+  Trophy,     // the weekly puzzles
+  Stopwatch,  // the time trial
+  FreeDraw,   // two dots joined by a freehand stroke: the casual mode
+  Skip,       // on to the next: a triangle against a bar
 };
 inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Skip) + 1;
 
