@@ -216,8 +216,8 @@ FillBarController* AddCasualHomeEntry(Korb::SceneParts& parts, std::shared_ptr<c
   auto& rect = ui::RectOf(*bar);
   rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   rect.SetPivot({0.5f, 0.0f});
-  rect.SetSizeDelta({-(Theme::Spacing::kM * 2 + 120), 16});
-  rect.SetAnchoredPosition({60, 22});
+  rect.SetSizeDelta({-(Theme::Spacing::kM * 2 + 120), 14});
+  rect.SetAnchoredPosition({60, 16});
   auto& fill = card->AddComponent<FillBarController>();
   fill.fillBar = bar->GetComponent<Korb::ProgressBar>();
   fill.levelManager = std::move(levels);

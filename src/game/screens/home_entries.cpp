@@ -85,7 +85,7 @@ void HomeEntries::Layout() {
   const bool rows = entries_.size() <= kFullRows;
   const std::size_t perRow = rows ? 1 : 2;
   const std::size_t rowCount = (entries_.size() + perRow - 1) / perRow;
-  const float rowHeight = rows ? kRowHeight : kTileHeight;
+  const float rowHeight = rows ? kRowHeight : (rowCount > kRoomyTileRows ? kCompactTileHeight : kTileHeight);
   const float gap = rows ? kRowGap : kTileGap;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     engine::SceneObject* card = entries_[i].Get();
