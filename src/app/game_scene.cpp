@@ -1,5 +1,6 @@
 #include "app/game_scene.hpp"
 
+#include "analytics/analytics_feature.hpp"
 #include "app/content_dir.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/ui_builder.hpp"
@@ -23,6 +24,7 @@ void BuildGameScene(engine::Scene& scene) {
 
   // Each feature, one entry each; the classic game first (its managers serve the others).
   Korb::Pintara::Install(parts);
+  analytics::Install(parts);
   simulated::Install(parts);
 
   scene.AddRoot(std::move(canvas));

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <limits>
 
+#include "analytics/orvo_session_analytics_manager.hpp"
 #include "e2e/game_session.hpp"
 
 namespace {
@@ -84,6 +85,9 @@ void ExpectOnlyTheBob(e2e::GameSession& game, const char* where) {
 TEST(IdleScreensTest, EveryScreenAndPopupAtRestAsksForNoFramesButTheRankBadgesWholePixelSteps) {
   e2e::GameSession first;
   e2e::GameSession game(ReturningPlayer(first));
+  // The session clock wakes the game at each of its minute milestones and at nothing else (its own
+  // test holds that); it is held here so that each screen's rest is measured alone.
+  analytics::OrvoSessionAnalyticsManager::Instance()->Object().SetActive(false);
   game.Frames(2);
   ASSERT_EQ(game.Screen(), "main");
   ExpectOnlyTheBob(game, "home");
