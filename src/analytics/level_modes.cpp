@@ -49,7 +49,8 @@ PackRoles RolesOf(const Roles& game) {
   PackRoles roles;
   roles.main = IdOf(game.packInfosMain);
   roles.jigsaw = IdOf(game.packInfosJigsawLvls);
-  for (const auto& bundle : game.bundleInfos) roles.bundles.push_back(bundle ? IdsOf(bundle->packInfos) : std::vector<std::string>{});
+  for (const auto& bundle : game.bundleInfos)
+    roles.bundles.push_back(bundle ? IdsOf(bundle->packInfos) : std::vector<std::string>{});
   roles.daily = IdsOf(game.packInfosDailyPuzzles);
   roles.weekly = IdsOf(game.packInfosWeeklyPuzzles);
   roles.timeTrial = IdsOf(game.packInfosTimeTrial);

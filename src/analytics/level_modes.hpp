@@ -15,7 +15,7 @@
 namespace Korb::Pintara {
 class GameManager;
 struct PackCatalog;
-}
+}  // namespace Korb::Pintara
 
 namespace analytics {
 

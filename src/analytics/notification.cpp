@@ -1,5 +1,6 @@
 #include "analytics/notification.hpp"
 
+#include <algorithm>
 #include <random>
 
 #include "core/services/platform_service_locators.hpp"
@@ -21,6 +22,7 @@ std::vector<std::string_view> Notification::DrawTexts(std::uint32_t seed, int co
   std::mt19937 random(seed);
   std::uniform_int_distribution<std::size_t> pick(0, notificationTexts.size() - 1);
   std::vector<std::string_view> texts;
+  texts.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) texts.push_back(notificationTexts[pick(random)]);
   return texts;
 }
@@ -48,8 +50,8 @@ void Notification::ScheduleBatch(bool granted) {
   for (int day = 1; day <= kBatchSize; ++day) {
     const std::string_view text = texts[static_cast<std::size_t>(day - 1)];
     engine::Log::Info("[Notification] {}", text);
-    service.Schedule({kFirstId + day - 1, std::string(kTitle), std::string(text),
-                      ToLocal(firstLaunch.AddDays(day)), customData});
+    service.Schedule(
+        {kFirstId + day - 1, std::string(kTitle), std::string(text), ToLocal(firstLaunch.AddDays(day)), customData});
   }
   engine::Preferences::SetInt(kNotifyKey, 1);
 }

@@ -32,12 +32,13 @@ void OrvoAnalysisManager::PaidAdAnalytics(const platform::PaidImpression& impres
   if (!sendAnalytics || !impression.revenue) return;
   const double revenue = *impression.revenue;
   platform::Analytics& service = Korb::AnalyticsServices::Get();
-  service.LogEvent("ad_impression", {{"ad_platform", platform::AdRevenueSourceName(platform::AdRevenueSource::AdMediation)},
-                                     {"ad_source", impression.network},
-                                     {"ad_unit_name", impression.adUnit},
-                                     {"ad_format", impression.format},
-                                     {"currency", "USD"},
-                                     {"value", revenue}});
+  service.LogEvent("ad_impression",
+                   {{"ad_platform", platform::AdRevenueSourceName(platform::AdRevenueSource::AdMediation)},
+                    {"ad_source", impression.network},
+                    {"ad_unit_name", impression.adUnit},
+                    {"ad_format", impression.format},
+                    {"currency", "USD"},
+                    {"value", revenue}});
   service.ReportAdRevenue({impression.network,
                            platform::AdRevenueSource::AdMediation,
                            revenue,

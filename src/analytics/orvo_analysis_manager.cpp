@@ -80,9 +80,10 @@ void OrvoAnalysisManager::StartAnalytics() {
   platform::Analytics& service = Korb::AnalyticsServices::Get();
   service.SetConsent(StoredConsent());
   engine::Log::Info("[OrvoAnalysisManager] Checking dependencies");
-  service.Initialize([self = engine::Handle<OrvoAnalysisManager>(this)](const std::optional<platform::ServiceError>& error) {
-    if (OrvoAnalysisManager* manager = self.Get()) manager->OnAnalyticsAnswered(error);
-  });
+  service.Initialize(
+      [self = engine::Handle<OrvoAnalysisManager>(this)](const std::optional<platform::ServiceError>& error) {
+        if (OrvoAnalysisManager* manager = self.Get()) manager->OnAnalyticsAnswered(error);
+      });
 }
 
 void OrvoAnalysisManager::OnAnalyticsAnswered(const std::optional<platform::ServiceError>& error) {
@@ -102,9 +103,10 @@ void OrvoAnalysisManager::OnAnalyticsAnswered(const std::optional<platform::Serv
 void OrvoAnalysisManager::StartRemoteConfig() { FetchDataAsync(); }
 
 void OrvoAnalysisManager::FetchDataAsync() {
-  Korb::RemoteConfigs::Get().FetchAndActivate([self = engine::Handle<OrvoAnalysisManager>(this)](const platform::FetchInfo& info) {
-    if (OrvoAnalysisManager* manager = self.Get()) manager->FetchComplete(info);
-  });
+  Korb::RemoteConfigs::Get().FetchAndActivate(
+      [self = engine::Handle<OrvoAnalysisManager>(this)](const platform::FetchInfo& info) {
+        if (OrvoAnalysisManager* manager = self.Get()) manager->FetchComplete(info);
+      });
 }
 
 void OrvoAnalysisManager::FetchComplete(const platform::FetchInfo& info) {
@@ -117,9 +119,9 @@ void OrvoAnalysisManager::FetchComplete(const platform::FetchInfo& info) {
     case platform::FetchStatus::Failure:
       engine::Log::Warning("[OrvoAnalysisManager] Remote config: the fetch failed, the stored settings stay");
       if (info.failure == platform::FetchFailure::Throttled) {
-        engine::Log::Warning("[OrvoAnalysisManager] Fetch throttled until {}",
-                             info.throttledUntilUnixSeconds ? UtcText(*info.throttledUntilUnixSeconds)
-                                                            : std::string("an unknown time"));
+        engine::Log::Warning(
+            "[OrvoAnalysisManager] Fetch throttled until {}",
+            info.throttledUntilUnixSeconds ? UtcText(*info.throttledUntilUnixSeconds) : std::string("an unknown time"));
       } else {
         engine::Log::Warning("[OrvoAnalysisManager] Fetch failed: {}",
                              info.message.empty() ? std::string("for an unknown reason") : info.message);

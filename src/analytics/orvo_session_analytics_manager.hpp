@@ -87,9 +87,9 @@ class OrvoSessionAnalyticsManager final : public engine::Component {
   bool begun_ = false;     // the half-second start is over
   bool finished_ = false;  // the clock has run out, or cannot run
   bool paused_ = false;
-  std::size_t next_ = 0;           // the milestone the clock is heading for
-  double counted_ = 0.0;           // foreground seconds before the running stretch
-  double runningSince_ = -1.0;     // real time the running stretch began; negative while held
+  std::size_t next_ = 0;        // the milestone the clock is heading for
+  double counted_ = 0.0;        // foreground seconds before the running stretch
+  double runningSince_ = -1.0;  // real time the running stretch began; negative while held
   engine::RoutineHandle clock_;
 };
 

@@ -51,8 +51,9 @@ void AssignRemoteValues(const RemoteValues& values) {
       if (!SelectsName(key, setting.remoteName)) continue;
       const std::optional<int> value = RemoteInteger(text);
       if (!value) {
-        engine::Log::Warning("[OrvoAnalysisManager] RC: the value '{}' of '{}' cannot be read as a number; {} stays as it is",
-                             text, key, setting.preference);
+        engine::Log::Warning(
+            "[OrvoAnalysisManager] RC: the value '{}' of '{}' cannot be read as a number; {} stays as it is", text, key,
+            setting.preference);
         continue;
       }
       engine::Log::Info("RC: {}: Value: {}", setting.logName, *value);

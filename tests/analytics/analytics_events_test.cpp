@@ -97,9 +97,9 @@ TEST_F(AnalyticsEventsTest, EachModeAndPackReportsALevelOnceAndTheMainModeAlsoTo
 
 TEST_F(AnalyticsEventsTest, AdsShownRewardsHintsSharesAndCrossPromotionWhileAnalyticsSends) {
   AddGameManager();
-  for (const AdType type : {AdType::STATIC, AdType::INTERSTITIAL, AdType::REWARDED, AdType::REWARDED_INTERSTITIAL,
-                            AdType::NO_AD, AdType::OPEN_AD, AdType::OPEN_AD_MAX, AdType::INTERSTITIAL_LIMITED,
-                            AdType::AUDIO}) {
+  for (const AdType type :
+       {AdType::STATIC, AdType::INTERSTITIAL, AdType::REWARDED, AdType::REWARDED_INTERSTITIAL, AdType::NO_AD,
+        AdType::OPEN_AD, AdType::OPEN_AD_MAX, AdType::INTERSTITIAL_LIMITED, AdType::AUDIO}) {
     manager_->AdAnalysis(type);
   }
   for (const BannerAdTypes type :

@@ -78,7 +78,8 @@ TEST(NotificationTextsTest, EachOfTheTwentyOneEntriesIsDrawnAlikeSoTheRepeatedTe
   for (const std::string_view text : Notification::DrawTexts(7, kDraws)) ++counts[text];
   ASSERT_EQ(counts.size(), 18U) << "21 entries, three of them twice";
   for (const auto& [text, count] : counts) {
-    const auto entries = std::count(Notification::notificationTexts.begin(), Notification::notificationTexts.end(), text);
+    const auto entries =
+        std::count(Notification::notificationTexts.begin(), Notification::notificationTexts.end(), text);
     const double expected = kDraws / 21.0 * static_cast<double>(entries);
     EXPECT_NEAR(count, expected, expected * 0.2) << text;
   }

@@ -166,8 +166,9 @@ TEST_F(OrvoAnalysisManagerTest, AnalyticsHearsTheStoredConsentAnswer) {
   SpawnManagers();
   const std::vector<simulated::Json> lines = Lines();
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0]["params"].dump(),
-            R"({"ad_storage":"denied","analytics_storage":"granted","ad_user_data":"denied","ad_personalization":"denied"})");
+  EXPECT_EQ(
+      lines[0]["params"].dump(),
+      R"({"ad_storage":"denied","analytics_storage":"granted","ad_user_data":"denied","ad_personalization":"denied"})");
 }
 
 TEST_F(OrvoAnalysisManagerTest, OneManagerPerProcessAndTheGameReportsThroughIt) {

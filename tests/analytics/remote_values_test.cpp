@@ -25,13 +25,28 @@ struct NumberCase {
 
 TEST(RemoteIntegerTest, ReadsFiniteNumbersThatFit32BitsTruncatedTowardZero) {
   const NumberCase cases[] = {
-      {"45", 45},          {"25.9", 25},          {"-2.5", -2},      {"0.99", 0},
-      {".5", 0},           {"1e3", 1000},         {"2147483647.9", 2147483647},
-      {"-2147483648", std::numeric_limits<int>::min()},             {"2147483648", std::nullopt},
-      {"-2147483649", std::nullopt},              {"1e12", std::nullopt},
-      {"1e400", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {"-inf", std::nullopt},
-      {"true", std::nullopt},  {"", std::nullopt},    {" 5", std::nullopt},  {"5 ", std::nullopt},
-      {"0x10", std::nullopt},  {"25,9", std::nullopt}, {"40s", std::nullopt},
+      {"45", 45},
+      {"25.9", 25},
+      {"-2.5", -2},
+      {"0.99", 0},
+      {".5", 0},
+      {"1e3", 1000},
+      {"2147483647.9", 2147483647},
+      {"-2147483648", std::numeric_limits<int>::min()},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"1e12", std::nullopt},
+      {"1e400", std::nullopt},
+      {"nan", std::nullopt},
+      {"inf", std::nullopt},
+      {"-inf", std::nullopt},
+      {"true", std::nullopt},
+      {"", std::nullopt},
+      {" 5", std::nullopt},
+      {"5 ", std::nullopt},
+      {"0x10", std::nullopt},
+      {"25,9", std::nullopt},
+      {"40s", std::nullopt},
   };
   for (const NumberCase& c : cases) EXPECT_EQ(RemoteInteger(c.text), c.value) << "'" << c.text << "'";
 

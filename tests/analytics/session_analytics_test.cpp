@@ -30,8 +30,8 @@ class SessionAnalyticsTest : public analytics_test::AnalyticsTest {
     return out;
   }
   void SetPaused(bool paused) {
-    backend_->Inject(platform::InputEvent{.type = paused ? platform::InputEvent::Type::Pause
-                                                         : platform::InputEvent::Type::Resume});
+    backend_->Inject(
+        platform::InputEvent{.type = paused ? platform::InputEvent::Type::Pause : platform::InputEvent::Type::Resume});
     RunFrames(1);
   }
 };
@@ -68,8 +68,12 @@ TEST_F(SessionAnalyticsTest, ASwitchedOffMilestoneIsSkippedAndAnalyticsOffStillM
   Session().for2minutes = false;
   int reachedOne = 0;
   int reachedTwo = 0;
-  OrvoSessionAnalyticsManager::MilestoneReached(Threshold::Session_1_Minutes).Subscribe(Session(), [&] { ++reachedOne; });
-  OrvoSessionAnalyticsManager::MilestoneReached(Threshold::Session_2_Minutes).Subscribe(Session(), [&] { ++reachedTwo; });
+  OrvoSessionAnalyticsManager::MilestoneReached(Threshold::Session_1_Minutes).Subscribe(Session(), [&] {
+    ++reachedOne;
+  });
+  OrvoSessionAnalyticsManager::MilestoneReached(Threshold::Session_2_Minutes).Subscribe(Session(), [&] {
+    ++reachedTwo;
+  });
   RunRealSeconds(150.0);
   EXPECT_EQ(Session().currentMinutes, 1) << "the two-minute milestone is off";
   EXPECT_EQ(reachedTwo, 0);
