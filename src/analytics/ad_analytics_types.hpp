@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of ad the ad module reports as shown, and the analytics event of each. The ad module
-// (which sits above analytics) names its ads with these.
+// (which sits above analytics) names its ads with these, or by their names ("INTERSTITIAL",
+// "ADAPTIVE", "AudioAd").
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +17,7 @@ enum class AdType : std::uint8_t {
   REWARDED_INTERSTITIAL,
   NO_AD,
   OPEN_AD,
-  OPEN_AD_MAX,
+  OPEN_AD_ALT,
   INTERSTITIAL_LIMITED,
   AUDIO,
 };
@@ -39,8 +40,8 @@ enum class BannerAdTypes : std::uint8_t { BANNER, ADAPTIVE, NATIVE, IDLE_NATIVE 
       return "ad_no_reward";
     case AdType::OPEN_AD:
       return "ad_app_open";
-    case AdType::OPEN_AD_MAX:
-      return "ad_app_open_max";
+    case AdType::OPEN_AD_ALT:
+      return "ad_app_open_alt";
     case AdType::INTERSTITIAL_LIMITED:
       return "ad_limited_interstitial";
     case AdType::AUDIO:
@@ -62,5 +63,13 @@ enum class BannerAdTypes : std::uint8_t { BANNER, ADAPTIVE, NATIVE, IDLE_NATIVE 
   }
   return std::nullopt;
 }
+
+/// The event of an ad type's or a banner type's name; nothing for a name of no event (AudioAd,
+/// IDLE_NATIVE) and for one that names no type (`known` false).
+struct NamedAdEvent {
+  bool known = false;
+  std::optional<std::string_view> event;
+};
+[[nodiscard]] NamedAdEvent AdShownEventOfName(std::string_view typeName);
 
 }  // namespace analytics

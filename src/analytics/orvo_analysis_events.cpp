@@ -102,6 +102,16 @@ void OrvoAnalysisManager::AdAnalysis(BannerAdTypes adType) {
   }
 }
 
+void OrvoAnalysisManager::AdAnalysis(std::string_view adTypeName) {
+  if (!sendAnalytics) return;
+  const NamedAdEvent named = AdShownEventOfName(adTypeName);
+  if (!named.known) {
+    engine::Log::Warning("[OrvoAnalysisManager] '{}' is no ad type; the ad shown is not reported", adTypeName);
+    return;
+  }
+  if (named.event) Korb::AnalyticsServices::Get().LogEvent(std::string(*named.event), {});
+}
+
 void OrvoAnalysisManager::RewardWatched(std::string_view rewardType) {
   if (!sendAnalytics) return;
   Korb::AnalyticsServices::Get().LogEvent("RewardWatched_", {{"RewardType", std::string(rewardType)}});

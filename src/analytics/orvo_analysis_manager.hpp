@@ -81,6 +81,9 @@ class OrvoAnalysisManager final : public engine::Component, public Korb::Pintara
   void Share() override;
   void AdAnalysis(AdType adType);
   void AdAnalysis(BannerAdTypes adType);
+  /// By the type's name, as the ad module names its ads ("INTERSTITIAL", "ADAPTIVE", "AudioAd"); a
+  /// name that is no type is one warning.
+  void AdAnalysis(std::string_view adTypeName);
   void RewardWatched(std::string_view rewardType);
   void CrossPromotion(std::string_view gameName);
 

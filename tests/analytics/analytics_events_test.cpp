@@ -9,6 +9,7 @@
 #include "engine/prefs/preferences.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/packs/pack_catalog.hpp"
+#include "support/log_capture.hpp"
 
 namespace {
 
@@ -41,6 +42,7 @@ class AnalyticsEventsTest : public analytics_test::AnalyticsTest {
   }
 
   analytics::OrvoAnalysisManager* manager_ = nullptr;
+  testing_support::LogCapture log_;
 };
 
 TEST_F(AnalyticsEventsTest, EachModeAndPackReportsALevelOnceAndTheMainModeAlsoToProgression) {
@@ -99,12 +101,16 @@ TEST_F(AnalyticsEventsTest, AdsShownRewardsHintsSharesAndCrossPromotionWhileAnal
   AddGameManager();
   for (const AdType type :
        {AdType::STATIC, AdType::INTERSTITIAL, AdType::REWARDED, AdType::REWARDED_INTERSTITIAL, AdType::NO_AD,
-        AdType::OPEN_AD, AdType::OPEN_AD_MAX, AdType::INTERSTITIAL_LIMITED, AdType::AUDIO}) {
+        AdType::OPEN_AD, AdType::OPEN_AD_ALT, AdType::INTERSTITIAL_LIMITED, AdType::AUDIO}) {
     manager_->AdAnalysis(type);
   }
   for (const BannerAdTypes type :
        {BannerAdTypes::BANNER, BannerAdTypes::ADAPTIVE, BannerAdTypes::NATIVE, BannerAdTypes::IDLE_NATIVE}) {
     manager_->AdAnalysis(type);
+  }
+  // The ad module names its types.
+  for (const char* name : {"INTERSTITIAL", "ADAPTIVE", "AudioAd", "IDLE_NATIVE", "OPEN_AD_ALT", "Interstitial"}) {
+    manager_->AdAnalysis(std::string_view(name));
   }
   manager_->RewardWatched("main_Hints");
   manager_->RewardWatched("main_Hints");
@@ -121,11 +127,14 @@ TEST_F(AnalyticsEventsTest, AdsShownRewardsHintsSharesAndCrossPromotionWhileAnal
                             "ad_rewarded_interstitial {}",
                             "ad_no_reward {}",
                             "ad_app_open {}",
-                            "ad_app_open_max {}",
+                            "ad_app_open_alt {}",
                             "ad_limited_interstitial {}",
                             "ad_banner {}",
                             "ad_adaptive_banner {}",
                             "ad_native {}",
+                            "ad_interstitial {}",
+                            "ad_adaptive_banner {}",
+                            "ad_app_open_alt {}",
                             R"(RewardWatched_ {"RewardType":"main_Hints"})",
                             R"(RewardWatched_ {"RewardType":"main_Hints"})",
                             R"(Hint_Used {"LEVEL":"7","MODE":"Mode_0"})",
@@ -134,6 +143,8 @@ TEST_F(AnalyticsEventsTest, AdsShownRewardsHintsSharesAndCrossPromotionWhileAnal
                             R"(CrossPromotion {"GameName":"Blocks"})",
                             R"(CrossPromotion {"GameName":"Stars"})",
                         }));
+
+  EXPECT_EQ(log_.CountContaining("'Interstitial' is no ad type"), 1U) << "names are matched exactly";
 
   const std::size_t before = Recorded().size();
   manager_->sendAnalytics = false;
