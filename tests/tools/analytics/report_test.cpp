@@ -142,13 +142,15 @@ TEST_F(ReportTest, SessionsSplitAtLaunchesAndLongPausesWithTheirInterstitialsMil
   EXPECT_EQ(report.adsShown, (std::map<std::string, int>{{"ad_interstitial", 3}, {"ad_rewarded", 1}}));
 
   const std::string text = analytics_report::FormatReport(report);
-  for (const char* expected :
-       {"Lumora analytics: 4 players, 6 sessions, ", "(1 unreadable)",
-        "Progression (Mode_0): 4 players, 8 starts, 5 ends (62.5 % completed), 1 hint, 1 rewarded video",
-        "where players stop: level 1 (2 of 4 who reached it, 1 unsolved), level 2 (1 of 2 who reached it, 1 unsolved), "
-        "level 4 (1 of 1 who reached it, 1 unsolved)",
-        "interstitials per session: mean 0.50, median 0, most 2 (3 in all)", "1 min 3 (50.0 %)", "2 min 1 (16.7 %)",
-        "analytics: 0.0310 USD from 2 impressions", "attribution: 0.0310 in 2 reports"}) {
+  const std::string stops =
+      "where players stop: level 1 (2 of 4 who reached it, 1 unsolved), level 2 (1 of 2 who reached it, 1 unsolved), "
+      "level 4 (1 of 1 who reached it, 1 unsolved)";
+  for (const std::string& expected :
+       {std::string("Lumora analytics: 4 players, 6 sessions, "), std::string("(1 unreadable)"), stops,
+        std::string("Progression (Mode_0): 4 players, 8 starts, 5 ends (62.5 % completed), 1 hint, 1 rewarded video"),
+        std::string("interstitials per session: mean 0.50, median 0, most 2 (3 in all)"),
+        std::string("1 min 3 (50.0 %)"), std::string("2 min 1 (16.7 %)"),
+        std::string("analytics: 0.0310 USD from 2 impressions"), std::string("attribution: 0.0310 in 2 reports")}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
 }
