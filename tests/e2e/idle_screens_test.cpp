@@ -43,6 +43,10 @@ std::filesystem::path ReturningPlayer(e2e::GameSession& game) {
   return game.DataFolder();
 }
 
+// The session clock wakes the game at each of its minute milestones and at nothing else (its own
+// test holds that); it is held so that each screen's rest is measured alone.
+void HoldTheSessionClock() { analytics::OrvoSessionAnalyticsManager::Instance()->Object().SetActive(false); }
+
 struct Rest {
   int frames = 0;
   float badgeLowest = std::numeric_limits<float>::infinity();  // screen y of the badge's top edge
@@ -90,9 +94,7 @@ void ExpectOnlyTheBob(e2e::GameSession& game, const char* where) {
 TEST(IdleScreensTest, EveryScreenAndPopupAtRestAsksForNoFramesButTheRankBadgesWholePixelSteps) {
   e2e::GameSession first;
   e2e::GameSession game(ReturningPlayer(first));
-  // The session clock wakes the game at each of its minute milestones and at nothing else (its own
-  // test holds that); it is held here so that each screen's rest is measured alone.
-  analytics::OrvoSessionAnalyticsManager::Instance()->Object().SetActive(false);
+  HoldTheSessionClock();
   game.Frames(2);
   ASSERT_EQ(game.Screen(), "main");
   ExpectOnlyTheBob(game, "home");
@@ -168,6 +170,7 @@ TEST(IdleScreensTest, EveryScreenAndPopupAtRestAsksForNoFramesButTheRankBadgesWh
 TEST(IdleScreensTest, TheChallengeModesAskOnlyForTheClocksSecondsAndTheBadgesShakes) {
   e2e::GameSession first;
   e2e::GameSession game(ReturningPlayer(first));
+  HoldTheSessionClock();
   game.Frames(2);
   ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/TimeTrial"));
   game.Wait(0.6);
