@@ -1,5 +1,6 @@
 #include "app/game_scene.hpp"
 
+#include "analytics/analytics_feature.hpp"
 #include "app/content_dir.hpp"
 #include "casual/casual_feature.hpp"
 #include "challenges/challenges_feature.hpp"
@@ -27,6 +28,7 @@ void BuildGameScene(engine::Scene& scene) {
   Korb::Pintara::Install(parts);
   Korb::Casual::Install(parts);
   challenges::Install(parts);
+  analytics::Install(parts);
   simulated::Install(parts);
 
   scene.AddRoot(std::move(canvas));
