@@ -1,7 +1,12 @@
 // The casual level flow: which level a stored position plays (and the mended ones), the title and
-// the board boundary, hints once per attempt, skipping, and the casual progress bar.
+// the board boundary, hints once per attempt, skipping, a solved level's end reported however it is
+// left, and the casual progress bar.
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "casual/guides/hint_hand_casual.hpp"
 #include "casual/ui/fill_bar_controller.hpp"
@@ -11,6 +16,8 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/world2d/world_builder.hpp"
+#include "game/services/ads_facade.hpp"
+#include "game/services/analytics_facade.hpp"
 #include "support/log_capture.hpp"
 
 namespace {
@@ -132,6 +139,63 @@ TEST_F(CasualFlowTest, TheNextLevelFollowsACompletionAndKeepsItsObjects) {
   Stroke({{-3, 3}, {3, 3}});
   EXPECT_EQ(Drawing().numOfLine, 1);
 }
+
+// What the end of a level tells the ad pacing and the analytics.
+class RecordedReports final : public Korb::Pintara::IGameAds, public Korb::Pintara::IGameAnalytics {
+ public:
+  RecordedReports() {
+    ads_.Provide(*this);
+    analytics_.Provide(*this);
+  }
+  void CallForAudioAdElseBanner(int /*levelNumber*/) override {}
+  void MyRequestFor_InterstitilAd() override { lines.emplace_back("interstitial"); }
+  void MyRequestFor_NativeRateUs() override {}
+  void LevelStatus_New(Korb::Pintara::LevelState state, int levelNumber, std::string_view modeName) override {
+    const char* what = state == Korb::Pintara::LevelState::LEVEL_ENDED ? "ended " : "other ";
+    lines.push_back(what + std::to_string(levelNumber) + " " + std::string(modeName));
+  }
+  void AdditionalCustomEvents_ForLevels(int /*levelNumber*/) override {}
+
+  std::vector<std::string> lines;
+
+ private:
+  Korb::Pintara::GameAdsRegistration ads_;
+  Korb::Pintara::GameAnalyticsRegistration analytics_;
+};
+
+enum class Leave { Not, TheMode, ForTheNextLevel };
+
+struct LeaveCase {
+  const char* name;
+  double after;  // seconds after the solve
+  Leave leave;
+};
+
+class EndOfLevelTest : public CasualFlowTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// The second level solved (the position moves to 2), then left at once, as its panel opens or never:
+// the completion is reported exactly once, as the third casual level's end, with one interstitial.
+TEST_P(EndOfLevelTest, ASolvedLevelIsReportedOnceHoweverItIsLeft) {
+  RecordedReports reports;
+  Play(List(5), 1);
+  Stroke({{-3, 3}, {3, 3}});
+  Stroke({{-3, -3}, {3, -3}});
+  ASSERT_TRUE(Drawing().LevelFinished());
+  RunSeconds(GetParam().after);
+  if (GetParam().leave == Leave::TheMode) Drawing().DestroyOnSkip();  // what leaving the mode does
+  if (GetParam().leave == Leave::ForTheNextLevel) Flow().NextLevel();
+  RunSeconds(2.0);
+  EXPECT_EQ(reports.lines, (std::vector<std::string>{"interstitial", "ended 3 Casual Mode"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, EndOfLevelTest,
+                         ::testing::Values(LeaveCase{"PlayedOut", 0.0, Leave::Not},
+                                           LeaveCase{"LeftBeforeItsPanel", 0.3, Leave::TheMode},
+                                           LeaveCase{"LeftUnderItsPanel", 1.05, Leave::TheMode},
+                                           LeaveCase{"NextUnderItsPanel", 1.05, Leave::ForTheNextLevel}),
+                         [](const ::testing::TestParamInfo<LeaveCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 // Connecting Cyan on the first level hides its tutorial.
 TEST_F(CasualFlowTest, ConnectingCyanOnTheFirstLevelHidesTheTutorial) {

@@ -1,8 +1,8 @@
 // The casual mode as a player meets it: from the home screen's Casual entry into level 1 with its
-// tutorial, both pairs drawn with a finger, the completion popup (its counters, its buttons ready
-// only once they are in), Classic back home with the progress moved on; the back key out of a
-// level; a hint and a skip paid by a rewarded video; and the casual level offered after the fifth
-// classic level, with the board waiting behind it.
+// tutorial, both pairs drawn with a finger (Skip and Hint idle then), the completion popup (its
+// counters, its buttons ready only once they are in), Classic back home with the progress moved
+// on; the back key out of a level; a hint and a skip paid by a rewarded video; and the casual level
+// offered after the fifth classic level, with the board waiting behind it.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/world2d/camera2d.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/services/ads_facade.hpp"
 #include "robot/casual/casual_level_strategy.hpp"
 #include "simulated/simulated_rewarded_ads.hpp"
 
@@ -68,6 +69,10 @@ TEST(CasualModeTest, LevelOneWithItsTutorialFromTheHomeScreenToThePanelAndBack) 
   EXPECT_FALSE(tutorial->ActiveInHierarchy());  // its pair is joined: the tutorial goes
   EXPECT_FALSE(game.IsShown(kPanel));
   DrawPair(game, "Red");
+  // Solved, the level waits for its popup: Skip and Hint would cost a video for level 2, unseen.
+  ASSERT_TRUE(game.Tap("Canvas/CasualScreen/Skip"));
+  ASSERT_TRUE(game.Tap("Canvas/CasualScreen/Hint"));
+  EXPECT_FALSE(Korb::Pintara::RewardedAds::Get().IsShowingRewardedAd());
   game.Wait(0.8);
   ASSERT_TRUE(game.IsShown(kPanel));
   EXPECT_EQ(game.Text("Canvas/CasualLevelComplete/Panel/Counters/Completed"), "COMPLETED LEVELS 1");
@@ -86,6 +91,7 @@ TEST(CasualModeTest, LevelOneWithItsTutorialFromTheHomeScreenToThePanelAndBack) 
   EXPECT_TRUE(game.IsShown("Canvas/Background"));
   EXPECT_EQ(game.PrefInt("SpecialLevelCount"), 1);
   EXPECT_EQ(game.PrefInt("Level0isPlayed"), 1);
+  EXPECT_EQ(game.PrefInt("Level1isPlayed"), 0);
   EXPECT_EQ(game.PrefInt("TotalLevels"), 1);
   const auto* progress = engine::FindObject(kEntry)->GetComponent<Korb::Casual::FillBarController>();
   EXPECT_FLOAT_EQ(progress->Fill(), 2.0f / 90.0f);

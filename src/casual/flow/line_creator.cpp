@@ -286,11 +286,7 @@ void LineCreator::DestroyAllLines() {
 void LineCreator::OnLevelStarted(float levelLineWidth) {
   // The panel answers before the end of the last level has cleared it (Next is ready after a second,
   // the clearing comes at 1.25 s): that end must not clear the level starting now.
-  if (IsRoutineRunning(endOfLevel_)) {
-    StopRoutine(endOfLevel_);
-    OnLevelCompleteEvent();
-  }
-  endOfLevel_ = {};
+  StopEndOfLevel();
   DestroyAllLines();
   numOfLine = 0;
   finished_ = false;
@@ -298,9 +294,19 @@ void LineCreator::OnLevelStarted(float levelLineWidth) {
   lineWidth = levelLineWidth;
 }
 
-void LineCreator::DestroyOnSkip() {
-  StopAllRoutines();
+void LineCreator::StopEndOfLevel() {
+  if (IsRoutineRunning(endOfLevel_)) {
+    StopRoutine(endOfLevel_);
+    OnLevelCompleteEvent();
+  }
   endOfLevel_ = {};
+}
+
+void LineCreator::DestroyOnSkip() {
+  // A solved level left before its end has played out (the back key before the panel, Classic as
+  // soon as it answers) was still solved: the ad pacing and the analytics hear of it.
+  StopEndOfLevel();
+  StopAllRoutines();
   GameMangerSpecial* flow = gameMangerSpecial.Get();
   if (flow != nullptr) flow->DestroyLevelObjects();
   numOfLine = 0;

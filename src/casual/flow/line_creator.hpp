@@ -134,6 +134,9 @@ class LineCreator final : public engine::Component {
   void ScaleUp(engine::SceneObject& dot);
   void SetPlay_Particle(engine::Vec3 position);
   [[nodiscard]] engine::Routine DestroyAll();
+  /// Cuts the end of a solved level short (the next level starts, or the mode is left, before it
+  /// has cleared up) and still reports the completion, once.
+  void StopEndOfLevel();
   [[nodiscard]] engine::SceneObject* FindLine(const std::string& pairName) const;
   void Tell(StrokeEvent::Kind kind, const std::string& pair);
 
