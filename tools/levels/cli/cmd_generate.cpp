@@ -37,6 +37,8 @@ constexpr const char* kUsage =
     "  --allow-trivial     keep pairs whose path is obvious (end points side by side, short straight lines)\n"
     "  --max-nodes N       drop candidates whose uniqueness proof needs more search nodes (default 20000)\n"
     "  --sort              write the levels easiest first (by difficulty score)\n"
+    "  --generator-version N  1 makes the levels the shipped content was made with (slow past 12x12), 2 (default)\n"
+    "                      is many times faster on big boards; each gives other levels for the same seed\n"
     "  -j N                threads (default: all cores)\n"
     "\n"
     "A summary line per level (id, size, pairs, search nodes, difficulty, time) goes to standard error.\n";
@@ -52,7 +54,7 @@ struct Made {
 int Generate(const std::vector<std::string>& argv) {
   Args args(argv, {"--help", "--allow-trivial", "--sort"},
             {"--size", "--pairs", "--count", "--seed", "--id-prefix", "--out", "--shape", "--mask", "--blocks",
-             "--max-nodes", "-j"});
+             "--max-nodes", "--generator-version", "-j"});
   if (args.Has("--help")) {
     std::fputs(kUsage, stdout);
     return 0;
@@ -92,6 +94,7 @@ int Generate(const std::vector<std::string>& argv) {
   const int threads = static_cast<int>(args.Int("-j", 1, 1024).value_or(DefaultThreads()));
   params.maxNodes = static_cast<uint64_t>(args.Int("--max-nodes", 1, INT64_MAX).value_or(20000));
   params.allowTrivial = args.Has("--allow-trivial");
+  params.version = static_cast<int>(args.Int("--generator-version", 1, kGeneratorVersion).value_or(kGeneratorVersion));
   if (!args.Positional().empty()) {
     args.AddError("unexpected argument " + args.Positional()[0]);
   }
