@@ -1,9 +1,9 @@
 // Level generation and solver time per board size, over a fixed list of seeds. Each benchmark runs once and reports
 // the median and the worst seed as counters (milliseconds for generation, microseconds for solving); the bars: a
 // unique 10 x 10 level in 50 ms or less, median, a 14 x 14 one in 100 ms, a 20 x 20 one in 2 s.
-// BM_Generate runs the current generator, BM_GenerateV1 the one the shipped levels were made with (the 20 x 20 case
-// is left out there: it hardly ever finds a cover with 19 to 21 pairs). BM_SolveUnique proves the levels of the
-// current generator unique with each search method.
+// BM_Generate runs the current generator, BM_GenerateV1 the one the shipped levels were made with (it gives up on
+// 20 x 20: "failed" counts the seeds without a level). BM_SolveUnique proves the levels of the current generator
+// unique with each search method.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,10 +24,10 @@ struct SizeCase {
   int seeds;
 };
 
-// The pair ranges match those of the shipped main pack; 20 x 20 takes what `lumora-levels generate` picks for it.
+// The pair ranges match those of the shipped main pack; 20 x 20 has its density (about 13 open cells a pair).
 constexpr SizeCase kCases[] = {
-    {5, 5, 4, 5, 40},     {7, 7, 6, 7, 40},     {9, 5, 5, 6, 40},     {8, 8, 7, 8, 40},   {10, 10, 9, 10, 30},
-    {12, 12, 11, 13, 15}, {13, 13, 12, 15, 15}, {14, 14, 14, 16, 31}, {20, 20, 19, 21, 11},
+    {5, 5, 4, 5, 40},     {7, 7, 6, 7, 40},     {9, 5, 5, 6, 40},     {8, 8, 7, 8, 40},    {10, 10, 9, 10, 30},
+    {12, 12, 11, 13, 15}, {13, 13, 12, 15, 15}, {14, 14, 14, 16, 31}, {20, 20, 28, 32, 7},
 };
 constexpr size_t k20x20 = std::size(kCases) - 1;
 
@@ -105,13 +105,6 @@ void AllSizes(benchmark::internal::Benchmark* bench) {
   bench->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
-void SizesUpTo14(benchmark::internal::Benchmark* bench) {
-  for (size_t i = 0; i < k20x20; ++i) {
-    bench->Arg(static_cast<int64_t>(i));
-  }
-  bench->Iterations(1)->Unit(benchmark::kMillisecond);
-}
-
 // The path-growing search takes minutes on some 20 x 20 levels, so it proves only the smaller ones.
 void SizesAndMethods(benchmark::internal::Benchmark* bench) {
   for (size_t i = 0; i < std::size(kCases); ++i) {
@@ -124,7 +117,7 @@ void SizesAndMethods(benchmark::internal::Benchmark* bench) {
 }
 
 BENCHMARK(BM_Generate)->Apply(AllSizes);
-BENCHMARK(BM_GenerateV1)->Apply(SizesUpTo14);
+BENCHMARK(BM_GenerateV1)->Apply(AllSizes);
 BENCHMARK(BM_SolveUnique)->Apply(SizesAndMethods);
 
 }  // namespace

@@ -23,8 +23,7 @@ class ConflictCounter : public CaDiCaL::Learner {
 
 class ClauseSearch {
  public:
-  ClauseSearch(const Board& board, const std::vector<EndPoints>& ends, const SolveOptions& options,
-               SolveResult& result)
+  ClauseSearch(const Board& board, const std::vector<EndPoints>& ends, const SolveOptions& options, SolveResult& result)
       : board_(board), ends_(ends), options_(options), result_(result), pairs_(static_cast<int>(ends.size())) {
     cellOf_.assign(board.cells.size(), -1);
     for (int r = 0; r < board.rows; ++r) {
@@ -100,9 +99,7 @@ class ClauseSearch {
 
   int CellOf(const CellPos& p) const { return cellOf_[static_cast<size_t>(p.row * board_.cols + p.col)]; }
   int EdgeVar(int e) const { return e + 1; }
-  int ColourVar(int cell, int colour) const {
-    return static_cast<int>(edges_.size()) + cell * pairs_ + colour + 1;
-  }
+  int ColourVar(int cell, int colour) const { return static_cast<int>(edges_.size()) + cell * pairs_ + colour + 1; }
   uint64_t Effort() const { return conflicts_.count + models_; }
 
   void AddEdge(int a, int b) {

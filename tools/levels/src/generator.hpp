@@ -17,10 +17,10 @@ struct GenerateParams {
   Board shape;  // size and fixed cell codes (blocks, blanks); paths cover its open cells
   int minPairs = 4;
   int maxPairs = 6;
-  int randomBlocks = 0;       // blocks scattered over open cells, fresh for every attempt
-  bool allowTrivial = false;  // keep pairs whose path is found at a glance (end points side by side, ...)
-  int maxAttempts = 4000;     // covers tried before giving up
-  uint64_t maxNodes = 20000;  // a uniqueness search needing more than this is dropped: keeps levels fair and fast
+  int randomBlocks = 0;             // blocks scattered over open cells, fresh for every attempt
+  bool allowTrivial = false;        // keep pairs whose path is found at a glance (end points side by side, ...)
+  int maxAttempts = 4000;           // covers tried before giving up
+  uint64_t maxNodes = 20000;        // a uniqueness search needing more than this is dropped: keeps levels fair and fast
   int version = kGeneratorVersion;  // 1 or 2
 };
 

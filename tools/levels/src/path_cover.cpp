@@ -52,8 +52,10 @@ class CoverBuilder {
       }
     }
     // Merging and splitting can each spoil a path the other step fixed, so the fix runs again at the end.
-    if (!FixShortPaths() || !ReduceTo(options_.reduceToTarget ? std::min(target, options_.maxPairs) : options_.maxPairs) || !RaiseTo(options_.minPairs) || !FixShortPaths() ||
-        LivePaths() < options_.minPairs || LivePaths() > options_.maxPairs) {
+    if (!FixShortPaths() ||
+        !ReduceTo(options_.reduceToTarget ? std::min(target, options_.maxPairs) : options_.maxPairs) ||
+        !RaiseTo(options_.minPairs) || !FixShortPaths() || LivePaths() < options_.minPairs ||
+        LivePaths() > options_.maxPairs) {
       return false;
     }
     out.clear();
