@@ -1,13 +1,13 @@
 // Level generation and solver time per board size, over a fixed list of seeds. Each benchmark runs once and reports
-// the median and the worst seed as counters (milliseconds for generation, microseconds for solving); the bars: a
-// unique 10 x 10 level in 50 ms or less, median, a 14 x 14 one in 100 ms, a 20 x 20 one in 2 s.
+// the median and the worst seed as counters (the thread's CPU time: milliseconds for generation, microseconds for
+// solving); the bars: a unique 10 x 10 level in 50 ms or less, median, a 14 x 14 one in 100 ms, a 20 x 20 one in 2 s.
 // BM_Generate runs the current generator, BM_GenerateV1 the one the shipped levels were made with (it gives up on
 // 20 x 20: "failed" counts the seeds without a level). BM_SolveUnique proves the levels of the current generator
 // unique with each search method.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "board_shape.hpp"
@@ -24,10 +24,11 @@ struct SizeCase {
   int seeds;
 };
 
-// The pair ranges match those of the shipped main pack; 20 x 20 has its density (about 13 open cells a pair).
+// The pair ranges match those of the shipped main pack; 20 x 20 has its density (a pair for every 13 open cells),
+// what `lumora-levels generate` picks for it.
 constexpr SizeCase kCases[] = {
-    {5, 5, 4, 5, 40},     {7, 7, 6, 7, 40},     {9, 5, 5, 6, 40},     {8, 8, 7, 8, 40},    {10, 10, 9, 10, 30},
-    {12, 12, 11, 13, 15}, {13, 13, 12, 15, 15}, {14, 14, 14, 16, 31}, {20, 20, 28, 32, 7},
+    {5, 5, 4, 5, 40},     {7, 7, 6, 7, 40},     {9, 5, 5, 6, 40},     {8, 8, 7, 8, 40},     {10, 10, 9, 10, 30},
+    {12, 12, 11, 13, 15}, {13, 13, 12, 15, 15}, {14, 14, 14, 16, 31}, {20, 20, 29, 33, 11},
 };
 constexpr size_t k20x20 = std::size(kCases) - 1;
 
@@ -47,9 +48,15 @@ void Report(benchmark::State& state, std::vector<double> values, const char* uni
   state.counters[std::string("worst_") + unit] = values.back();
 }
 
-double Since(std::chrono::steady_clock::time_point start, double scale) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * scale;
+// Seconds of CPU the calling thread has used: generating is one thread's work, and on a machine shared with other
+// builds the wall clock also counts the time the thread waited for a core.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+double Since(double start, double scale) { return (ThreadSeconds() - start) * scale; }
 
 void Generate(benchmark::State& state, int version) {
   const SizeCase& c = kCases[state.range(0)];
@@ -58,7 +65,7 @@ void Generate(benchmark::State& state, int version) {
   int failed = 0;
   for (auto _ : state) {
     for (int seed = 1; seed <= c.seeds; ++seed) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = ThreadSeconds();
       const levels::GenerateResult made = levels::Generate(params, static_cast<uint64_t>(seed));
       ms.push_back(Since(start, 1e3));
       failed += made.ok ? 0 : 1;
@@ -85,7 +92,7 @@ void BM_SolveUnique(benchmark::State& state) {
   std::vector<double> nodes;
   for (auto _ : state) {
     for (const levels::Level& level : made) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = ThreadSeconds();
       const levels::SolveResult result = levels::Solve(level.board, level.Ends(), options);
       us.push_back(Since(start, 1e6));
       nodes.push_back(static_cast<double>(result.nodes));
