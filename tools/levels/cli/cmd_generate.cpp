@@ -14,6 +14,7 @@
 #include "level_io.hpp"
 #include "parallel.hpp"
 #include "rng.hpp"
+#include "solver.hpp"
 
 namespace levels::cli {
 
@@ -27,8 +28,8 @@ constexpr const char* kUsage =
     "The same options and seed always give the same bytes.\n"
     "\n"
     "  --size R[xC]        board size, rows x columns, 2 to 20 each (e.g. 10x10, 9x5)\n"
-    "  --pairs N|MIN-MAX   pairs per level (default +-1 around the square root of the open cells or, if more,\n"
-    "                      one pair per 13 open cells: 14-16 on 14x14, 30-32 on 20x20)\n"
+    "  --pairs N|MIN-MAX   pairs per level (default: around the square root of the open cells or, if more, one\n"
+    "                      pair per 13 open cells: 9-11 on 10x10, 14-16 on 14x14, 29-33 on 20x20)\n"
     "  --count N           levels to write (default 1)\n"
     "  --seed N            seed (default 1); level i uses a seed derived from this one and i\n"
     "  --id-prefix TEXT    ids are TEXT and a 3-digit number from 001 (default \"level_\")\n"
@@ -80,11 +81,13 @@ int Generate(const std::vector<std::string>& argv) {
   }
   const int open = params.shape.OpenCount();
   // About the square root of the open cells, and on big boards the density of the shipped packs (a pair for every
-  // 13 open cells, as on 14 x 14): fewer, longer paths on a big board are rarely unique and take long to prove.
+  // 13 open cells, as on 14 x 14): fewer, longer paths on a big board are rarely unique and take long to prove. The
+  // range widens with the count, which leaves the generator room to cut an ambiguous path in two.
   const int typical = std::max({2, static_cast<int>(std::lround(std::sqrt(static_cast<double>(open)))),
                                 static_cast<int>(std::lround(open / 13.0))});
-  params.minPairs = std::max(2, typical - 1);
-  params.maxPairs = typical + 1;
+  const int spread = std::max(1, typical / 15);
+  params.minPairs = std::max(2, typical - spread);
+  params.maxPairs = std::min(kMaxPairs, typical + spread);
   if (const auto pairs = args.Value("--pairs");
       pairs && (!ParseRange(*pairs, params.minPairs, params.maxPairs) || params.minPairs < 1 || params.maxPairs > 64)) {
     args.AddError("--pairs takes N or MIN-MAX, from 1 to 64");
