@@ -72,7 +72,7 @@ class RobotTest : public ui_testing::UiFixture {
     group_ = &panel_->AddComponent<engine::ui::CanvasGroup>();
     button_ = panel_->AddChild(engine::ui::MakeButton("Next", "Next"));
     engine::ui::Centre(engine::ui::RectOf(*button_), {400, 200}, {0, 400});
-    ui_testing::Comp<engine::ui::Button>(button_).onClick.AddListener([this] { ++clicks_; });
+    ui_testing::Comp<engine::ui::Button>(button_).onClick.AddListener(*button_, [this] { ++clicks_; });
     RunFrames(1);
   }
 

@@ -53,7 +53,6 @@ class TopBar final : public engine::Component {
  private:
   void FadeBackButton(bool shown);
 
-  int switchListener_ = 0;
   bool listening_ = false;
 };
 
