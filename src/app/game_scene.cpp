@@ -4,6 +4,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/game_feature.hpp"
+#include "jigsaw/jigsaw_feature.hpp"
 #include "simulated/simulated_feature.hpp"
 #include "ui/screens/scene_parts.hpp"
 #include "ui/theme/theme_builders.hpp"
@@ -23,6 +24,7 @@ void BuildGameScene(engine::Scene& scene) {
 
   // Each feature, one entry each; the classic game first (its managers serve the others).
   Korb::Pintara::Install(parts);
+  Korb::Pintara::Jigsaw::Install(parts);
   simulated::Install(parts);
 
   scene.AddRoot(std::move(canvas));

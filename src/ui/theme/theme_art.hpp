@@ -31,9 +31,10 @@ enum class Icon : std::uint8_t {
   Close,
   Share,
   Grid,   // a pack's levels
-  Stack,  // bundles of packs
+  Stack,   // bundles of packs
+  Puzzle,  // a jigsaw piece
 };
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Stack) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Puzzle) + 1;
 
 class ThemeArt {
  public:
