@@ -102,7 +102,8 @@ std::vector<int> Numbers(int count) {
 
 void BM_RecyclingListFlingFrame(benchmark::State& state) {
   ListScene scene;
-  Korb::RecyclableListHandler<int> list(Numbers(kRows), Row<LevelRow>(), *scene.container, *scene.scroll);
+  auto& list =
+      Korb::RecyclableListHandler<int>::Create(Numbers(kRows), Row<LevelRow>(), *scene.container, *scene.scroll);
   list.OnListItemClicked = [](const int&) {};
   list.Setup();
   const float end = kRows * kRowHeight - kViewportHeight;
@@ -127,7 +128,8 @@ void BM_ExpandableListExpandCollapseFrame(benchmark::State& state) {
   ListScene scene;
   scene.scroll->movementType = ui::ScrollRect::MovementType::Clamped;
   scene.scroll->decelerationRate = 0.135f;
-  Korb::ExpandableListHandler<int> list(Numbers(kRows), Row<DetailRow>(), *scene.container, *scene.scroll, 0.3f);
+  auto& list =
+      Korb::ExpandableListHandler<int>::Create(Numbers(kRows), Row<DetailRow>(), *scene.container, *scene.scroll, 0.3f);
   list.Setup();
   int row = 3;
   float tallest = 0.0f;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# What the game costs while it sits still (and while a path is drawn), against a bare SDL window drawing
-# 200 rectangles at the same 60 Hz cap (bench/idle_reference.cpp). Each program runs in a window (Xvfb when
-# there is no display) for SECONDS after a short settling time; the script prints the CPU share of one core,
-# the peak resident memory and the game-to-reference ratios.
+# What the game costs while it sits still (on the home screen and on a board) and while a path is drawn,
+# against a bare SDL window drawing 200 rectangles at the same 60 Hz cap (bench/idle_reference.cpp). Each
+# program runs in a window (Xvfb when there is no display) for SECONDS after a short settling time; the
+# script prints the CPU share of one core, the peak resident memory and the game-to-reference ratios.
 #
 #   scripts/idle-cost.sh [SECONDS]        (default 10)
 set -euo pipefail
@@ -49,7 +49,8 @@ drag() {
   xdotool mouseup 1
 }
 
-# measure NAME MODE COMMAND...: prints "cpu_percent peak_kb"
+# measure MODE COMMAND...: prints "cpu_percent peak_kb". With tap_first="X Y" the window is clicked
+# there once it has settled, and settles again before the measurement.
 measure() {
   local mode=$1
   shift
@@ -61,7 +62,7 @@ measure() {
     exit 1
   fi
   if [[ -n "${tap_first:-}" ]]; then
-    # A returning player's start shows the home screen: PLAY leads to the board.
+    # shellcheck disable=SC2086 # "X Y" are two words
     xdotool mousemove --window "$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)" $tap_first click 1
     sleep "$settle"
   fi
@@ -82,21 +83,25 @@ measure() {
   awk -v d=$((end - start)) -v t="$ticks" -v s="$seconds" -v p="$peak" 'BEGIN {printf "%.1f %d\n", 100 * d / t / s, p}'
 }
 
+# The game as a returning player sees it: one level solved before (so the first level's guiding hand,
+# which moves, is behind them), which starts on the home screen with its rank badge; PLAY there (its
+# centre at 540x960) leads into level 2, a 5 x 5 board.
+for folder in home board drag; do "$game" --headless --autoplay 1 --data-dir "$work/$folder" >/dev/null; done
 read -r ref_cpu ref_mem < <(measure idle "$reference" --size 540x960)
-# The game as a returning player sees a level in play: one level solved before (so the first
-# level's guiding hand, which moves, is behind them), then PLAY on the home screen (its centre at
-# 540x960) into level 2, a 5 x 5 board.
-for folder in idle drag; do "$game" --headless --autoplay 1 --data-dir "$work/$folder" >/dev/null; done
-read -r game_cpu game_mem < <(tap_first="270 566" measure idle "$game" --size 540x960 --data-dir "$work/idle")
+read -r home_cpu home_mem < <(measure idle "$game" --size 540x960 --data-dir "$work/home")
+read -r board_cpu board_mem < <(tap_first="270 566" measure idle "$game" --size 540x960 --data-dir "$work/board")
 read -r ref_drag_cpu _ < <(measure drag "$reference" --size 540x960)
 read -r game_drag_cpu game_drag_mem < <(tap_first="270 566" measure drag "$game" --size 540x960 --data-dir "$work/drag")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
-printf '%-26s %10s %12s\n' "" "CPU (%core)" "peak (MB)"
-printf '%-26s %10s %12.1f\n' "bare SDL window, still" "$ref_cpu" "$(awk -v k="$ref_mem" 'BEGIN {print k / 1024}')"
-printf '%-26s %10s %12.1f\n' "game, still" "$game_cpu" "$(awk -v k="$game_mem" 'BEGIN {print k / 1024}')"
-printf '%-26s %10s\n' "bare SDL window, dragging" "$ref_drag_cpu"
-printf '%-26s %10s %12.1f\n' "game, drawing a path" "$game_drag_cpu" "$(awk -v k="$game_drag_mem" 'BEGIN {print k / 1024}')"
-echo "still: game / bare = $(ratio "$game_cpu" "$ref_cpu") (bar: <= 5 % of a core and <= 0.25)"
+mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+printf '%-28s %11s %10s\n' "" "CPU (%core)" "peak (MB)"
+printf '%-28s %11s %10s\n' "bare SDL window, still" "$ref_cpu" "$(mb "$ref_mem")"
+printf '%-28s %11s %10s\n' "game, home screen at rest" "$home_cpu" "$(mb "$home_mem")"
+printf '%-28s %11s %10s\n' "game, board at rest" "$board_cpu" "$(mb "$board_mem")"
+printf '%-28s %11s\n' "bare SDL window, dragging" "$ref_drag_cpu"
+printf '%-28s %11s %10s\n' "game, drawing a path" "$game_drag_cpu" "$(mb "$game_drag_mem")"
+echo "home at rest: game / bare = $(ratio "$home_cpu" "$ref_cpu") (bar: <= 5 % of a core and <= 0.25)"
+echo "board at rest: game / bare = $(ratio "$board_cpu" "$ref_cpu") (bar: <= 5 % of a core and <= 0.25)"
 echo "drawing: game / bare = $(ratio "$game_drag_cpu" "$ref_drag_cpu") (bar: <= 1.5)"
-echo "peak memory: game - bare = $(awk -v a="$game_mem" -v b="$ref_mem" 'BEGIN {printf "%.1f", (a - b) / 1024}') MB (bar: <= 20 MB)"
+echo "peak memory: game on a board - bare = $(awk -v a="$board_mem" -v b="$ref_mem" 'BEGIN {printf "%.1f", (a - b) / 1024}') MB (bar: <= 20 MB)"

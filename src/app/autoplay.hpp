@@ -11,10 +11,14 @@
 // frame the frame of the solve, peak_kb the process's peak resident memory so far (VmHWM; null where
 // the system does not say). When it cannot go on (a level that does not get solved, a flow that
 // stops offering a next level) it says why on standard error and the run ends.
+//
+// The robot and the way it plays each screen live in src/robot/ (robot::Autoplayer and the
+// classic game's strategies); this is where the program puts them together.
 
 #include <cstdio>
 #include <memory>
-#include <string>
+
+#include "robot/autoplayer.hpp"
 
 namespace engine {
 class Engine;
@@ -25,20 +29,12 @@ class HeadlessBackend;
 
 namespace app {
 
-struct AutoplayResult {
-  int wanted = 0;
-  int solved = 0;
-  std::string failure;  // why it stopped early; empty while it goes on or once it is done
-  [[nodiscard]] bool Succeeded() const { return solved == wanted && failure.empty(); }
-};
+using AutoplayResult = robot::AutoplayResult;
 
 /// Starts the robot on `engine`; it asks the engine to quit once `levels` levels are solved or it
 /// cannot go on. The result is filled in as it plays.
 [[nodiscard]] std::shared_ptr<const AutoplayResult> InstallAutoplay(engine::Engine& engine,
                                                                     platform::HeadlessBackend& backend, int levels,
                                                                     std::FILE* out = stdout);
-
-/// The process's peak resident memory in kB (VmHWM of /proc/self/status); -1 when unknown.
-[[nodiscard]] long PeakMemoryKb();
 
 }  // namespace app

@@ -97,6 +97,8 @@ std::string UsageText() {
          "  --demo                with --headless: play the first level and print what happened\n"
          "  --autoplay N          with --headless: solve N levels from where the player is, one\n"
          "                        JSON line each; exit status 0 when all N were solved\n"
+         "  --service KEY=VALUE   set one of the simulated services' settings for this run, over\n"
+         "                        simulated_services.json (e.g. internet_reachable=false); repeatable\n"
          "  --help                show this text\n";
 }
 
@@ -154,6 +156,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return fail("--safe-area needs four pixel counts L,T,R,B between 0 and 8192, such as 0,90,0,60");
       }
       options.safeArea = insets;
+    } else if (arg == "--service") {
+      if (!value(text) || text.find('=') == std::string::npos || text.front() == '=') {
+        return fail("--service needs KEY=VALUE, such as internet_reachable=false");
+      }
+      options.serviceOverrides.push_back(text);  // the settings check the key and the value
     } else {
       return fail(fmt::format("unknown argument '{}'", arg));
     }

@@ -27,6 +27,8 @@ struct CommandLine {
   std::optional<int> autoplay;
   /// --safe-area L,T,R,B: a simulated notch and home bar (output pixels), headless or in a window.
   std::optional<platform::SafeAreaInsets> safeArea;
+  /// --service KEY=VALUE, in order: the simulated services' settings over simulated_services.json.
+  std::vector<std::string> serviceOverrides;
 };
 
 struct ParseResult {

@@ -10,15 +10,13 @@
 #include "app/content_dir.hpp"
 #include "board/game_grid.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/objects.hpp"
-#include "engine/ui/layout_rect.hpp"
 #include "game/packs/pack_catalog.hpp"
 #include "platform/headless/headless_backend.hpp"
+#include "robot/robot.hpp"
 
 namespace app {
 namespace {
 
-using Korb::Pintara::CellPos;
 using Korb::Pintara::GameGrid;
 
 // The reason the game will not start the main pack's first level, or empty when it will.
@@ -34,11 +32,11 @@ std::string FirstLevelProblem() {
 }
 
 // Draws the level on the board along its stored solution, one pointer event per frame, the way a
-// player's finger would, and says after every line what the counters show.
+// player's finger would (the robot's hands), and says after every line what the counters show.
 class DemoPlayer {
  public:
   DemoPlayer(engine::Engine& engine, platform::HeadlessBackend& backend, std::shared_ptr<HeadlessDemoResult> result)
-      : engine_(engine), backend_(backend), result_(std::move(result)) {}
+      : engine_(engine), robot_(engine, backend), result_(std::move(result)) {}
 
   void Frame() {
     if (done_ || engine_.GetTime().frameCount < kFirstFrame) return;
@@ -46,7 +44,7 @@ class DemoPlayer {
       checked_ = true;
       if (const std::string problem = FirstLevelProblem(); !problem.empty()) return Fail(problem);
     }
-    GameGrid* grid = engine::FindObjectOfType<GameGrid>();
+    GameGrid* grid = robot::Robot::Board();
     if (grid == nullptr || grid->currentLevelData == nullptr) return;
     if (!boardChecked_) {
       // The demo reads the solution paths itself, so it trusts them only once they pass the check.
@@ -57,35 +55,27 @@ class DemoPlayer {
                                 grid->currentLevelData->Id().value_or("?"), check.line, check.reason));
       }
     }
-    const auto& solution = grid->currentLevelData->LinePositions();
-    if (line_ >= solution.size()) {
-      std::printf("frame %llu: every line drawn; the board reads %s moves, %s lines, %s filled\n", Frame64(),
-                  grid->MovesText().c_str(), grid->LinesText().c_str(), grid->FillText().c_str());
-      done_ = true;
-      return;
+    if (robot_.Idle()) {
+      const auto& solution = grid->currentLevelData->LinePositions();
+      if (line_ >= solution.size()) {
+        std::printf("frame %llu: every line drawn; the board reads %s moves, %s lines, %s filled\n", Frame64(),
+                    grid->MovesText().c_str(), grid->LinesText().c_str(), grid->FillText().c_str());
+        done_ = true;
+        return;
+      }
+      // Said in the frame of the lift.
+      robot_.DrawSolutionLine(line_).OnDone([this, cells = solution[line_].size()](bool) {
+        std::printf("frame %llu: drew line %zu over %zu cells\n", Frame64(), line_ + 1, cells);
+        ++line_;
+      });
     }
-    const std::vector<CellPos>& path = solution[line_];
-    if (step_ < path.size()) {
-      Send(step_ == 0 ? platform::InputEvent::Type::PointerDown : platform::InputEvent::Type::PointerMove, *grid,
-           path[step_]);
-      ++step_;
-      return;
-    }
-    Send(platform::InputEvent::Type::PointerUp, *grid, path.back());
-    std::printf("frame %llu: drew line %zu over %zu cells\n", Frame64(), line_ + 1, path.size());
-    ++line_;
-    step_ = 0;
+    robot_.Tick();
   }
 
  private:
   static constexpr std::uint64_t kFirstFrame = 30;
 
   unsigned long long Frame64() const { return static_cast<unsigned long long>(engine_.GetTime().frameCount); }
-
-  void Send(platform::InputEvent::Type type, GameGrid& grid, const CellPos& cell) {
-    const platform::Vec2 screen = grid.CellCenterScreen(cell);
-    backend_.InjectPointer(type, screen.x, screen.y);
-  }
 
   void Fail(const std::string& problem) {
     std::fprintf(stderr, "lumora: the demo stops: %s\n", problem.c_str());
@@ -95,12 +85,11 @@ class DemoPlayer {
   }
 
   engine::Engine& engine_;
-  platform::HeadlessBackend& backend_;
+  robot::Robot robot_;
   std::shared_ptr<HeadlessDemoResult> result_;
   bool checked_ = false;
   bool boardChecked_ = false;
   std::size_t line_ = 0;
-  std::size_t step_ = 0;
   bool done_ = false;
 };
 

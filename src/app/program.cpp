@@ -5,9 +5,9 @@
 
 #include "app/autoplay.hpp"
 #include "app/command_line.hpp"
-#include "app/feedback_devices.hpp"
+#include "app/content_dir.hpp"
 #include "app/headless_demo.hpp"
-#include "app/platform_services.hpp"
+#include "app/run_devices.hpp"
 #include "app/scenes.hpp"
 #include "engine/clock/clock.hpp"
 #include "engine/clock/date_time.hpp"
@@ -120,14 +120,12 @@ int RunProgram(const std::vector<std::string>& args) {
     }
   }
 
-  // Sound and vibration, for as long as the engine runs: headless on the virtual clock (recorded
-  // for --audio-out), in a window through the window backend's mixer.
-  std::unique_ptr<FeedbackDevices> feedback =
-      headless != nullptr ? FeedbackDevices::ForHeadless(*headless, options.audioOut.has_value())
-                          : FeedbackDevices::ForWindow(static_cast<platform::SdlBackend&>(*backend));
-  // The share sheet and the simulated network, the same way.
-  std::unique_ptr<PlatformServices> services =
-      headless != nullptr ? PlatformServices::ForHeadless(*headless) : PlatformServices::ForWindow();
+  // Sound, for as long as the engine runs: headless on the virtual clock (recorded for --audio-out),
+  // in a window through the window backend's mixer; and the share sheet and vibration the service
+  // host installs.
+  std::unique_ptr<RunDevices> devices = headless != nullptr
+                                            ? RunDevices::ForHeadless(*headless, options.audioOut.has_value())
+                                            : RunDevices::ForWindow(static_cast<platform::SdlBackend&>(*backend));
 
   bool screenshotWritten = false;
   std::shared_ptr<const HeadlessDemoResult> demo;
@@ -135,6 +133,8 @@ int RunProgram(const std::vector<std::string>& args) {
   {
     engine::Engine engine(*backend);
     engine.SetClearColor(kClearColor);
+    const auto services = simulated::ServiceHost::ForDataFolder(engine, ContentDir(), devices->TakeForServices(),
+                                                                options.serviceOverrides);
     RegisterScenes(engine.Scenes());
     engine.Scenes().LoadScene(0);
     if (options.screenshot) TakeScreenshotAt(engine, *options.frames, *options.screenshot, screenshotWritten);
@@ -151,14 +151,14 @@ int RunProgram(const std::vector<std::string>& args) {
   bool audioWritten = true;
   if (options.audioOut) {
     std::string error;
-    audioWritten = feedback->WriteRecording(*options.audioOut, error);
+    audioWritten = devices->WriteRecording(*options.audioOut, error);
     if (audioWritten) {
       std::printf("lumora: wrote the sound of the run to %s\n", options.audioOut->c_str());
     } else {
       engine::Log::Error("[lumora] No sound file: {}", error);
     }
   }
-  feedback.reset();
+  devices.reset();
   engine::Preferences::Close();
   engine::Log::CloseFile();
   if (options.audioOut && !audioWritten) return 1;

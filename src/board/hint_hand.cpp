@@ -27,6 +27,7 @@ void HintHand::Awake() {
 
 void HintHand::OnEnable() {
   elapsedTime = 0.0f;
+  swinging_ = true;  // until its next update reads the tutorial's state again
   if (engine::ui::LayoutRect* rect = Rect()) rect->SetAnchoredPosition(first_Pos);
 }
 
@@ -34,9 +35,9 @@ void HintHand::Start() { LastStarted() = this; }
 
 void HintHand::Update() {
   engine::ui::LayoutRect* rect = Rect();
-  if (rect == nullptr) return;
   // The hands stop for good once the first level has been played.
-  if (engine::Preferences::GetString(GameGrid::kTutorialPlayedKey) == "YES") return;
+  swinging_ = rect != nullptr && engine::Preferences::GetString(GameGrid::kTutorialPlayedKey) != "YES";
+  if (!swinging_) return;
   elapsedTime += Handyspeed * engine::Time::DeltaTime();
   const float t = std::clamp(elapsedTime, 0.0f, 1.0f);
   const engine::ui::Vec2 target = isReached2nd ? first_Pos : second_Pos;

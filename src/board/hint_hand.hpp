@@ -38,9 +38,13 @@ class HintHand : public engine::Component {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  /// Frames while the hand swings: until the tutorial is played (as its last update read).
+  [[nodiscard]] bool KeepsFramesComing() const override { return swinging_; }
 
  private:
   [[nodiscard]] engine::ui::LayoutRect* Rect() const;
+
+  bool swinging_ = true;
 };
 
 }  // namespace Korb::Pintara

@@ -11,18 +11,10 @@ namespace Korb::Pintara {
 void JigsawHeader::Start() {
   Korb::ScreenManager* screens = Korb::ScreenManager::Exists() ? Korb::ScreenManager::Instance() : nullptr;
   if (screens == nullptr) return;
-  engine::Handle<JigsawHeader> self = this;
-  listener_ = screens->OnSwitchingScreens.AddListener([self](const std::string& /*from*/, const std::string& to) {
-    JigsawHeader* header = self.Get();
-    if (header == nullptr || to != JigsawIds::kScreen) return;
-    if (engine::ui::Label* text = header->headerText.Get()) Korb::UIAnimation::SwapText(*text, kTitle, 0.5f);
+  screens->OnSwitchingScreens.AddListener(*this, [this](const std::string& /*from*/, const std::string& to) {
+    if (to != JigsawIds::kScreen) return;
+    if (engine::ui::Label* text = headerText.Get()) Korb::UIAnimation::SwapText(*text, kTitle, 0.5f);
   });
-}
-
-void JigsawHeader::OnDestroy() {
-  if (listener_ != 0 && Korb::ScreenManager::Exists()) {
-    Korb::ScreenManager::Instance()->OnSwitchingScreens.RemoveListener(listener_);
-  }
 }
 
 }  // namespace Korb::Pintara

@@ -15,10 +15,6 @@ class JigsawHeader final : public engine::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
-
- private:
-  int listener_ = 0;
 };
 
 }  // namespace Korb::Pintara

@@ -72,11 +72,9 @@ void BuildDotLevelPanel(Korb::SceneParts& parts, JigsawPuzzleManager& manager) {
                                  Palette::kTextPrimary, {0.5f, 0.5f});
   manager.currLvlText = AddText(*card, "Completed", "COMPLETED LEVELS 0", TextStyle::Body, {700, 70}, {0, -40},
                                 Palette::kTextSecondary, {0.5f, 0.5f});
-  engine::Handle<JigsawPuzzleManager> owner = &manager;
+  JigsawPuzzleManager* owner = &manager;
   AddButton(*panel, Theme::MakePrimaryButton("Continue", "CONTINUE"), Theme::Spacing::kPanelPadding)
-      .onClick.AddListener([owner] {
-        if (JigsawPuzzleManager* live = owner.Get()) live->HideDotLvlComplete();
-      });
+      .onClick.AddListener(manager, [owner] { owner->HideDotLvlComplete(); });
   manager.dotLvlComplete = popup;
   parts.AddPopup(JigsawIds::kDotLevelComplete, *popup);
 }
@@ -102,9 +100,9 @@ void BuildPicturePanel(Korb::SceneParts& parts, JigsawPuzzleManager& manager) {
   SceneObject* bulb = reward->AddChild(Theme::MakeIcon("Hint", Icon::Hint, Palette::kGold, 96));
   ui::Pin(ui::RectOf(*bulb), {0.0f, 0.5f}, {96, 96}, {40, 0});
   AddText(*reward, "Text", "+1 HINT", TextStyle::Title, {380, 100}, {60, 0}, Palette::kGold, {0.5f, 0.5f});
-  engine::Handle<JigsawPuzzleManager> owner = &manager;
-  AddButton(*panel, Theme::MakePrimaryButton("Continue", "CONTINUE"), pad).onClick.AddListener([owner] {
-    if (JigsawPuzzleManager* live = owner.Get()) live->HideLevelCompleted();
+  JigsawPuzzleManager* owner = &manager;
+  AddButton(*panel, Theme::MakePrimaryButton("Continue", "CONTINUE"), pad).onClick.AddListener(manager, [owner] {
+    owner->HideLevelCompleted();
   });
   manager.levelComplete = popup;
   parts.AddPopup(JigsawIds::kPictureComplete, *popup);
@@ -140,7 +138,7 @@ void BuildWaitingPopup(Korb::SceneParts& parts, JigsawScreenOperations& screens)
           {0, pad + Theme::Size::kButtonHeight * 2 + Theme::Spacing::kM * 2}, Palette::kTextSecondary, {0.5f, 0.0f});
   ui::Button& now = AddButton(*panel, Theme::MakeSecondaryButton("PlayNow", "PLAY NOW"),
                               pad + Theme::Size::kButtonHeight + Theme::Spacing::kM);
-  now.onClick.AddListener([self, owner] {
+  now.onClick.AddListener(screens, [self, owner] {
     RewardedAds::Get().ShowRewardedAd("jigsaw_next_picture", [self, owner](RewardedAdResult result) {
       if (result != RewardedAdResult::Rewarded) return;
       JigsawScreenOperations* live = owner.Get();
@@ -150,8 +148,9 @@ void BuildWaitingPopup(Korb::SceneParts& parts, JigsawScreenOperations& screens)
       live->JigsawPuzzleScreen();
     });
   });
-  AddButton(*panel, Theme::MakePrimaryButton("Ok", "OK"), pad).onClick.AddListener([self] {
-    if (Korb::Popup* open = self.Get()) open->Hide(false);
+  Korb::Popup* waiting = popup;
+  AddButton(*panel, Theme::MakePrimaryButton("Ok", "OK"), pad).onClick.AddListener(*popup, [waiting] {
+    waiting->Hide(false);
   });
   parts.AddPopup(Korb::PopupIds::kJigsawPopup, *popup);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/clock/clock.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/core/scene.hpp"
@@ -80,6 +81,10 @@ void JigsawPuzzleManager::ShowLevelCompleted() {
   });
   currlvl += 1;
   engine::Preferences::SetInt(JigsawPrefs::JigsawLevelCount, currlvl);
+  // The first picture starts no wait (a wait starts with each later picture): its 24 hours count
+  // from now, not from whenever the jigsaw is next opened.
+  const engine::DateTime now = engine::Clock::Now();
+  if (!JigsawCycle::EndTime(now)) JigsawCycle::SetEndTime(now + JigsawCycle::Wait());
   if (GameManager* game = GameManager::Instance()) game->GiveHints(1);
   engine::Log::Info("[JigsawPuzzleManager] Picture {} finished: one hint; picture {} is next", currlvl, currlvl + 1);
 }

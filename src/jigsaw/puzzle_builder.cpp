@@ -102,13 +102,11 @@ std::shared_ptr<engine::SceneObject> BuildPuzzle(const PuzzleRecipe& recipe) {
   const auto& entry = jigsaw_art::Picture(static_cast<std::size_t>(recipe.picture));
   const JigsawCut cut(kPictureWidth, kPictureHeight, entry.cutSeed);
   const std::array<int, 9> order = RemovalOrder(recipe.picture);
-  engine::Handle<JigsawPuzzle> handle = &component;
   for (std::size_t k = 0; k < order.size(); ++k) {
     engine::SceneObject* piece = puzzle->AddChild(MakePiece(cut, order[k], recipe.scale));
     const int level = recipe.firstLevel + static_cast<int>(k);
-    piece->GetComponent<ui::Button>()->onClick.AddListener([handle, level] {
-      if (JigsawPuzzle* live = handle.Get()) live->StartJigsawLevel(level);
-    });
+    JigsawPuzzle* owner = &component;
+    piece->GetComponent<ui::Button>()->onClick.AddListener(component, [owner, level] { owner->StartJigsawLevel(level); });
     component.jigsawPeices.emplace_back(piece);
     component.pieceLevels.push_back(level);
   }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/services/platform_services.hpp"
+#include "core/services/platform_service_locators.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/data/data_folder.hpp"
 #include "engine/log/log.hpp"
@@ -15,8 +15,9 @@ bool InternetReachable() { return Korb::Reachability::Get().IsInternetReachable(
 
 }  // namespace
 
-ServiceHost::ServiceHost(engine::Engine& engine, ServiceSettings settings, ServiceHostPaths paths)
-    : settings_(std::move(settings)), clock_(&ServiceClock::Create(engine.Runtime())) {
+ServiceHost::ServiceHost(engine::Engine& engine, ServiceSettings settings, ServiceHostPaths paths,
+                         PlatformDevices devices)
+    : settings_(std::move(settings)), clock_(&ServiceClock::Create(engine.Runtime())), devices_(std::move(devices)) {
   network_.SetInternetReachable(settings_.internetReachable);
   const std::filesystem::path& data = paths.dataFolder;
   analytics_ = std::make_unique<SimulatedAnalytics>(data / kAnalyticsRecordName, settings_.analytics, clock_);
@@ -31,11 +32,11 @@ ServiceHost::ServiceHost(engine::Engine& engine, ServiceSettings settings, Servi
   device_ = std::make_unique<SimulatedDeviceFacts>(std::make_unique<platform::LinuxDeviceFacts>(paths.machineRoot),
                                                    settings_.device, clock_);
 
-  std::apply([this](auto&... registration) { (Install(registration), ...); }, installed_);
+  std::apply([this](auto&... registration) { (Register(registration), ...); }, installed_);
   engine::Log::Info(
       "[SimulatedServices] Installed: analytics, remote config, cloud messaging, notifications and "
-      "review recorded in {}; the internet is {}",
-      data.string(), settings_.internetReachable ? "reachable" : "not reachable");
+      "review recorded in {}; the internet is {}; shares go to {}, vibrations to {}",
+      data.string(), settings_.internetReachable ? "reachable" : "not reachable", Share().Name(), Haptics().Name());
 }
 
 ServiceHost::~ServiceHost() {
@@ -46,17 +47,20 @@ ServiceHost::~ServiceHost() {
   notifications_.reset();
   review_.reset();
   device_.reset();
+  devices_ = {};
   if (ServiceClock* clock = clock_.Get()) engine::Destroy(&clock->Object());
 }
 
 std::unique_ptr<ServiceHost> ServiceHost::ForDataFolder(engine::Engine& engine,
                                                         const std::filesystem::path& contentFolder,
+                                                        PlatformDevices devices,
                                                         const std::vector<std::string>& overrides) {
   engine::DataFolder::Ensure();
   ServiceSettings settings = ServiceSettings::Load(engine::DataFolder::File(kServiceSettingsName));
   settings.ApplyOverrides(overrides);
   return std::make_unique<ServiceHost>(engine, std::move(settings),
-                                       ServiceHostPaths{engine::DataFolder::Path(), contentFolder, "/"});
+                                       ServiceHostPaths{engine::DataFolder::Path(), contentFolder, "/"},
+                                       std::move(devices));
 }
 
 }  // namespace simulated

@@ -1,19 +1,18 @@
 #pragma once
 // Builds every simulated outside service from the run's settings and installs each as the game's
 // service (its locator's) for as long as the host lives: analytics, remote configuration, cloud
-// messaging, local notifications, in-app review, the device's facts and the simulated network.
-// The desktop program, the web build and the end-to-end harness make one host after the engine and
-// let it go before the engine, so a service is wired once.
+// messaging, local notifications, in-app review, the device's facts and the simulated network —
+// and beside them what the platform itself provides for the run (the backend's share sheet and its
+// vibration). The desktop program, the web build and the end-to-end harness make one host after the
+// engine and let it go before the engine, so a service is wired once.
 //
 // A test swaps one service for its own (a recording one) with Replace, and puts the simulated one
 // back with Restore; the others stay as they are.
 //
 // The services answer on the host's ServiceClock, a persistent scene object of the engine's world.
 //
-// Adding a service (the ad, consent and app-open simulations; the share sheet and haptics of
-// app/platform_services and app/feedback_devices): a member built in the constructor, its
-// registration in Installed and its case in Own(). Until app/platform_services is folded in, the
-// host's network (from the same internet_reachable key) shadows that one while both live.
+// Adding a service (the ad, consent and app-open simulations): a member built in the constructor, its
+// registration in Installed and its case in Own().
 
 #include <filesystem>
 #include <memory>
@@ -25,7 +24,7 @@
 #include "core/services/platform_service_locators.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/handle.hpp"
-#include "platform/network_reachability.hpp"
+#include "platform/services/network_reachability.hpp"
 #include "simulated/service_clock.hpp"
 #include "simulated/service_settings.hpp"
 #include "simulated/simulated_analytics.hpp"
@@ -46,9 +45,15 @@ struct ServiceHostPaths {
   std::filesystem::path machineRoot = "/";
 };
 
+/// What the platform provides for the run; either may be null (the game then has none).
+struct PlatformDevices {
+  std::unique_ptr<platform::ShareSheet> share;
+  std::unique_ptr<platform::HapticPlayer> haptics;
+};
+
 class ServiceHost {
  public:
-  ServiceHost(engine::Engine& engine, ServiceSettings settings, ServiceHostPaths paths);
+  ServiceHost(engine::Engine& engine, ServiceSettings settings, ServiceHostPaths paths, PlatformDevices devices = {});
   ~ServiceHost();
   ServiceHost(const ServiceHost&) = delete;
   ServiceHost& operator=(const ServiceHost&) = delete;
@@ -57,6 +62,7 @@ class ServiceHost {
   /// the records in the data folder (made when missing).
   [[nodiscard]] static std::unique_ptr<ServiceHost> ForDataFolder(engine::Engine& engine,
                                                                   const std::filesystem::path& contentFolder,
+                                                                  PlatformDevices devices = {},
                                                                   const std::vector<std::string>& overrides = {});
 
   [[nodiscard]] const ServiceSettings& Settings() const { return settings_; }
@@ -70,6 +76,8 @@ class ServiceHost {
   [[nodiscard]] SimulatedLocalNotifications& Notifications() { return *notifications_; }
   [[nodiscard]] SimulatedInAppReview& Review() { return *review_; }
   [[nodiscard]] SimulatedDeviceFacts& Device() { return *device_; }
+  [[nodiscard]] platform::ShareSheet& Share() { return Own<platform::ShareSheet>(); }
+  [[nodiscard]] platform::HapticPlayer& Haptics() { return Own<platform::HapticPlayer>(); }
 
   /// Makes `service` the game's `Interface` in place of the simulated one, until Restore or until
   /// the host goes. `service` must outlive that.
@@ -87,7 +95,7 @@ class ServiceHost {
   template <typename Interface>
   Interface& Own();
   template <typename Interface, typename Null>
-  void Install(Korb::ServiceRegistration<Interface, Null>& registration) {
+  void Register(Korb::ServiceRegistration<Interface, Null>& registration) {
     registration.Provide(Own<Interface>());
   }
 
@@ -100,11 +108,15 @@ class ServiceHost {
   std::unique_ptr<SimulatedLocalNotifications> notifications_;
   std::unique_ptr<SimulatedInAppReview> review_;
   std::unique_ptr<SimulatedDeviceFacts> device_;
+  PlatformDevices devices_;
+  platform::NoShareSheet noShare_;
+  platform::NoHaptics noHaptics_;
   // Last, so the game's services are withdrawn before anything they point at goes.
   using Installed =
       std::tuple<Korb::RegistrationOf<platform::NetworkReachability>, Korb::AnalyticsRegistration,
                  Korb::RemoteConfigRegistration, Korb::CloudMessagingRegistration, Korb::LocalNotificationsRegistration,
-                 Korb::InAppReviewRegistration, Korb::DeviceFactsRegistration>;
+                 Korb::InAppReviewRegistration, Korb::DeviceFactsRegistration,
+                 Korb::RegistrationOf<platform::ShareSheet>, Korb::RegistrationOf<platform::HapticPlayer>>;
   Installed installed_;
 };
 
@@ -122,6 +134,10 @@ Interface& ServiceHost::Own() {
     return *notifications_;
   } else if constexpr (std::is_same_v<Interface, platform::InAppReview>) {
     return *review_;
+  } else if constexpr (std::is_same_v<Interface, platform::ShareSheet>) {
+    return devices_.share ? *devices_.share : static_cast<platform::ShareSheet&>(noShare_);
+  } else if constexpr (std::is_same_v<Interface, platform::HapticPlayer>) {
+    return devices_.haptics ? *devices_.haptics : static_cast<platform::HapticPlayer&>(noHaptics_);
   } else {
     static_assert(std::is_same_v<Interface, platform::DeviceFacts>, "the host builds no such service");
     return *device_;

@@ -46,10 +46,7 @@ SimulatedRewardedAds& AddSimulatedRewardedAds(Korb::SceneParts& parts) {
   auto& service = parts.canvas.AddComponent<SimulatedRewardedAds>();
   service.panel = shade;
   service.countdownText = countdown->GetComponent<ui::Label>();
-  engine::Handle<SimulatedRewardedAds> handle = &service;
-  close->GetComponent<ui::Button>()->onClick.AddListener([handle] {
-    if (SimulatedRewardedAds* live = handle.Get()) live->CloseEarly();
-  });
+  close->GetComponent<ui::Button>()->onClick.AddListener(service, [&service] { service.CloseEarly(); });
   return service;
 }
 

@@ -55,12 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--safe-area", "0,-90,0,60"}, "--safe-area needs"},
         BadArguments{{"--safe-area", "0,90,,60"}, "--safe-area needs"},
         BadArguments{{"--safe-area", "0,9000,0,60"}, "--safe-area needs"},
-        BadArguments{{"--safe-area"}, "--safe-area needs"}));
+        BadArguments{{"--safe-area"}, "--safe-area needs"},
+        BadArguments{{"--service", "internet_reachable"}, "--service needs KEY=VALUE"},
+        BadArguments{{"--service", "=false"}, "--service needs KEY=VALUE"},
+        BadArguments{{"--service"}, "--service needs KEY=VALUE"}));
 
 TEST(CommandLineTest, ParsesEveryOption) {
   const app::ParseResult result = app::ParseCommandLine(
       {"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/x", "--clock",
-       "2027-01-04T09:30:00", "--size", "720x1280", "--autoplay", "7", "--safe-area", "0,90,4,60"});
+       "2027-01-04T09:30:00", "--size", "720x1280", "--autoplay", "7", "--safe-area", "0,90,4,60", "--service",
+       "internet_reachable=false", "--service", "ads.rewarded.fill_rate=0"});
   ASSERT_TRUE(result.options.has_value()) << result.error;
   const app::CommandLine& options = *result.options;
   EXPECT_TRUE(options.headless);
@@ -72,6 +76,8 @@ TEST(CommandLineTest, ParsesEveryOption) {
   EXPECT_EQ(options.height, 1280);
   EXPECT_EQ(options.autoplay, 7);
   EXPECT_EQ(options.safeArea, (platform::SafeAreaInsets{0, 90, 4, 60}));
+  EXPECT_EQ(options.serviceOverrides,
+            (std::vector<std::string>{"internet_reachable=false", "ads.rewarded.fill_rate=0"}));
 }
 
 // The real program, as a player or a script starts it.

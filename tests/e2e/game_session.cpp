@@ -3,12 +3,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/run_devices.hpp"
 #include "app/scenes.hpp"
 #include "board/game_grid.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/data/data_folder.hpp"
 #include "engine/prefs/preferences.hpp"
-#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/label.hpp"
@@ -41,10 +41,10 @@ void GameSession::Start() {
   backend_ = window_.drawn ? platform::HeadlessBackend::WithSoftwareRenderer(window_.size)
                            : platform::HeadlessBackend::WithNullRenderer(window_.size);
   backend_->SetSafeArea(window_.safeArea);
-  audio_ = std::make_unique<platform::HeadlessAudio>([backend = backend_.get()] { return backend->RealSeconds(); });
-  if (listening_) audio_->Record();
-  audioInstalled_ = engine::AudioDevice::Install(*audio_);
+  devices_ = app::RunDevices::ForHeadless(*backend_, listening_);
   engine_ = std::make_unique<engine::Engine>(*backend_);
+  services_ = simulated::ServiceHost::ForDataFolder(*engine_, LUMORA_CONTENT_DIR, devices_->TakeForServices());
+  robot_ = std::make_unique<robot::Robot>(*engine_, *backend_);
   app::RegisterScenes(engine_->Scenes());
   engine_->Scenes().LoadScene(0);
   Frames(1);  // the scene loads at the end of the first frame
@@ -53,9 +53,10 @@ void GameSession::Start() {
 void GameSession::Quit() {
   if (!engine_) return;
   engine_->Shutdown();
+  services_.reset();
+  robot_.reset();
   engine_.reset();  // the sources stop while their output is still installed
-  audioInstalled_.End();
-  audio_.reset();
+  devices_.reset();
   backend_.reset();
   engine::Preferences::Close();
 }
@@ -65,89 +66,37 @@ void GameSession::Restart() {
   Start();
 }
 
-void GameSession::Frames(int count) {
-  for (int i = 0; i < count; ++i) engine_->RunFrame();
-}
+void GameSession::Frames(int count) { Do(robot_->WaitFrames(count)); }
 
-void GameSession::Wait(double seconds) {
-  const double until = engine_->GetTime().time + seconds;
-  for (int i = 0; i < 1'000'000 && engine_->GetTime().time < until; ++i) engine_->RunFrame();
-}
+void GameSession::Wait(double seconds) { Do(robot_->WaitSeconds(seconds)); }
 
-void GameSession::Send(Type type, platform::Vec2 at) {
-  backend_->InjectPointer(type, at.x, at.y);
-  Frames(1);
-}
-
-bool GameSession::Tap(std::string_view path) {
-  engine::SceneObject* target = engine::FindObject(path);
-  engine::ui::LayoutRect* rect = target != nullptr ? target->GetComponent<engine::ui::LayoutRect>() : nullptr;
-  if (rect == nullptr) return false;
-  const engine::ui::Vec2 centre = rect->ScreenCenter();
-  backend_->InjectPointer(Type::PointerDown, centre.x, centre.y);
-  backend_->InjectPointer(Type::PointerUp, centre.x, centre.y);
-  Frames(1);
-  return true;
-}
+bool GameSession::Tap(std::string_view path) { return Do(robot_->Tap(path)); }
 
 bool GameSession::TapWhenReady(std::string_view path, double patienceSeconds) {
-  const double until = engine_->GetTime().time + patienceSeconds;
-  while (engine_->GetTime().time < until) {
-    engine::SceneObject* target = engine::FindObject(path);
-    const auto* button = target != nullptr ? target->GetComponent<engine::ui::Button>() : nullptr;
-    bool grown = true;
-    for (const engine::SceneObject* node = target; node != nullptr; node = node->Parent()) {
-      grown = grown && node->LocalScale().x > 0.999f && node->LocalScale().x < 1.001f;
-    }
-    if (button != nullptr && button->IsInteractable() && grown) return Tap(path);
-    Frames(1);
-  }
-  return false;
+  return Do(robot_->TapWhenReady(path, {.patienceSeconds = patienceSeconds}));
 }
 
 void GameSession::Drag(const std::vector<CellPos>& cells) {
   if (cells.empty()) return;
-  Korb::Pintara::GameGrid& board = Board();
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    Send(i == 0 ? Type::PointerDown : Type::PointerMove, board.CellCenterScreen(cells[i]));
-  }
-  Send(Type::PointerUp, board.CellCenterScreen(cells.back()));
+  (void)Board();  // throws: a scenario that drags where there is no board hears so
+  Do(robot_->Drag(cells));
 }
 
 void GameSession::DrawSolutionLine(std::size_t index) {
-  const auto& solution = Board().currentLevelData->LinePositions();
-  if (index < solution.size()) Drag(solution[index]);
+  (void)Board();
+  Do(robot_->DrawSolutionLine(index));
 }
 
 void GameSession::SolveLevel() {
-  const std::size_t lines = Board().currentLevelData->LinePositions().size();
-  for (std::size_t i = 0; i < lines; ++i) DrawSolutionLine(i);
+  (void)Board();
+  Do(robot_->SolveLevel());
 }
 
-void GameSession::Swipe(platform::Vec2 from, platform::Vec2 to, int steps) {
-  Send(Type::PointerDown, from);
-  for (int i = 1; i <= steps; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(steps);
-    Send(Type::PointerMove, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-  }
-  for (int i = 0; i < 4; ++i) Send(Type::PointerMove, to);
-  Send(Type::PointerUp, to);
-}
+void GameSession::Swipe(platform::Vec2 from, platform::Vec2 to, int steps) { Do(robot_->Swipe(from, to, steps)); }
 
-bool GameSession::TapAt(const engine::SceneObject& object) {
-  const auto* rect = object.GetComponent<engine::ui::LayoutRect>();
-  if (rect == nullptr || !object.ActiveInHierarchy()) return false;
-  const engine::ui::Vec2 centre = const_cast<engine::ui::LayoutRect*>(rect)->ScreenCenter();
-  backend_->InjectPointer(Type::PointerDown, centre.x, centre.y);
-  backend_->InjectPointer(Type::PointerUp, centre.x, centre.y);
-  Frames(1);
-  return true;
-}
+bool GameSession::TapAt(const engine::SceneObject& object) { return Do(robot_->Tap(object)); }
 
-void GameSession::PressBack() {
-  backend_->InjectKey(platform::KeyCode::Back);
-  Frames(1);
-}
+void GameSession::PressBack() { Do(robot_->PressBack()); }
 
 void GameSession::Pause() {
   backend_->Inject(platform::InputEvent{.type = Type::Pause});
@@ -241,7 +190,7 @@ std::string GameSession::LevelId() const {
 
 void GameSession::Listen() {
   listening_ = true;
-  audio_->Record();
+  devices_->HeadlessOutput()->Record();
 }
 
 std::int64_t GameSession::NowSample() const {

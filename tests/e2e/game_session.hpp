@@ -15,8 +15,10 @@
 //   game.Restart();                                   // closes the game as a window close does
 //
 // Paths name objects from a root, as engine::FindObject takes them ("Canvas/GameScreen/Undo").
-// Every action lets at least one frame pass so the game sees it. New scenarios add their own files
-// beside the others; the session grows only by what a player can do or see.
+// Every action lets at least one frame pass so the game sees it. The hands are the robot player's
+// (robot::Robot), as autoplay's and the demo's are; the session runs the frames for it. New
+// scenarios add their own files beside the others; the session grows only by what a player can do
+// or see.
 
 #include <filesystem>
 #include <memory>
@@ -27,13 +29,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/run_devices.hpp"
 #include "board/cell_pos.hpp"
-#include "engine/audio/audio_device.hpp"
 #include "engine/core/engine.hpp"
 #include "platform/geometry.hpp"
 #include "platform/headless/headless_audio.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/safe_area.hpp"
+#include "robot/robot.hpp"
+#include "simulated/service_host.hpp"
 #include "support/temp_folder.hpp"
 
 namespace Korb::Pintara {
@@ -70,7 +74,8 @@ class GameSession {
   /// Presses and releases at the centre of the shown object at `path`; false when nothing is shown there.
   bool Tap(std::string_view path);
   /// Waits, as a player does, until the button at `path` is shown at its full size and answers
-  /// taps, then taps it; false when it is not ready within `patienceSeconds` of game time.
+  /// taps (robot::Robot::IsReadyToTap), then taps it; false when it is not ready within
+  /// `patienceSeconds` of game time.
   bool TapWhenReady(std::string_view path, double patienceSeconds = 5.0);
   /// One finger pressed on the first cell, moved through every cell, lifted on the last; a frame
   /// passes after each event.
@@ -111,7 +116,7 @@ class GameSession {
   void Listen();
   /// What this run played since it started (silent before Listen), 16-bit mono at
   /// HeadlessAudio::kSampleRate.
-  [[nodiscard]] const std::vector<std::int16_t>& Heard() const { return audio_->Recording(); }
+  [[nodiscard]] const std::vector<std::int16_t>& Heard() const { return devices_->HeadlessOutput()->Recording(); }
   /// The recording sample the current frame's sounds start at.
   [[nodiscard]] std::int64_t NowSample() const;
   /// Where the shown object at `path` is on the screen, in pixels (x, y of its top-left corner);
@@ -138,20 +143,24 @@ class GameSession {
 
   [[nodiscard]] const std::filesystem::path& DataFolder() const { return folder_; }
   [[nodiscard]] engine::Engine& Engine() const { return *engine_; }
+  /// The run's outside services, as the program makes them; a test may Replace one with its own.
+  [[nodiscard]] simulated::ServiceHost& Services() const { return *services_; }
   [[nodiscard]] platform::HeadlessBackend& Backend() const { return *backend_; }
 
  private:
   void Start();
-  void Send(platform::InputEvent::Type type, platform::Vec2 at);
+  /// Runs frames until the robot has done `action`; whether it could.
+  bool Do(const robot::Action& action) { return robot_->Finish(action); }
 
   Window window_;
   std::unique_ptr<testing_support::TempFolder> ownFolder_;
   std::filesystem::path folder_;
   std::unique_ptr<platform::HeadlessBackend> backend_;
-  std::unique_ptr<platform::HeadlessAudio> audio_;
   bool listening_ = false;
-  engine::AudioDevice::Installation audioInstalled_;
+  std::unique_ptr<app::RunDevices> devices_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<simulated::ServiceHost> services_;  // made after the engine, let go before it
+  std::unique_ptr<robot::Robot> robot_;
 };
 
 }  // namespace e2e

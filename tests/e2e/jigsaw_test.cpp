@@ -7,15 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "e2e/game_session.hpp"
 #include "engine/clock/clock.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/objects.hpp"
+#include "engine/prefs/preferences.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_rect.hpp"
 #include "engine/ui/ui_builder.hpp"
+#include "game/screens/top_bar.hpp"
 #include "jigsaw/canvas_points.hpp"
 #include "jigsaw/jigsaw_puzzle.hpp"
 #include "jigsaw/jigsaw_puzzle_manager.hpp"
@@ -183,6 +187,58 @@ TEST_F(JigsawTest, NineSolvedLevelsUncoverThePictureForAHintAndTheNextPictureCom
   game.Wait(0.5);
   EXPECT_EQ(game.LevelId(), "jig_010");
   EXPECT_EQ(game.Text(kHeader), "Red Fox");
+}
+
+// A picture whose title the header bar does not have: its levels keep the header the jigsaw had,
+// rather than an empty one.
+TEST_F(JigsawTest, AJigsawLevelWithoutATitleKeepsTheHeaderAsItWas) {
+  e2e::GameSession game;
+  ToHome(game);
+  engine::FindObject("Canvas/TopBar")->GetComponent<Korb::Pintara::TopBar>()->jigsawText.clear();
+  ASSERT_TRUE(game.Tap(kEntry));
+  game.Wait(0.8);
+  ASSERT_EQ(game.Text(kHeader), "JIGSAW");
+  ASSERT_TRUE(game.TapAt(Piece(0)));
+  game.Wait(0.8);
+  ASSERT_EQ(game.Screen(), "game");
+  EXPECT_EQ(game.LevelId(), "jig_001");
+  EXPECT_EQ(game.Text(kHeader), "JIGSAW");
+}
+
+// At rest the jigsaw asks for no frame (the hand stands still); the waiting popup asks for one a
+// second, for its count-down, beside the home screen's badge that bobs under it.
+TEST_F(JigsawTest, TheJigsawAtRestAsksForNoFramesAndItsCountDownForOneASecond) {
+  e2e::GameSession game;
+  ToHome(game);
+  const auto dueIn = [&game] { return game.Engine().IdleUntil() - game.Backend().RealSeconds(); };
+  ASSERT_TRUE(game.Tap(kEntry));
+  game.Wait(1.5);
+  ASSERT_EQ(game.Screen(), "jigsaw");
+  EXPECT_EQ(dueIn(), std::numeric_limits<double>::infinity()) << "something keeps frames coming";
+
+  game.PressBack();
+  game.Wait(0.8);
+  engine::Preferences::SetInt("BrokenPeicesCount", 9);
+  ASSERT_TRUE(game.Tap(kEntry));
+  game.Wait(1.5);
+  ASSERT_TRUE(game.IsShown(kWaitPanel));
+  EXPECT_LE(dueIn(), 1.0 + 1e-6);
+  // Five seconds left alone, a frame only when one is due (the game's clock going with them): the
+  // badge's 40 whole-pixel steps (see the idle test) and the count-down's five ticks.
+  int frames = 0;
+  const std::string seconds = std::string(kWaitPanel) + "/CountDown/SECONDS/Value";
+  const std::string before = game.Text(seconds);
+  const double end = game.Backend().RealSeconds() + 5.0;
+  while (game.Backend().RealSeconds() < end) {
+    if (game.Engine().RunFrameIfDue()) {
+      ++frames;
+    } else {
+      game.Backend().AdvanceRealTime(1.0 / 60.0);
+      engine::Clock::Advance(engine::TimeSpan::FromTicks(engine::TimeSpan::TicksPerSecond / 60));
+    }
+  }
+  EXPECT_LE(frames, 40 + 5 + 2);
+  EXPECT_NE(game.Text(seconds), before) << "the count-down stood still";
 }
 
 }  // namespace

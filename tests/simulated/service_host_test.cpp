@@ -6,7 +6,6 @@
 
 #include <fstream>
 
-#include "core/services/platform_services.hpp"
 #include "core/services/platform_service_locators.hpp"
 #include "engine/data/data_folder.hpp"
 #include "simulated/json_lines_file.hpp"
@@ -71,7 +70,7 @@ TEST_F(ServiceHostTest, EveryServiceIsTheGamesWhileTheHostLives) {
 TEST_F(ServiceHostTest, TheSettingsFileAndOverridesShapeTheServicesAndTheShippedValuesAreServed) {
   std::ofstream(folder_.Path() / simulated::kServiceSettingsName)
       << R"({"remote_config": {"fetch_seconds": 0.5}, "device": {"system_memory_mb": 1024}})";
-  auto host = simulated::ServiceHost::ForDataFolder(*engine_, LUMORA_CONTENT_DIR, {"device.model=Vivo 2007"});
+  auto host = simulated::ServiceHost::ForDataFolder(*engine_, LUMORA_CONTENT_DIR, {}, {"device.model=Vivo 2007"});
   EXPECT_EQ(host->Device().SystemMemoryMegabytes(), 1024);
   EXPECT_EQ(host->Device().Model(), "Vivo 2007");
 

@@ -18,7 +18,7 @@ class AudioFixture : public EngineFixture {
  protected:
   AudioFixture()
       : audio_(std::make_unique<platform::HeadlessAudio>([this] { return backend_->RealSeconds(); })),
-        installed_(engine::AudioDevice::Install(*audio_)) {
+        installed_(engine::AudioDevice::Attach(*audio_)) {
     audio_->Record();
   }
   ~AudioFixture() override {

@@ -82,7 +82,8 @@ ui::LayoutElement& Element(SceneObject& object, float preferredHeight, float fle
 }
 
 void OnClick(SceneObject* button, std::function<void()> action) {
-  button->GetComponent<ui::Button>()->onClick.AddListener(std::move(action));
+  auto* clickable = button->GetComponent<ui::Button>();
+  clickable->onClick.AddListener(*clickable, std::move(action));
 }
 
 Korb::Screen& MakeScreen(SceneObject& canvas, const std::string& id, Korb::Screen::TransitionInfo::Type type,

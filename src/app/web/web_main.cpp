@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/content_dir.hpp"
 #include "app/scenes.hpp"
 #include "app/web/game_status.hpp"
 #include "engine/audio/audio_device.hpp"
@@ -13,7 +14,9 @@
 #include "engine/data/data_folder.hpp"
 #include "engine/log/log.hpp"
 #include "engine/prefs/preferences.hpp"
+#include "platform/sdl/clipboard_share.hpp"
 #include "platform/web/web_backend.hpp"
+#include "simulated/service_host.hpp"
 
 namespace {
 
@@ -27,6 +30,7 @@ struct WebGame {
   std::unique_ptr<platform::WebBackend> backend;
   engine::AudioDevice::Installation audio;  // the game's sounds play through the backend's mixer
   std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<simulated::ServiceHost> services;
   std::unique_ptr<app::GameStatus> status;
 
   void Frame(bool mustRun) {
@@ -38,6 +42,7 @@ struct WebGame {
     if (!engine->QuitRequested()) return;
     // The page is closing: the quit hooks save, then nothing runs again.
     engine->Shutdown();
+    services.reset();
     engine::Preferences::Close();
     engine::Log::CloseFile();
     backend->StopFrames();
@@ -66,9 +71,13 @@ int main() {
     platform::WebBackend::ShowProblem("The game cannot start in this browser: " + error);
     return 1;
   }
-  game.audio = engine::AudioDevice::Install(game.backend->Audio());
+  game.audio = engine::AudioDevice::Attach(game.backend->Audio());
   game.engine = std::make_unique<engine::Engine>(*game.backend);
   game.engine->SetClearColor(kClearColor);
+  // The page shares through the clipboard; it offers the game no vibration.
+  simulated::PlatformDevices devices;
+  devices.share = std::make_unique<platform::ClipboardShare>();
+  game.services = simulated::ServiceHost::ForDataFolder(*game.engine, app::ContentDir(), std::move(devices));
   app::RegisterScenes(game.engine->Scenes());
   game.engine->Scenes().LoadScene(0);
   game.status = std::make_unique<app::GameStatus>(*game.engine);

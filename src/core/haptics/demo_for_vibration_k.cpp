@@ -1,6 +1,6 @@
 #include "core/haptics/demo_for_vibration_k.hpp"
 
-#include "core/haptics/haptic_devices.hpp"
+#include "core/services/platform_service_locators.hpp"
 #include "core/settings/constant_s.hpp"
 #include "engine/prefs/preferences.hpp"
 

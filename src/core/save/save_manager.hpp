@@ -2,7 +2,8 @@
 // The save file: "save.json" in the data folder, one JSON object with a section per registered
 // owner (ISaveable), in registration order. Owners register when they are created and ask for their
 // section of the file as it was when first read; the manager writes the whole file when the app is
-// paused and when the manager is destroyed (which includes every orderly quit), never otherwise.
+// paused, when the manager is destroyed (which includes every orderly quit) and when an owner asks
+// (WriteNow).
 //
 // What keeps the player's progress safe:
 // - Every write goes through the atomic writer: a crash, a kill or a full disk leaves the old file
@@ -51,6 +52,10 @@ class SaveManager : public SingletonComponent<SaveManager> {
   /// The same section as text, for owners that read a large section themselves (JsonPullReader):
   /// checked JSON, good for the life of the manager. None where LoadSave gives a null node.
   [[nodiscard]] std::optional<std::string_view> LoadSaveText(std::string_view saveId);
+
+  /// Writes the file now, as a pause does (skipped when the file already holds these bytes): for
+  /// owners whose progress must outlive a crash, such as a solved level.
+  void WriteNow() { Save(); }
 
   /// The data folder followed by "/save.json".
   [[nodiscard]] static std::filesystem::path SaveFilePath();

@@ -1,10 +1,11 @@
 #pragma once
 // The outside services as the game reaches them: ad mediation, app-open ads, audio ads, consent,
 // analytics, remote configuration, cloud messaging, local notifications, in-app review, the device's
-// facts and the daily login-reward calendar. The program's service host installs its own for as long
-// as it runs; until then, and in tests that install nothing, each locator hands out the null
-// service of its interface (nothing shows, nothing is recorded, calls that wait for an answer hear
-// a failure).
+// facts, the daily login-reward calendar, the network's reachability, the share sheet and the
+// vibration. The program's service host installs its own for as long as it runs; until then, and in
+// tests that install nothing, each locator hands out the null service of its interface (nothing
+// shows, nothing is shared or felt, the internet counts as reachable, calls that wait for an answer
+// hear a failure).
 //
 //   Korb::AnalyticsServices::Get().LogEvent("ShareClicked", {});
 //
@@ -16,7 +17,6 @@
 // works over several of them (the service host).
 
 #include "core/services/service_locator.hpp"
-#include "platform/network_reachability.hpp"
 #include "platform/services/ad_mediation.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/services/app_open_ads.hpp"
@@ -25,9 +25,12 @@
 #include "platform/services/consent.hpp"
 #include "platform/services/daily_reward_calendar.hpp"
 #include "platform/services/device_facts.hpp"
+#include "platform/services/haptics.hpp"
 #include "platform/services/in_app_review.hpp"
 #include "platform/services/local_notifications.hpp"
+#include "platform/services/network_reachability.hpp"
 #include "platform/services/remote_config.hpp"
+#include "platform/services/share_sheet.hpp"
 
 namespace Korb {
 
@@ -79,10 +82,17 @@ template <>
 struct NullServiceOf<platform::DailyRewardCalendar> {
   using type = platform::NoDailyRewardCalendar;
 };
-/// The same locator as Korb::Reachability (core/platform_services.hpp).
 template <>
 struct NullServiceOf<platform::NetworkReachability> {
   using type = platform::AlwaysReachable;
+};
+template <>
+struct NullServiceOf<platform::ShareSheet> {
+  using type = platform::NoShareSheet;
+};
+template <>
+struct NullServiceOf<platform::HapticPlayer> {
+  using type = platform::NoHaptics;
 };
 
 template <typename Interface>
@@ -122,5 +132,14 @@ using DeviceFactsRegistration = RegistrationOf<platform::DeviceFacts>;
 
 using DailyRewardCalendars = ServiceOf<platform::DailyRewardCalendar>;
 using DailyRewardCalendarRegistration = RegistrationOf<platform::DailyRewardCalendar>;
+
+using Reachability = ServiceOf<platform::NetworkReachability>;
+using ReachabilityRegistration = RegistrationOf<platform::NetworkReachability>;
+
+using ShareSheets = ServiceOf<platform::ShareSheet>;
+using ShareSheetRegistration = RegistrationOf<platform::ShareSheet>;
+
+using HapticDevices = ServiceOf<platform::HapticPlayer>;
+using HapticDeviceRegistration = RegistrationOf<platform::HapticPlayer>;
 
 }  // namespace Korb

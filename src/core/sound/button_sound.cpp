@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/sound/sound_manager.hpp"
-#include "engine/core/handle.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/button.hpp"
@@ -16,10 +15,7 @@ void ButtonSound::Awake() {
     engine::Log::Warning("[ButtonSound] {} has no button to sound", Object().Name());
     return;
   }
-  engine::Handle<ButtonSound> self = this;
-  button->onClick.AddListener([self] {
-    if (const ButtonSound* sound = self.Get()) sound->PlayClick();
-  });
+  button->onClick.AddListener(*this, [this] { PlayClick(); });
 }
 
 void ButtonSound::PlayClick() const {

@@ -38,7 +38,7 @@ void AudioDevice::Installation::End() {
   serial_ = 0;
 }
 
-AudioDevice::Installation AudioDevice::Install(platform::AudioOutput& output) {
+AudioDevice::Installation AudioDevice::Attach(platform::AudioOutput& output) {
   const std::uint64_t serial = ++LastSerial();
   Stack().push_back({serial, &output});
   return Installation(serial);

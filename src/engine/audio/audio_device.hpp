@@ -5,7 +5,7 @@
 // playing. Main thread only.
 //
 //   platform::HeadlessAudio audio([&] { return backend.RealSeconds(); });
-//   engine::AudioDevice::Installation installed = engine::AudioDevice::Install(audio);
+//   engine::AudioDevice::Installation installed = engine::AudioDevice::Attach(audio);
 
 #include <cstdint>
 
@@ -33,7 +33,7 @@ class AudioDevice {
     std::uint64_t serial_ = 0;
   };
 
-  [[nodiscard]] static Installation Install(platform::AudioOutput& output);
+  [[nodiscard]] static Installation Attach(platform::AudioOutput& output);
 
   /// The installed output, else one that plays nothing.
   [[nodiscard]] static platform::AudioOutput& Output();

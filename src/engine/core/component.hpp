@@ -62,12 +62,12 @@ class Component : public std::enable_shared_from_this<Component> {
   [[nodiscard]] bool IsRoutineRunning(RoutineHandle handle) const;
 
   /// Whether this component's Update / LateUpdate (while it has one and is live) needs the next
-  /// frame to come at the frame cap. The engine cannot tell what an update watches, so by default
-  /// it does, and a still game with such a component runs every frame (drawing only what changed).
-  /// A component whose update only reacts to what wakes the loop anyway (input, window events,
-  /// routines, timed calls, tweens, Engine::Wake from another thread) or is idle for now says
-  /// false, and the loop may sleep.
-  [[nodiscard]] virtual bool KeepsFramesComing() const { return true; }
+  /// frame to come at the frame cap. By default it does not: an update is taken to react only to
+  /// what wakes the loop anyway (input, window events, routines, timed calls, tweens, Engine::Wake
+  /// from another thread), so a still game sleeps. A component whose update moves something on by
+  /// itself (an animation it steps, a count-down, a fling, a drag) says true while that work runs,
+  /// and only then: a true left standing keeps a still screen drawing at the frame cap.
+  [[nodiscard]] virtual bool KeepsFramesComing() const { return false; }
   /// For an update that keeps no frames coming but has work again at a moment of game time (a
   /// timer): that moment, on Time::GameTime's clock; infinity for none. The loop sleeps no longer.
   [[nodiscard]] virtual double UpdateDueAt() const { return PendingWork::kNever; }

@@ -75,6 +75,10 @@ void Engine::UpdateClocks() {
   time_.unscaledTime = now;
   time_.deltaTime = realDelta * scale;
   time_.time += time_.deltaTime + idleSeconds_ * scale;
+  // Tweens are clocks of their own: the time slept moves them on too (only a tween that shows
+  // nothing new in between lets the loop sleep).
+  tweenGameDelta_ = static_cast<float>(time_.deltaTime + idleSeconds_ * scale);
+  tweenRealDelta_ = static_cast<float>(realDelta + idleSeconds_);
   idleSeconds_ = 0.0;
 }
 
@@ -147,7 +151,7 @@ void Engine::RunFrame() {
   runtime_->RunUpdates();
   routines_->ResumeFrameWaits();
   invokes_->RunDue();
-  tween::Manager().Tick(time_.deltaTime, time_.unscaledDeltaTime);
+  tween::Manager().Tick(tweenGameDelta_, tweenRealDelta_);
   runtime_->RunLateUpdates();
   Draw();
   routines_->ResumeEndOfFrame();
@@ -168,12 +172,13 @@ void Engine::Run(std::uint64_t maxFrames) {
 
 double Engine::IdleUntil() const {
   const double now = backend_.RealSeconds();
-  if (shutDown_ || quitRequested_ || wakeRequested_.load() || !events_.empty() || scenes_.HasPendingLoad() ||
-      tween::Manager().ActiveCount() > 0) {
+  if (shutDown_ || quitRequested_ || wakeRequested_.load() || !events_.empty() || scenes_.HasPendingLoad()) {
     return now;
   }
   PendingWork work;
   runtime_->AddPendingWork(work);
+  // The clocks the last tick brought the tweens to: this frame's game time, and real time at its start.
+  if (!work.everyFrame) tween::Manager().AddPendingWork(work, time_.time, time_.unscaledTime);
   if (!work.everyFrame) routines_->AddPendingWork(work);
   if (!work.everyFrame) invokes_->AddPendingWork(work);
   if (work.everyFrame) return now;

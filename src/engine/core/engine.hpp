@@ -10,10 +10,11 @@
 //
 // A still game costs nothing: after a frame, Run asks what can happen without an event (IdleUntil:
 // a tween, a frame or predicate wait, a start, a component whose update keeps frames coming, this
-// frame's events: the next frame; else the next routine or timed call, game time turned into real
-// time by the time scale) and lets the backend sleep until then or until an event arrives. The
-// time slept counts into game time in full, as the frames it replaces would have (their deltas
-// were never clamped), but into no frame's delta: game time goes on exactly as at the cap.
+// frame's events: the next frame; else the next routine or timed call, or the moment a tween with a
+// visible step has moved a step, game time turned into real time by the time scale) and lets the
+// backend sleep until then or until an event arrives. The time slept counts into game time in
+// full, as the frames it replaces would have (their deltas were never clamped), but into no
+// frame's delta: game time goes on exactly as at the cap. Tweens move on by it too.
 //
 // Work that arrives from another thread (a queued main-thread call, a worker that finished, a line
 // logged) is invisible to IdleUntil while the loop sleeps: whoever queues it calls Wake (any
@@ -112,8 +113,10 @@ class Engine {
   int nextListenerId_ = 1;
   platform::Rgba clearColor_{0.0f, 0.0f, 0.0f, 1.0f};
   double lastRealTime_ = 0.0;
-  double idleSeconds_ = 0.0;  // slept between frames since the last clock update
-  double skippedAt_ = 0.0;    // RunFrameIfDue's last call that ran no frame
+  double idleSeconds_ = 0.0;     // slept between frames since the last clock update
+  float tweenGameDelta_ = 0.0f;  // this frame's delta with the time slept before it
+  float tweenRealDelta_ = 0.0f;
+  double skippedAt_ = 0.0;  // RunFrameIfDue's last call that ran no frame
   std::atomic<bool> wakeRequested_{false};
   bool quitRequested_ = false;
   bool paused_ = false;

@@ -6,8 +6,9 @@
 // object's address) is used again.
 //
 // Everything that outlives a call and refers to an object keeps its id, never its address:
-// handles, routines and timed calls (their owner), tweens (their required owner) and event-bus
-// handlers. Checking an id is an array index and a compare.
+// handles, routines and timed calls (their owner), tweens and UI event listeners (their required
+// owner), event-bus handlers and service registrations (their provider). Checking an id is an array
+// index and a compare.
 //
 //   engine::ObjectId owner = component;   // a component or scene object converts to its id
 //   if (owner.IsLive()) ...               // false once it was destroyed

@@ -19,10 +19,18 @@ float TweenBase::CheckedSeconds(float seconds, const char* what) {
   return 0.0f;
 }
 
-int TweenBase::CurrentLoop() const {
+int TweenBase::LoopOf(double elapsed) const {
   if (duration_ <= 0.0f) return 0;
-  const double loops = std::floor(std::max(0.0, elapsed_ - delay_) / duration_);
+  const double loops = std::floor(std::max(0.0, elapsed - delay_) / duration_);
   return static_cast<int>(std::min(loops, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+bool TweenBase::LoopAt(double elapsed, int& loop, float& progress) const {
+  const double t = elapsed - delay_;
+  if (t < 0.0 || duration_ <= 0.0f || (loops_ > 0 && t >= static_cast<double>(duration_) * loops_)) return false;
+  loop = LoopOf(elapsed);
+  progress = static_cast<float>(std::clamp((t - static_cast<double>(loop) * duration_) / duration_, 0.0, 1.0));
+  return true;
 }
 
 void TweenBase::Begin() {
@@ -43,14 +51,13 @@ void TweenBase::Goto(double elapsed) {
     Begin();
     if (IsDone()) return;  // on-start killed it
   }
-  const double t = elapsed_ - delay_;
-  if (duration_ <= 0.0f || (loops_ > 0 && t >= static_cast<double>(duration_) * loops_)) {
+  int loop = 0;
+  float progress = 0.0f;
+  if (!LoopAt(elapsed_, loop, progress)) {
     Finish();
     return;
   }
-  const int loop = CurrentLoop();
-  const double progress = (t - static_cast<double>(loop) * duration_) / duration_;
-  Render(static_cast<float>(std::clamp(progress, 0.0, 1.0)), loop);
+  Render(progress, loop);
   if (onUpdate_) onUpdate_();
 }
 

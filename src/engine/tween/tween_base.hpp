@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "engine/core/object_id.hpp"
 #include "engine/tween/tween_handle.hpp"
@@ -30,6 +31,8 @@ class Sequence;
 
 class TweenBase {
  public:
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+
   virtual ~TweenBase() = default;
   TweenBase(const TweenBase&) = delete;
   TweenBase& operator=(const TweenBase&) = delete;
@@ -61,6 +64,10 @@ class TweenBase {
   virtual int KillOwnedBy(ObjectId owner, bool complete);
   /// Running (or waiting out its delay) with this owner, or, for a sequence, holding such a part.
   [[nodiscard]] virtual bool IsTweening(ObjectId owner) const;
+  /// Seconds on the tween's clock from now until it next has to move on: 0 while every frame
+  /// counts (the default), more while nothing it writes would show (Tween::SetVisibleStep),
+  /// infinity when nothing ever will. The engine's loop sleeps no longer than this.
+  [[nodiscard]] virtual double NextTickIn() const { return IsDone() ? kNever : 0.0; }
   /// Back to the beginning for another loop of the sequence that owns it; start values already
   /// read are kept.
   virtual void Rewind();
@@ -76,6 +83,9 @@ class TweenBase {
   [[nodiscard]] bool OwnerAlive() const { return owner_.IsLive(); }
   /// Ended by a callback in the middle of a write (a sequence stops playing its parts then).
   [[nodiscard]] bool Halted() const { return IsDone() && !finalRender_; }
+  /// Where the clock at `elapsed` seconds is in the loops: false before the start and at or after
+  /// the end (the last loop's end for a finite tween), else the loop (from 0) and its progress.
+  [[nodiscard]] bool LoopAt(double elapsed, int& loop, float& progress) const;
   /// A usable number of seconds (finite, not negative); logs `what` otherwise.
   static float CheckedSeconds(float seconds, const char* what);
 
@@ -97,7 +107,8 @@ class TweenBase {
   void Begin();
   void Finish();
   void RenderFinal();
-  [[nodiscard]] int CurrentLoop() const;
+  [[nodiscard]] int CurrentLoop() const { return LoopOf(elapsed_); }
+  [[nodiscard]] int LoopOf(double elapsed) const;
 
   std::uint64_t id_ = 0;
   ObjectId owner_;  // set by the manager when the tween is made

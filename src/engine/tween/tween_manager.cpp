@@ -114,6 +114,22 @@ std::size_t TweenManager::ActiveCount() const {
       entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.tween && !entry.tween->IsDone(); }));
 }
 
+void TweenManager::AddPendingWork(PendingWork& work, double gameNow, double realNow) const {
+  for (const Entry& entry : entries_) {
+    if (!entry.tween || entry.tween->IsDone()) continue;
+    const double in = entry.tween->NextTickIn();
+    if (!(in > 0.0)) {
+      work.EveryFrame();
+      return;
+    }
+    if (entry.tween->UsesRealTime()) {
+      work.AtRealTime(realNow + in);
+    } else {
+      work.AtGameTime(gameNow + in);
+    }
+  }
+}
+
 void TweenManager::Reset() {
   defaultEase_ = kDefaultEase;
   if (ticking_ > 0) {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/object_id.hpp"
+#include "engine/time/pending_work.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/tween/sequence.hpp"
 #include "engine/tween/tween.hpp"
@@ -132,6 +133,9 @@ class TweenManager {
   [[nodiscard]] bool IsTweening(ObjectId owner) const;
   [[nodiscard]] bool IsActive(TweenHandle handle) const;
   [[nodiscard]] std::size_t ActiveCount() const;
+  /// When the tweens next have to move on (see TweenBase::NextTickIn): every frame, or a game time
+  /// or real time after `gameNow` / `realNow`, the clocks the last tick brought them to.
+  void AddPendingWork(PendingWork& work, double gameNow, double realNow) const;
 
   [[nodiscard]] Ease DefaultEase() const { return defaultEase_; }
   /// The ease of tweens made from now on (shakes and punches stay linear).

@@ -1,10 +1,12 @@
 #include "engine/ui/canvas.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/layout_rect.hpp"
 #include "engine/ui/texture_cache.hpp"
@@ -193,6 +195,23 @@ Canvas* Canvas::Of(const SceneObject& object) {
     }
   }
   return nullptr;
+}
+
+float Canvas::PixelStepOf(const SceneObject& object) {
+  Canvas* canvas = Of(object);
+  if (canvas == nullptr) return 0.0f;
+  if (!object.ActiveInHierarchy()) return std::numeric_limits<float>::infinity();
+  // The alphas multiply down the tree as the canvas's walk multiplies them.
+  float alpha = 1.0f;
+  for (const SceneObject* node = &object; node != nullptr; node = node->Parent()) {
+    const auto* group = node->GetComponent<CanvasGroup>();
+    if (group == nullptr || !group->IsActiveAndEnabled()) continue;
+    alpha *= group->alpha;
+    if (group->ignoreParentGroups || node == &canvas->Object()) break;
+  }
+  if (alpha <= 0.0f) return std::numeric_limits<float>::infinity();
+  const float scale = canvas->Scale();
+  return scale > 0.0f ? 1.0f / scale : 0.0f;
 }
 
 bool Canvas::OnPointerEvent(const platform::InputEvent& event) {

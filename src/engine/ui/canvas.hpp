@@ -75,6 +75,11 @@ class Canvas : public Component, public RenderLayer, public PointerSink {
   static RaycastHit RaycastAll(Vec2 screenPoint);
   /// The nearest canvas at or above `object`, or null.
   static Canvas* Of(const SceneObject& object);
+  /// The visible step of a tween that moves `object` (Tween::SetVisibleStep): one window pixel in
+  /// the units of its canvas (what positions under it measure, unscaled) while it is drawn,
+  /// infinity while it is not (inactive, or under a canvas group at alpha 0: nothing it does
+  /// shows), 0 outside a canvas (every frame).
+  static float PixelStepOf(const SceneObject& object);
   /// Drops the retained drawing: the next frame walks every object of the canvas again.
   void RedrawAll() { tree_.InvalidateAll(); }
   /// The commands the canvas sent in its last frame.

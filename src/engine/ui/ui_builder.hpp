@@ -7,7 +7,7 @@
 //   ui::Stretch(ui::RectOf(*panel), 40, 40, 40, 40);
 //   SceneObject* play = panel->AddChild(ui::MakeButton("Play", "Play"));
 //   ui::Centre(ui::RectOf(*play), {600, 160}, {0, -200});
-//   play->GetComponent<ui::Button>()->onClick.AddListener([] { ... });
+//   play->GetComponent<ui::Button>()->onClick.AddListener(*this, [this] { StartGame(); });
 
 #include <memory>
 #include <string>

@@ -40,6 +40,8 @@ void GameManager::Awake() {
   packLevelStatuses.Clear();
   levelSaveDatas.Clear();
   if (!LoadSave()) HintAmount = startingHints;
+  RaiseStarsToStarredLevels();
+  UpdateHintAmountText();
   if (GameGrid* grid = gameGrid.Get()) grid->Initialize();
   if (startingStars > 0) StarAmount = startingStars;
   if (!GiftsEnabled()) {

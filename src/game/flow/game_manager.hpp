@@ -105,8 +105,13 @@ class GameManager : public Korb::SingletonComponent<GameManager>, public Korb::I
   void SetLevelComplete(const LevelData& levelData, int status);
   void onLevelComplete();
   void onLevelStart();
+  /// The main-pack position: the preference "ProgressionCount", read as 0 when it names no level of
+  /// the main pack (a damaged or hand-edited store), with one warning per such value.
   [[nodiscard]] static int GetLevelCount();
   void SetLevelCount(int index);
+  /// Whether the last solve was the first of its level in its pack (it raised the count of levels
+  /// played): a milestone of the count is reached only by such a solve.
+  [[nodiscard]] bool LastSolveWasFirstPlay() const { return lastSolveWasFirstPlay_; }
   /// Whether this start runs the first-start flow (MainMode_Level_1 one second after creation).
   [[nodiscard]] bool RunsFirstStartFlow() const { return runsFirstStartFlow_; }
 
@@ -183,6 +188,14 @@ class GameManager : public Korb::SingletonComponent<GameManager>, public Korb::I
   [[nodiscard]] bool GiftsEnabled() const { return numLevelsForGift > 0; }
   /// Adds without wrapping past the largest int.
   [[nodiscard]] static int SaturatingAdd(int a, int b);
+  /// Counts the level as played ("LevelNumber…Played", "TotalLevels") unless it was already; true
+  /// when it was counted now.
+  static bool CountAsPlayed(const LevelData& level, const PackInfo& pack);
+  /// A save from before stars were counted has a balance below its starred levels: it is raised to
+  /// them once, and each pack's count of stars to its starred levels.
+  void RaiseStarsToStarredLevels();
+  /// Writes the save file now, so a solved level outlives a crash or a closed browser tab.
+  static void WriteSaveFile();
 
   void LoadSection(Korb::JsonPullReader& in);
   void LoadNumStarsEarned(Korb::JsonPullReader& in);
@@ -195,6 +208,7 @@ class GameManager : public Korb::SingletonComponent<GameManager>, public Korb::I
   BoardGameFlowRegistration boardFlow_;
   bool runsFirstStartFlow_ = false;
   bool registeredForSaving_ = false;
+  bool lastSolveWasFirstPlay_ = false;
 };
 
 }  // namespace Korb::Pintara

@@ -1,5 +1,7 @@
 // Starting levels, moving to the next or previous one, the named starts and the main-pack position.
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "board/game_grid.hpp"
@@ -71,6 +73,7 @@ void GameManager::StartLevel(const std::shared_ptr<PackInfo>& packInfo, const st
   }
   ActivePackInfo = packInfo;
   ActiveLevelData = levelData;
+  lastSolveWasFirstPlay_ = false;
   const std::string& id = *levelData->Id();
   if (!levelSaveDatas.Contains(id)) levelSaveDatas.Add(id, std::make_shared<LevelSaveData>());
   const std::shared_ptr<LevelSaveData> record = *levelSaveDatas.Find(id);
@@ -107,11 +110,8 @@ void GameManager::NextLevel() {
   const int index = ActiveLevelData->LevelIndex;
   const int next = index + 1;
   GameAds::Get().CallForAudioAdElseBanner(next);
-  TotalLevelManager* total = TotalLevelManager::Instance();
-  if (total != nullptr && !total->GetIsPlayed(index, pack->packId)) {
-    total->SetIsPlayed(index, pack->packId);
-    total->Set_LevelCount();
-  }
+  // The level was counted as played when it was solved (or skipped), not here: a player who leaves
+  // a solved level another way has played it all the same.
   if (IsDailyPackOfTheDay(pack)) {
     DailyCount = SaturatingAdd(DailyCount, 1);
     DailyPuzzles::Get().SetSreakForDailyPuzzle(DailyCount);
@@ -124,6 +124,7 @@ void GameManager::NextLevel() {
   if (pack == packInfosMain) SetLevelCount(next);
   if (next < LevelCountOf(pack)) StartLevelAt(pack, next);  // after the last level the screen stays
   // The cell shapes are offered once, after the fourteenth distinct level.
+  const TotalLevelManager* total = TotalLevelManager::Instance();
   if (total != nullptr && total->Get_LevelCount() == 14 &&
       engine::Preferences::GetInt(GamePrefs::ShapeScreenShown, 0) == 0) {
     Korb::ScreenNavigations::Get().BackTo("pack_levels");
@@ -164,7 +165,21 @@ void GameManager::JigsawPuzzleLevel(int index) {
   if (GameGrid* grid = gameGrid.Get()) grid->ResetBoard();
 }
 
-int GameManager::GetLevelCount() { return engine::Preferences::GetInt(GamePrefs::ProgressionCount, 0); }
+int GameManager::GetLevelCount() {
+  const int stored = engine::Preferences::GetInt(GamePrefs::ProgressionCount, 0);
+  const GameManager* game = Exists() ? Instance() : nullptr;
+  const int count = game != nullptr ? LevelCountOf(game->packInfosMain) : 0;
+  if (stored >= 0 && (game == nullptr || stored < count)) return stored;
+  // Read at every PLAY and first start: say it once per value, not each time.
+  static int warned = 0;
+  if (std::exchange(warned, stored) != stored) {
+    engine::Log::Warning(
+        "[GameManager] The stored main-pack position {} is not a level of the main pack ({} levels); "
+        "the main pack starts at its first level",
+        stored, count);
+  }
+  return 0;
+}
 
 void GameManager::SetLevelCount(int index) {
   // After the last main level the position wraps to the first.

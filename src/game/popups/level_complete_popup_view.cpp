@@ -156,11 +156,8 @@ void AddButtons(SceneObject& panel, LevelCompletePopup& popup) {
   popup.nextLevelButton = AddButton(*row, Theme::MakePrimaryButton("Next", "Next"), wayOnSize, wayOnAt);
   popup.backToMenuButton = AddButton(*row, Theme::MakePrimaryButton("Menu", "Menu"), wayOnSize, wayOnAt);
 
-  engine::Handle<LevelCompletePopup> self = &popup;
-  auto on = [self](ui::Button* button, auto act) {
-    button->onClick.AddListener([self, act] {
-      if (LevelCompletePopup* live = self.Get()) act(*live);
-    });
+  auto on = [&popup](ui::Button* button, auto act) {
+    button->onClick.AddListener(popup, [&popup, act] { act(popup); });
   };
   on(popup.nextLevelButton.Get(), [](LevelCompletePopup& p) { p.HideWithAction("next_level"); });
   on(popup.replayButton.Get(), [](LevelCompletePopup& p) { p.HideWithAction("replay"); });

@@ -93,10 +93,7 @@ void BuildRankListPopup(Korb::SceneParts& parts, Korb::Pintara::RankManager& ran
   ui::Pin(ui::RectOf(*title), {0.5f, 1.0f}, {700, 110}, {0, -40});
   SceneObject* close = panel->AddChild(Theme::MakeIconButton("Close", Theme::Icon::Close));
   ui::Pin(ui::RectOf(*close), {1.0f, 1.0f}, {Theme::Size::kIconButton, Theme::Size::kIconButton}, {-32, -32});
-  engine::Handle<Korb::Popup> self = &popup;
-  close->GetComponent<ui::Button>()->onClick.AddListener([self] {
-    if (Korb::Popup* live = self.Get()) live->Hide(false);
-  });
+  close->GetComponent<ui::Button>()->onClick.AddListener(popup, [&popup] { popup.Hide(false); });
 
   SceneObject* viewport = panel->AddChild(ui::MakeRect("Ranks"));
   ui::Stretch(ui::RectOf(*viewport), 30, 40, 30, 190);

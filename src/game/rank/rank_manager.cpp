@@ -9,6 +9,7 @@
 #include "engine/log/log.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/layout_rect.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/rank/casual_rank_up.hpp"
@@ -190,7 +191,9 @@ void RankManager::IQ_Image_Current_Anim() {
           },
           engine::ui::Vec2{rest.x, rest.y + 10.0f}, 0.01f, 1, 1.25f)
       .SetEase(Ease::Linear)
-      .SetLoops(-1, LoopType::Yoyo);
+      .SetLoops(-1, LoopType::Yoyo)
+      // A few pixels in 1.25 s: at rest, a frame for each whole pixel it moves, not sixty a second.
+      .SetVisibleStep([target] { return target ? engine::ui::Canvas::PixelStepOf(target->Object()) : 0.0f; });
 }
 
 void RankManager::MainScreenAnimations() {

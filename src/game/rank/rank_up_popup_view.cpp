@@ -67,10 +67,7 @@ void BuildRankUpPopup(Korb::SceneParts& parts, Korb::Pintara::RankManager& ranks
   SceneObject* next = panel->AddChild(Theme::MakePrimaryButton("Continue", "Continue"));
   ui::Pin(ui::RectOf(*next), {0.5f, 0.0f}, {Theme::Size::kButtonWidth, Theme::Size::kButtonHeight},
           {0, Theme::Spacing::kPanelPadding});
-  engine::Handle<Korb::Popup> self = &popup;
-  next->GetComponent<ui::Button>()->onClick.AddListener([self] {
-    if (Korb::Popup* live = self.Get()) live->Hide(false);
-  });
+  next->GetComponent<ui::Button>()->onClick.AddListener(popup, [&popup] { popup.Hide(false); });
 
   parts.AddPopup(Korb::PopupIds::kRankupPopup, popup);
 }

@@ -28,7 +28,7 @@ std::shared_ptr<engine::SceneObject> MakeRankView(std::string name) {
   auto view = Korb::Theme::MakeCard(std::move(name));
   ui::Centre(ui::RectOf(*view), {720, 220});
   auto& button = view->AddComponent<ui::Button>();
-  button.onClick.AddListener([] { Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kUserIq); });
+  button.onClick.AddListener(button, [] { Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kUserIq); });
   auto& rank = view->AddComponent<RankView>();
 
   engine::SceneObject* slot = view->AddChild(ui::MakeRect("BadgeSlot"));

@@ -36,7 +36,7 @@ engine::ui::LayoutRect* BundleScreen::NonActivePackListContainer() const {
 
 ObjectPool* BundleScreen::PackListPool(int bundleIndex) const {
   if (bundleIndex < 0 || bundleIndex >= static_cast<int>(packListPools_.size())) return nullptr;
-  return packListPools_[static_cast<std::size_t>(bundleIndex)].get();
+  return packListPools_[static_cast<std::size_t>(bundleIndex)].Get();
 }
 
 void BundleScreen::Initialize() {
@@ -46,13 +46,14 @@ void BundleScreen::Initialize() {
     engine::Log::Error("[BundleScreen] The pack list containers are missing");
     return;
   }
+  for (const engine::Handle<ObjectPool>& pool : packListPools_) engine::Destroy(pool.Get());
   packListPools_.clear();
   for (int i = 0; i < BundleCount(); ++i) {
     const BundleInfo& bundle = *Bundle(i);
     const engine::Template& row =
         bundle.PackListItemTemplate() ? bundle.PackListItemTemplate() : defaultPackRowTemplate;
-    packListPools_.push_back(
-        std::make_unique<ObjectPool>(row, 1, &container->Object(), ObjectPool::PoolBehaviour::DeactivateObject));
+    packListPools_.emplace_back(
+        &ObjectPool::AddTo(container->Object(), row, 1, ObjectPool::PoolBehaviour::DeactivateObject));
   }
   previousBundleIndex = -1;
   SetBundleIndex(0);

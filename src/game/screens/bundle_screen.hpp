@@ -6,7 +6,6 @@
 // a locked pack ignores its click. Rows are pooled per bundle and reused on every show.
 
 #include <any>
-#include <memory>
 #include <vector>
 
 #include "engine/core/handle.hpp"
@@ -61,7 +60,7 @@ class BundleScreen final : public Korb::Screen {
   [[nodiscard]] int BundleCount() const;
   [[nodiscard]] BundleInfo* Bundle(int index) const;
 
-  std::vector<std::unique_ptr<ObjectPool>> packListPools_;
+  std::vector<engine::Handle<ObjectPool>> packListPools_;
   engine::Handle<engine::ui::LayoutRect> active_;
 };
 

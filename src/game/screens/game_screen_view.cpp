@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_builder.hpp"
+#include "board/color_blind_aid.hpp"
 #include "board/game_grid.hpp"
 #include "board/line_colors.hpp"
 #include "core/sound/button_sound.hpp"
@@ -41,11 +42,8 @@ ui::Label* AddCounter(SceneObject& screen, const char* caption, float x, float t
 }
 
 template <typename T, typename Call>
-void OnClick(SceneObject& button, T* target, Call call) {
-  engine::Handle<T> handle = target;
-  button.GetComponent<ui::Button>()->onClick.AddListener([handle, call] {
-    if (T* live = handle.Get()) call(*live);
-  });
+void OnClick(SceneObject& button, T& target, Call call) {
+  button.GetComponent<ui::Button>()->onClick.AddListener(target, [&target, call] { call(target); });
 }
 
 }  // namespace
@@ -83,6 +81,8 @@ void BuildGameScreen(Korb::SceneParts& parts) {
   auto& boardGroup = area->AddComponent<ui::CanvasGroup>();
   Korb::Pintara::BoardOptions options;
   options.lineColors = Korb::Pintara::LoadLineColors(parts.contentDir + "/line_colors.json");
+  options.colorBlindLineColors =
+      Korb::Pintara::LoadLineColors(parts.contentDir + "/" + std::string(Korb::Pintara::ColorBlindAid::kPaletteFile));
   SceneObject* board = area->AddChild(Korb::Pintara::MakeBoard(options));
   for (const char* name : {"GridContainer", "Effects"}) {
     if (SceneObject* layer = board->Find(name)) ui::Stretch(ui::RectOf(*layer), margin, 0, margin, 0);
@@ -118,11 +118,11 @@ void BuildGameScreen(Korb::SceneParts& parts) {
     game->gameGrid = grid;
     game->hintAmountText = hints->GetComponent<ui::Label>();
     game->lastLevelButton = previous->GetComponent<ui::Button>();
-    OnClick(*previous, game, [](GameManager& g) { g.LastLevel(); });
-    OnClick(*hintButton, game, [](GameManager& g) { g.ShowHint(); });
+    OnClick(*previous, *game, [](GameManager& g) { g.LastLevel(); });
+    OnClick(*hintButton, *game, [](GameManager& g) { g.ShowHint(); });
   }
-  OnClick(*undo, grid, [](GameGrid& g) { g.UndoLastMove(); });
-  OnClick(*reset, grid, [](GameGrid& g) { g.ResetBoard(); });
+  OnClick(*undo, *grid, [](GameGrid& g) { g.UndoLastMove(); });
+  OnClick(*reset, *grid, [](GameGrid& g) { g.ResetBoard(); });
 }
 
 }  // namespace Korb::Pintara

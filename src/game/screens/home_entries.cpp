@@ -73,10 +73,7 @@ engine::SceneObject& HomeEntries::Add(HomeEntry entry) {
       views::MakeEntryRow(std::move(entry.name), entry.icon, std::move(entry.title), std::move(entry.caption)));
   if (entry.onTap) {
     // The listener belongs to this area, so a tap after the home screen is gone calls nothing.
-    engine::Handle<HomeEntries> area = this;
-    card->GetComponent<ui::Button>()->onClick.AddListener([area, tap = std::move(entry.onTap)] {
-      if (area) tap();
-    });
+    card->GetComponent<ui::Button>()->onClick.AddListener(*this, std::move(entry.onTap));
   }
   entries_.emplace_back(card);
   Layout();
@@ -90,7 +87,8 @@ void HomeEntries::Layout() {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     engine::SceneObject* card = entries_[i].Get();
     if (card == nullptr) continue;
-    const float top = static_cast<float>(i / perRow) * (kRowHeight + kGap);
+    const std::size_t row = i / perRow;
+    const float top = static_cast<float>(row) * (kRowHeight + kGap);
     if (rows) {
       PlaceAt(ui::RectOf(*card), 0.0f, 1.0f, 0.0f, 0.0f, top, kRowHeight);
     } else if (i % 2 == 0) {

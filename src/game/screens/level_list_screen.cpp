@@ -62,8 +62,8 @@ void LevelListScreen::OnPackSelected(const std::string& /*eventId*/, const Korb:
 void LevelListScreen::UpdateList(const std::shared_ptr<PackInfo>& packInfo) {
   if (engine::ui::Label* label = packNameText.Get()) label->SetText(packInfo->packName);
   std::vector<std::shared_ptr<LevelData>> levels = packInfo->LevelDatas();
-  if (levelListHandler_ != nullptr) {
-    levelListHandler_->UpdateDataObjects(std::move(levels));
+  if (auto* handler = levelListHandler_.Get()) {
+    handler->UpdateDataObjects(std::move(levels));
     return;
   }
   engine::ui::LayoutRect* container = levelListContainer.Get();
@@ -72,18 +72,19 @@ void LevelListScreen::UpdateList(const std::shared_ptr<PackInfo>& packInfo) {
     engine::Log::Error("[LevelListScreen] The level list has no container or scroll view");
     return;
   }
-  levelListHandler_ = std::make_unique<Korb::RecyclableListHandler<std::shared_ptr<LevelData>>>(
+  auto& handler = Korb::RecyclableListHandler<std::shared_ptr<LevelData>>::Create(
       std::move(levels), levelListItemTemplate, *container, *scroll);
+  levelListHandler_ = &handler;
   engine::Handle<LevelListScreen> self = this;
-  levelListHandler_->OnListItemClicked = [self](const std::shared_ptr<LevelData>& level) {
+  handler.OnListItemClicked = [self](const std::shared_ptr<LevelData>& level) {
     if (LevelListScreen* screen = self.Get()) screen->OnLevelListItemClicked(level);
   };
-  levelListHandler_->Setup();
+  handler.Setup();
 }
 
 void LevelListScreen::Show(bool back, bool immediate) {
   Screen::Show(back, immediate);
-  if (back && levelListHandler_ != nullptr) levelListHandler_->Refresh();
+  if (auto* handler = levelListHandler_.Get(); back && handler != nullptr) handler->Refresh();
 }
 
 void LevelListScreen::OnLevelListItemClicked(const std::shared_ptr<LevelData>& levelData) {

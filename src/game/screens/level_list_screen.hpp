@@ -36,14 +36,14 @@ class LevelListScreen final : public Korb::Screen {
   void OnLevelListItemClicked(const std::shared_ptr<LevelData>& levelData);
 
   [[nodiscard]] Korb::RecyclableListHandler<std::shared_ptr<LevelData>>* Handler() const {
-    return levelListHandler_.get();
+    return levelListHandler_.Get();
   }
 
  protected:
   void OnDestroy() override;
 
  private:
-  std::unique_ptr<Korb::RecyclableListHandler<std::shared_ptr<LevelData>>> levelListHandler_;
+  engine::Handle<Korb::RecyclableListHandler<std::shared_ptr<LevelData>>> levelListHandler_;
   bool listening_ = false;
 };
 

@@ -107,13 +107,10 @@ void BuildMainScreen(Korb::SceneParts& parts) {
   SceneObject* entriesArea = column->AddChild(ui::MakeRect("Entries"));
   Element(*entriesArea, 0);
   auto& entries = entriesArea->AddComponent<HomeEntries>();
-  engine::Handle<MainScreen> home = &screen;
-  entries.Add({"Levels", Theme::Icon::Grid, "Level List", "Every level of the classic pack", [home] {
-                 if (home) home->MainPackLevels();
-               }});
-  entries.Add({"FreePlay", Theme::Icon::Stack, "Free Play", "Packs in bundles, at your pace", [home] {
-                 if (home) home->CareerMode();
-               }});
+  entries.Add({"Levels", Theme::Icon::Grid, "Level List", "Every level of the classic pack",
+               [&screen] { screen.MainPackLevels(); }});
+  entries.Add({"FreePlay", Theme::Icon::Stack, "Free Play", "Packs in bundles, at your pace",
+               [&screen] { screen.CareerMode(); }});
 
   PuzzleStreaks& streaks = BuildStreaks(*column, parts.managers);
   Element(*column->AddChild(ui::MakeRect("SpaceBelow")), 0, 0.5f);
@@ -124,7 +121,7 @@ void BuildMainScreen(Korb::SceneParts& parts) {
   ui::Pin(ui::RectOf(*gear), {0, 1}, {Theme::Size::kIconButton, Theme::Size::kIconButton},
           {Theme::Spacing::kL, -(Theme::Size::kTopBarHeight - Theme::Size::kIconButton) * 0.5f});
   gear->GetComponent<ui::Button>()->onClick.AddListener(
-      [] { Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kSettings); });
+      screen, [] { Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kSettings); });
 }
 
 }  // namespace Korb::Pintara

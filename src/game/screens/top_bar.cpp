@@ -16,10 +16,8 @@ void TopBar::Start() {
     group->interactable = group->blocksRaycasts = false;
   }
   if (Korb::ScreenManager* screens = Korb::ScreenManager::Instance()) {
-    engine::Handle<TopBar> self = this;
-    switchListener_ = screens->OnSwitchingScreens.AddListener([self](const std::string& from, const std::string& to) {
-      if (TopBar* bar = self.Get()) bar->OnSwitchingScreens(from, to);
-    });
+    screens->OnSwitchingScreens.AddListener(
+        *this, [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
   }
   if (GameEventManager* bus = GameEventManager::Instance()) {
     bus->RegisterEventHandler(GameEventManager::EventId_BundleSelected, {this, &TopBar::OnBundleSelected});
@@ -32,9 +30,6 @@ void TopBar::Start() {
 }
 
 void TopBar::OnDestroy() {
-  if (switchListener_ != 0 && Korb::ScreenManager::Exists()) {
-    Korb::ScreenManager::Instance()->OnSwitchingScreens.RemoveListener(switchListener_);
-  }
   if (listening_ && GameEventManager::Exists()) {
     GameEventManager* bus = GameEventManager::Instance();
     bus->UnRegisterEventHandler(GameEventManager::EventId_BundleSelected, {this, &TopBar::OnBundleSelected});
@@ -86,6 +81,8 @@ void TopBar::OnLevelStarted(const std::string& /*eventId*/, const Korb::EventPay
   if (game == nullptr || header == nullptr || game->ActiveLevelData == nullptr) return;
   const bool jigsaw = game->ActivePackInfo != nullptr && game->ActivePackInfo == game->packInfosJigsawLvls;
   std::string text = jigsaw ? SelectText() : "LEVEL " + std::to_string(game->ActiveLevelData->LevelIndex + 1);
+  // A jigsaw picture without a title keeps the header the jigsaw had.
+  if (text.empty()) return;
   // "LevelStarted" comes before the switch to the board: a level started from a menu swaps in.
   const Korb::ScreenManager* screens = Korb::ScreenManager::Instance();
   const bool onBoard = screens != nullptr && screens->CurrentScreenId() == Korb::ScreenIds::kGame;

@@ -6,7 +6,7 @@
 //   screen         header
 //   "main"         (empty)       "bundles"      FREE PLAY        "pack_levels"  (empty)
 //   "challenges"   DAILY RIDDLES "timetrial"    BEAT The CLOCK   any other      unchanged
-//   a level starts: LEVEL n (a jigsaw level: its entry of jigsawText)
+//   a level starts: LEVEL n (a jigsaw level: its entry of jigsawText; without one, unchanged)
 
 #include <memory>
 #include <string>
@@ -53,7 +53,6 @@ class TopBar final : public engine::Component {
  private:
   void FadeBackButton(bool shown);
 
-  int switchListener_ = 0;
   bool listening_ = false;
 };
 

@@ -31,7 +31,7 @@ void BuildTopBar(Korb::SceneParts& parts) {
   SceneObject* back = strip->AddChild(Theme::MakeIconButton("Back", Theme::Icon::Back));
   ui::Pin(ui::RectOf(*back), {0, 0.5f}, {Theme::Size::kIconButton, Theme::Size::kIconButton}, {side, 0});
   bar.backButton = &back->AddComponent<ui::CanvasGroup>();
-  back->GetComponent<ui::Button>()->onClick.AddListener([] {
+  back->GetComponent<ui::Button>()->onClick.AddListener(bar, [] {
     if (Korb::ScreenManager* screens = Korb::ScreenManager::Instance()) screens->Back();
   });
 

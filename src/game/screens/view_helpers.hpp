@@ -1,8 +1,7 @@
 #pragma once
 // Small pieces the screen builders share: a layout element in one call, a button that calls its
-// target through a handle (a press after the target is gone does nothing), and text alignment.
+// target (the listener's owner: a press after the target is gone does nothing), and text alignment.
 
-#include "engine/core/handle.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
@@ -21,10 +20,7 @@ inline engine::ui::LayoutElement& Element(engine::SceneObject& object, float pre
 
 template <typename T, typename Call>
 void OnClick(engine::SceneObject& button, T& target, Call call) {
-  engine::Handle<T> handle = &target;
-  button.GetComponent<engine::ui::Button>()->onClick.AddListener([handle, call] {
-    if (T* live = handle.Get()) call(*live);
-  });
+  button.GetComponent<engine::ui::Button>()->onClick.AddListener(target, [&target, call] { call(target); });
 }
 
 inline engine::ui::Label& LabelOf(engine::SceneObject& object) { return *object.GetComponent<engine::ui::Label>(); }

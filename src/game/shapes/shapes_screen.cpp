@@ -16,6 +16,7 @@ namespace {
 
 namespace ui = engine::ui;
 namespace Theme = Korb::Theme;
+using Korb::Pintara::ShapeSelectionManager;
 
 constexpr int kColumns = 3;
 constexpr ui::Vec2 kCard{300.0f, 380.0f};
@@ -25,13 +26,10 @@ constexpr float kPreview = 170.0f;
 constexpr float kNameY = 135.0f;          // the name's centre above the card's bottom
 constexpr float kPreviewPixels = 256.0f;  // the dot's picture, drawn for a large cell
 
-// Calls `call` on the screen through a handle, so a press after the screen is gone does nothing.
+// Calls `call` on the screen, the listener's owner: a press after the screen is gone does nothing.
 template <typename Call>
 void OnClick(engine::SceneObject& button, ShapeSelectionManager& screen, Call call) {
-  engine::Handle<ShapeSelectionManager> handle = &screen;
-  button.GetComponent<ui::Button>()->onClick.AddListener([handle, call] {
-    if (ShapeSelectionManager* live = handle.Get()) call(*live);
-  });
+  button.GetComponent<ui::Button>()->onClick.AddListener(screen, [&screen, call] { call(screen); });
 }
 
 // The cover of a locked card: a dim over the shape and its name (both still readable), a lock in

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/haptics.hpp"
+#include "platform/services/haptics.hpp"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/share_sheet.hpp"
+#include "platform/services/share_sheet.hpp"
 
 namespace platform {
 

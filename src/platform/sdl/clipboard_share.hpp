@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/share_sheet.hpp"
+#include "platform/services/share_sheet.hpp"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/haptics.hpp"
+#include "platform/services/haptics.hpp"
 
 struct _SDL_Haptic;
 

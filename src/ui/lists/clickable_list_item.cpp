@@ -19,10 +19,7 @@ void ClickableListItem::Start() {
     engine::Log::Error("[ClickableListItem] There is no Button component on {}", Object().Name());
     return;
   }
-  engine::Handle<ClickableListItem> self = this;
-  button->onClick.AddListener([self] {
-    if (ClickableListItem* item = self.Get()) item->OnButtonClicked();
-  });
+  button->onClick.AddListener(*this, [this] { OnButtonClicked(); });
 }
 
 void ClickableListItem::OnButtonClicked() {

@@ -5,17 +5,20 @@
 // viewport's top when it is taller than the viewport), and collapses again the same way. While a
 // row expands or collapses, scrolling is off and the rows entering or leaving the view get or lose
 // their views every frame; other expand and collapse requests are ignored. The expanded row
-// survives recycling: scrolled out and back in, it comes back expanded.
+// survives recycling: scrolled out and back in, it comes back expanded. The rows in view come from
+// the same list window as the recyclable list's, told each row's height as it changes.
 //
-// The container is set up as for the recyclable list (see list_geometry.hpp).
+// Like RecyclableListHandler, a component on the list container made by Create (the container is
+// set up the same way, see list_geometry.hpp). Its rows, its tweens' callbacks, its scroll listener
+// and its routine know it by its id, so nothing calls into a handler that is gone.
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
 #include "engine/routine/routine.hpp"
@@ -26,16 +29,25 @@
 #include "ui/animation/ui_animation.hpp"
 #include "ui/lists/expandable_list_item.hpp"
 #include "ui/lists/list_geometry.hpp"
-#include "ui/lists/list_routine_runner.hpp"
+#include "ui/lists/list_window.hpp"
 #include "ui/pool/object_pool.hpp"
 
 namespace Korb {
 
 template <typename T>
-class ExpandableListHandler {
+class ExpandableListHandler : public engine::Component {
  public:
   using Item = ExpandableListItem<T>;
 
+  /// A new handler on `listContainer`'s object.
+  static ExpandableListHandler& Create(std::vector<T> dataObjects, engine::Template listItemTemplate,
+                                       engine::ui::LayoutRect& listContainer, engine::ui::ScrollRect& listScrollRect,
+                                       float expandAnimDuration) {
+    return listContainer.Object().template AddComponent<ExpandableListHandler>(
+        std::move(dataObjects), std::move(listItemTemplate), listContainer, listScrollRect, expandAnimDuration);
+  }
+
+  /// For Create (AddComponent); the container should be the object it goes on.
   ExpandableListHandler(std::vector<T> dataObjects, engine::Template listItemTemplate,
                         engine::ui::LayoutRect& listContainer, engine::ui::ScrollRect& listScrollRect,
                         float expandAnimDuration)
@@ -47,29 +59,15 @@ class ExpandableListHandler {
     if (auto probe = listItemTemplate_.Build()) itemSize_ = engine::ui::RectOf(*probe).SizeDelta();
     engine::SceneObject* poolContainer = ObjectPool::CreatePoolContainer(&listContainer.Object(), "pool_container");
     listItemPool_ =
-        std::make_unique<ObjectPool>(listItemTemplate_, 0, poolContainer, ObjectPool::PoolBehaviour::DeactivateObject);
-    runner_ = listContainer.GetComponent<ListRoutineRunner>();
-    if (!runner_) runner_ = &listContainer.Object().AddComponent<ListRoutineRunner>();
+        &ObjectPool::AddTo(*poolContainer, listItemTemplate_, 0, ObjectPool::PoolBehaviour::DeactivateObject);
   }
-  ~ExpandableListHandler() {
-    *alive_ = false;
-    if (ListRoutineRunner* runner = runner_.Get()) runner->StopRoutine(inFlight_);
-    if (engine::ui::ScrollRect* scroll = listScrollRect_.Get(); scroll != nullptr && listener_ != 0) {
-      scroll->onValueChanged.RemoveListener(listener_);
-    }
-    for (engine::SceneObject* object : listItemPool_->Objects()) {
-      if (Item* item = object->GetComponent<Item>()) item->Handler = nullptr;
-    }
-  }
-  ExpandableListHandler(const ExpandableListHandler&) = delete;
-  ExpandableListHandler& operator=(const ExpandableListHandler&) = delete;
 
   /// Called with every view the pool makes, before its Initialize.
   std::function<void(Item&)> OnItemCreated;
 
   void Setup() {
     if (engine::ui::ScrollRect* scroll = listScrollRect_.Get(); scroll != nullptr && listener_ == 0) {
-      listener_ = scroll->onValueChanged.AddListener([this](engine::ui::Vec2) { UpdateList(false); });
+      listener_ = scroll->onValueChanged.AddListener(*this, [this](engine::ui::Vec2) { UpdateList(false); });
     }
     engine::ui::LayoutRect* container = listContainer_.Get();
     if (container == nullptr) return;
@@ -89,24 +87,44 @@ class ExpandableListHandler {
     }
     engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*container);
     expandedItemIndex_ = -1;
+    // The rows keep the heights they had (one may still be expanded until it gets a view again).
+    list_geometry::FollowLayout(window_, *container);
+    window_.Resize(Count(), itemSize_.y);
+    for (int i = 0; i < Count(); ++i) SyncHeight(i);
     UpdateList(true);
   }
 
   void Refresh() {
-    for (int i = topItemIndex_; i <= bottomItemIndex_ && i < Count(); ++i) {
+    for (int i = shown_.first; i <= shown_.last && i < Count(); ++i) {
       if (Item* view = ViewIn(i)) view->Setup(dataObjects_[static_cast<std::size_t>(i)], i == expandedItemIndex_);
     }
   }
 
+  /// The list moved or a row's height changed: recycle and fill. With `reset` no row counts as
+  /// holding a view (their views have just been taken back).
   void UpdateList(bool reset) {
-    if (reset) {
-      topItemIndex_ = 0;
-      bottomItemIndex_ = FillList(0, 1);
-      return;
+    if (reset) shown_ = {};
+    for (const int index : resizing_) SyncHeight(index);
+    // A row that comes in above at another height than it has moves the list by the difference
+    // (SetPlaceholderSize), which can bring further rows into view: look again until it stays.
+    for (int pass = 0; pass < kMaxFillPasses; ++pass) {
+      engine::ui::LayoutRect* container = listContainer_.Get();
+      const float before = container != nullptr ? list_geometry::ScrollOffset(*container) : 0.0f;
+      const ListWindow::Rows now = list_geometry::VisibleRows(window_, container, listScrollRect_.Get());
+      ListWindow::Move(
+          shown_, now,
+          [this](int i) {
+            if (engine::ui::LayoutRect* placeholder = Placeholder(i)) RemoveListItem(*placeholder);
+          },
+          [this](int i, bool above) {
+            if (engine::ui::LayoutRect* placeholder = Placeholder(i);
+                placeholder != nullptr && placeholder->Object().ChildCount() == 0) {
+              AddListItem(i, *placeholder, above);
+            }
+          });
+      shown_ = now;
+      if (container == nullptr || list_geometry::ScrollOffset(*container) == before) break;
     }
-    RecycleList();
-    topItemIndex_ = FillList(topItemIndex_, -1);
-    bottomItemIndex_ = FillList(bottomItemIndex_, 1);
   }
 
   void ExpandListItem(int index, float extraHeight) {
@@ -118,12 +136,14 @@ class ExpandableListHandler {
     ScrollToMiddle(*placeholder, height, index);
     expandedHeight_ = height;
     expandedItemIndex_ = index;
-    UIAnimation* grow = TweenHeight(*placeholder, height);
-    std::weak_ptr<bool> alive = alive_;
-    grow->OnAnimationFinished = [this, alive](engine::SceneObject&) {
-      if (alive.expired() || !*alive.lock()) return;
-      if (engine::ui::ScrollRect* scroll = listScrollRect_.Get()) scroll->SetEnabled(true);
-      isExpandingOrCollapsing_ = false;
+    UIAnimation* grow = TweenHeight(index, *placeholder, height);
+    engine::Handle<ExpandableListHandler> self = this;
+    grow->OnAnimationFinished = [self, index](engine::SceneObject&) {
+      ExpandableListHandler* handler = self.Get();
+      if (handler == nullptr) return;
+      handler->ResizeFinished(index);
+      if (engine::ui::ScrollRect* scroll = handler->listScrollRect_.Get()) scroll->SetEnabled(true);
+      handler->isExpandingOrCollapsing_ = false;
     };
     grow->Play();
     FreezeScrolling();
@@ -135,14 +155,16 @@ class ExpandableListHandler {
     engine::ui::LayoutRect* placeholder = Placeholder(index);
     if (isExpandingOrCollapsing_ || index != expandedItemIndex_ || placeholder == nullptr) return;
     isExpandingOrCollapsing_ = true;
-    UIAnimation* shrink = TweenHeight(*placeholder, itemSize_.y);
-    std::weak_ptr<bool> alive = alive_;
-    shrink->OnAnimationFinished = [this, alive, index, isExpandingNewItem](engine::SceneObject&) {
-      if (alive.expired() || !*alive.lock()) return;
-      if (Item* view = ViewIn(index)) view->Collapsed();
+    UIAnimation* shrink = TweenHeight(index, *placeholder, itemSize_.y);
+    engine::Handle<ExpandableListHandler> self = this;
+    shrink->OnAnimationFinished = [self, index, isExpandingNewItem](engine::SceneObject&) {
+      ExpandableListHandler* handler = self.Get();
+      if (handler == nullptr) return;
+      handler->ResizeFinished(index);
+      if (Item* view = handler->ViewIn(index)) view->Collapsed();
       if (!isExpandingNewItem) {
-        if (engine::ui::ScrollRect* scroll = listScrollRect_.Get()) scroll->SetEnabled(true);
-        isExpandingOrCollapsing_ = false;
+        if (engine::ui::ScrollRect* scroll = handler->listScrollRect_.Get()) scroll->SetEnabled(true);
+        handler->isExpandingOrCollapsing_ = false;
       }
     };
     shrink->Play();
@@ -157,8 +179,9 @@ class ExpandableListHandler {
 
   [[nodiscard]] bool IsExpandingOrCollapsing() const { return isExpandingOrCollapsing_; }
   [[nodiscard]] int ExpandedItemIndex() const { return expandedItemIndex_; }
-  [[nodiscard]] int TopItemIndex() const { return topItemIndex_; }
-  [[nodiscard]] int BottomItemIndex() const { return bottomItemIndex_; }
+  /// The first and the last row holding a view (the last is below the first when none does).
+  [[nodiscard]] int TopItemIndex() const { return shown_.first; }
+  [[nodiscard]] int BottomItemIndex() const { return shown_.last; }
   [[nodiscard]] engine::ui::LayoutRect* Placeholder(int index) const {
     return index >= 0 && index < Count() ? placeholders_[static_cast<std::size_t>(index)].Get() : nullptr;
   }
@@ -167,17 +190,32 @@ class ExpandableListHandler {
     if (placeholder == nullptr || placeholder->Object().ChildCount() != 1) return nullptr;
     return placeholder->Object().Child(0)->template GetComponent<Item>();
   }
+  /// Throws std::logic_error once the pool is gone (it goes with the container).
   [[nodiscard]] ObjectPool& Pool() { return *listItemPool_; }
   [[nodiscard]] engine::ui::Vec2 ListItemSize() const { return itemSize_; }
 
  private:
+  // More than one pass only when rows came in above at a height they had not; one more finds none.
+  static constexpr int kMaxFillPasses = 4;
+
   [[nodiscard]] int Count() const { return static_cast<int>(placeholders_.size()); }
 
-  UIAnimation* TweenHeight(engine::ui::LayoutRect& placeholder, float height) const {
+  // Row `index`'s height changes every frame until the tween ends: the window reads it each update.
+  UIAnimation* TweenHeight(int index, engine::ui::LayoutRect& placeholder, float height) {
+    if (std::find(resizing_.begin(), resizing_.end(), index) == resizing_.end()) resizing_.push_back(index);
     UIAnimation* tween = UIAnimation::Height(placeholder, height, expandAnimDuration_);
     tween->style = UIAnimation::Style::EaseOut;
     tween->startOnFirstFrame = true;
     return tween;
+  }
+
+  void ResizeFinished(int index) {
+    SyncHeight(index);
+    std::erase(resizing_, index);
+  }
+
+  void SyncHeight(int index) {
+    if (engine::ui::LayoutRect* placeholder = Placeholder(index)) window_.SetHeight(index, placeholder->SizeDelta().y);
   }
 
   void FreezeScrolling() {
@@ -187,62 +225,11 @@ class ExpandableListHandler {
     }
   }
 
-  bool IsVisible(int index) {
-    engine::ui::LayoutRect* container = listContainer_.Get();
-    engine::ui::ScrollRect* scroll = listScrollRect_.Get();
-    engine::ui::LayoutRect* placeholder = Placeholder(index);
-    if (container == nullptr || scroll == nullptr || placeholder == nullptr) return false;
-    return list_geometry::IsVisible(*placeholder, list_geometry::ScrollOffset(*container),
-                                    list_geometry::ViewportHeight(*scroll));
-  }
-
-  int FillList(int startIndex, int indexInc) {
-    int last = startIndex;
-    for (int i = startIndex; i >= 0 && i < Count(); i += indexInc) {
-      if (!IsVisible(i)) break;
-      engine::ui::LayoutRect* placeholder = Placeholder(i);
-      if (placeholder->Object().ChildCount() == 0) AddListItem(i, *placeholder, indexInc < 0);
-      last = i;
-    }
-    return last;
-  }
-
-  void RecycleList() {
-    for (int i = topItemIndex_; i <= bottomItemIndex_; ++i) {
-      if (IsVisible(i)) break;
-      if (engine::ui::LayoutRect* placeholder = Placeholder(i);
-          placeholder != nullptr && placeholder->Object().ChildCount() > 0) {
-        RemoveListItem(*placeholder);
-        ++topItemIndex_;
-      }
-    }
-    for (int i = bottomItemIndex_; i >= topItemIndex_; --i) {
-      if (IsVisible(i)) break;
-      if (engine::ui::LayoutRect* placeholder = Placeholder(i);
-          placeholder != nullptr && placeholder->Object().ChildCount() > 0) {
-        RemoveListItem(*placeholder);
-        --bottomItemIndex_;
-      }
-    }
-    if (topItemIndex_ > bottomItemIndex_) {
-      const int start = topItemIndex_ < Count() ? topItemIndex_ : bottomItemIndex_;
-      engine::ui::LayoutRect* container = listContainer_.Get();
-      engine::ui::LayoutRect* anchor = Placeholder(start);
-      if (container == nullptr || anchor == nullptr) return;
-      const bool below = list_geometry::ScrollOffset(*container) > -anchor->AnchoredPosition().y;
-      for (int i = start; i >= 0 && i < Count(); i += below ? 1 : -1) {
-        if (IsVisible(i)) {
-          topItemIndex_ = i;
-          bottomItemIndex_ = i;
-          break;
-        }
-      }
-    }
-  }
-
   void AddListItem(int index, engine::ui::LayoutRect& placeholder, bool addingOnTop) {
+    ObjectPool* pool = listItemPool_.Get();
+    if (pool == nullptr) return;
     bool instantiated = false;
-    engine::SceneObject* object = listItemPool_->GetObject(&placeholder.Object(), instantiated);
+    engine::SceneObject* object = pool->GetObject(&placeholder.Object(), instantiated);
     Item* view = object != nullptr ? object->GetComponent<Item>() : nullptr;
     if (view == nullptr) return;
     SetPlaceholderSize(index, placeholder, addingOnTop);
@@ -270,6 +257,7 @@ class ExpandableListHandler {
       container->SetAnchoredPosition({position.x, position.y + (target - size.y)});
     }
     placeholder.SetSizeDelta({size.x, target});
+    window_.SetHeight(index, target);
     engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*container);
   }
 
@@ -309,9 +297,8 @@ class ExpandableListHandler {
   }
 
   void StartInFlightUpdate() {
-    ListRoutineRunner* runner = runner_.Get();
-    if (runner == nullptr || runner->IsRoutineRunning(inFlight_)) return;
-    inFlight_ = runner->StartRoutine(InFlightUpdate());
+    if (IsRoutineRunning(inFlight_)) return;
+    inFlight_ = StartRoutine(InFlightUpdate());
   }
 
   engine::Routine InFlightUpdate() {
@@ -329,14 +316,13 @@ class ExpandableListHandler {
   engine::Handle<engine::ui::LayoutRect> listContainer_;
   engine::Handle<engine::ui::ScrollRect> listScrollRect_;
   float expandAnimDuration_ = 0.3f;
-  std::unique_ptr<ObjectPool> listItemPool_;
+  engine::Handle<ObjectPool> listItemPool_;
   std::vector<engine::Handle<engine::ui::LayoutRect>> placeholders_;
+  ListWindow window_;
+  ListWindow::Rows shown_;     // the rows holding views
+  std::vector<int> resizing_;  // rows whose height a tween is changing
   engine::ui::Vec2 itemSize_{100.0f, 100.0f};
-  engine::Handle<ListRoutineRunner> runner_;
   engine::RoutineHandle inFlight_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  int topItemIndex_ = 0;
-  int bottomItemIndex_ = 0;
   int expandedItemIndex_ = -1;
   float expandedHeight_ = 0.0f;
   bool isExpandingOrCollapsing_ = false;

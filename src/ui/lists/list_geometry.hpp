@@ -3,7 +3,8 @@
 // (0 scrolled to the top, growing as the player scrolls down); V, the viewport's height; and for a
 // placeholder p, its anchored y (its centre, negative below the container's top), and h, its
 // height. The container is anchored at the viewport's top with its pivot at its top, and lays its
-// placeholders out one below the other (a vertical layout group and a fitter, in the scene).
+// placeholders out one below the other (a vertical layout group and a fitter, in the scene): the
+// list window (list_window.hpp) follows that layout's top padding and spacing.
 
 #include <string>
 
@@ -11,16 +12,10 @@
 #include "engine/ui/layout_rect.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/ui_builder.hpp"
+#include "engine/ui/vertical_layout_group.hpp"
+#include "ui/lists/list_window.hpp"
 
 namespace Korb::list_geometry {
-
-/// A placeholder shows when its bottom edge is below the viewport's top and its top edge above
-/// the viewport's bottom, both strictly: one that only touches an edge gets no view.
-inline bool IsVisible(engine::ui::LayoutRect& placeholder, float s, float viewportHeight) {
-  const float p = placeholder.AnchoredPosition().y;
-  const float h = placeholder.SizeDelta().y;
-  return s < -p + h * 0.5f && -p - h * 0.5f < s + viewportHeight;
-}
 
 inline float ScrollOffset(engine::ui::LayoutRect& container) { return container.AnchoredPosition().y; }
 
@@ -28,6 +23,19 @@ inline float ViewportHeight(engine::ui::ScrollRect& scrollRect) {
   engine::ui::LayoutRect* viewport = scrollRect.viewport.Get();
   if (viewport == nullptr) viewport = scrollRect.GetComponent<engine::ui::LayoutRect>();
   return viewport != nullptr ? viewport->Size().y : 0.0f;
+}
+
+/// Gives the window the container's top padding and spacing (none without a vertical layout).
+inline void FollowLayout(ListWindow& window, engine::ui::LayoutRect& container) {
+  const auto* layout = container.GetComponent<engine::ui::VerticalLayoutGroup>();
+  window.SetLayout(layout != nullptr ? layout->GetPadding().top : 0.0f, layout != nullptr ? layout->Spacing() : 0.0f);
+}
+
+/// The rows the viewport shows now; none without a container or a scroll view.
+inline ListWindow::Rows VisibleRows(const ListWindow& window, engine::ui::LayoutRect* container,
+                                    engine::ui::ScrollRect* scroll) {
+  if (container == nullptr || scroll == nullptr) return {};
+  return window.Visible(ScrollOffset(*container), ViewportHeight(*scroll));
 }
 
 /// A new empty row of `size` at the end of the container.

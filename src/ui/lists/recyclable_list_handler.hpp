@@ -2,42 +2,52 @@
 // A long list that holds only a screenful of row views. The container gets one empty placeholder
 // per data object, sized like the item template, so the scroll view has the list's full length;
 // only the placeholders that intersect the viewport hold a view, taken from a pool as a row
-// scrolls in and returned as it scrolls out. Each scroll notification touches only the ends of the
-// range of rows that hold views (plus a search for a new anchor after a fling past the whole
-// range), so a list of any length costs a screenful of views and a few rows of work a frame.
+// scrolls in and returned as it scrolls out. Each scroll notification asks the list window
+// (list_window.hpp) which rows are in view, two binary searches, and touches only the rows that
+// came or went, so a list of any length costs a screenful of views and a few rows of work a frame.
 //
-// The handler is a plain object owned by the screen that shows the list. It works on the item
-// template, the list container (the scroll view's content: anchored at the viewport's top, pivot
-// at its top, with a vertical layout group and a vertical fitter, set up by the scene) and the
-// scroll view. See list_geometry.hpp for the measures.
+// The handler is a component on the list container (the scroll view's content: anchored at the
+// viewport's top, pivot at its top, with a vertical layout group and a vertical fitter, set up by
+// the scene), made by Create; whoever shows the list keeps a Handle. It lives as long as the
+// container. Its rows, its scroll listener and its pool know it by its id, so nothing calls into
+// a handler that is gone. See list_geometry.hpp for the measures.
 //
-//   handler_ = std::make_unique<RecyclableListHandler<LevelData>>(levels, rowTemplate, container, scroll);
+//   handler_ = &RecyclableListHandler<LevelData>::Create(levels, rowTemplate, container, scroll);
 //   handler_->OnListItemClicked = [](const LevelData& level) { ... };
 //   handler_->Setup();
 
 #include <algorithm>
 #include <any>
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/layout_rect.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "ui/lists/list_geometry.hpp"
+#include "ui/lists/list_window.hpp"
 #include "ui/lists/recyclable_list_item.hpp"
 #include "ui/pool/object_pool.hpp"
 
 namespace Korb {
 
 template <typename T>
-class RecyclableListHandler {
+class RecyclableListHandler : public engine::Component {
  public:
   using Item = RecyclableListItem<T>;
 
+  /// A new handler on `listContainer`'s object.
+  static RecyclableListHandler& Create(std::vector<T> dataObjects, engine::Template listItemTemplate,
+                                       engine::ui::LayoutRect& listContainer, engine::ui::ScrollRect& listScrollRect) {
+    return listContainer.Object().template AddComponent<RecyclableListHandler>(
+        std::move(dataObjects), std::move(listItemTemplate), listContainer, listScrollRect);
+  }
+
+  /// For Create (AddComponent); the container should be the object it goes on.
   RecyclableListHandler(std::vector<T> dataObjects, engine::Template listItemTemplate,
                         engine::ui::LayoutRect& listContainer, engine::ui::ScrollRect& listScrollRect)
       : dataObjects_(std::move(dataObjects)),
@@ -48,19 +58,8 @@ class RecyclableListHandler {
     if (auto probe = listItemTemplate_.Build()) itemSize_ = engine::ui::RectOf(*probe).SizeDelta();
     engine::SceneObject* poolContainer = ObjectPool::CreatePoolContainer(&listContainer.Object(), "pool_container");
     listItemPool_ =
-        std::make_unique<ObjectPool>(listItemTemplate_, 0, poolContainer, ObjectPool::PoolBehaviour::DeactivateObject);
+        &ObjectPool::AddTo(*poolContainer, listItemTemplate_, 0, ObjectPool::PoolBehaviour::DeactivateObject);
   }
-  ~RecyclableListHandler() {
-    if (engine::ui::ScrollRect* scroll = listScrollRect_.Get(); scroll != nullptr && listener_ != 0) {
-      scroll->onValueChanged.RemoveListener(listener_);
-    }
-    // The views stay in the scene; their clicks must not reach a handler that is gone.
-    for (engine::SceneObject* object : listItemPool_->Objects()) {
-      if (Item* item = object->GetComponent<Item>()) item->OnListItemClicked = nullptr;
-    }
-  }
-  RecyclableListHandler(const RecyclableListHandler&) = delete;
-  RecyclableListHandler& operator=(const RecyclableListHandler&) = delete;
 
   /// Called with every view the pool makes, before its Initialize.
   std::function<void(Item&)> OnListItemCreated;
@@ -72,7 +71,7 @@ class RecyclableListHandler {
   /// shows the top of the list.
   void Setup() {
     if (engine::ui::ScrollRect* scroll = listScrollRect_.Get(); scroll != nullptr && listener_ == 0) {
-      listener_ = scroll->onValueChanged.AddListener([this](engine::ui::Vec2) { UpdateList(false); });
+      listener_ = scroll->onValueChanged.AddListener(*this, [this](engine::ui::Vec2) { UpdateList(false); });
     }
     SyncPlaceholdersObjects();
     if (engine::ui::LayoutRect* container = listContainer_.Get()) {
@@ -96,32 +95,39 @@ class RecyclableListHandler {
       if (engine::ui::LayoutRect* rect = placeholder.Get()) RemoveListItem(*rect);
     }
     engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*container);
-    topItemIndex_ = 0;
-    bottomItemIndex_ = FillList(0, 1);
+    list_geometry::FollowLayout(window_, *container);
+    window_.Resize(RowCount(), itemSize_.y);
+    UpdateList(true);
   }
 
   /// Binds the rows in view to their data objects again (the data changed in place).
   void Refresh() {
-    if (dataObjects_.empty()) return;
-    for (int i = topItemIndex_; i <= bottomItemIndex_ && i < DataCount(); ++i) {
+    for (int i = shown_.first; i <= shown_.last && i < DataCount(); ++i) {
       if (Item* view = ViewIn(i)) view->Setup(dataObjects_[static_cast<std::size_t>(i)]);
     }
   }
 
-  /// The scroll view moved (the handler listens to it after Setup): recycle and fill.
+  /// The scroll view moved (the handler listens to it after Setup): recycle and fill. With `reset`
+  /// no row counts as holding a view (their views have just been taken back).
   void UpdateList(bool reset) {
-    if (reset) {
-      topItemIndex_ = 0;
-      bottomItemIndex_ = FillList(0, 1);
-      return;
-    }
-    RecycleList();
-    topItemIndex_ = FillList(topItemIndex_, -1);
-    bottomItemIndex_ = FillList(bottomItemIndex_, 1);
+    if (reset) shown_ = {};
+    const ListWindow::Rows now = list_geometry::VisibleRows(window_, listContainer_.Get(), listScrollRect_.Get());
+    ListWindow::Move(
+        shown_, now,
+        [this](int i) {
+          if (engine::ui::LayoutRect* placeholder = Placeholder(i)) RemoveListItem(*placeholder);
+        },
+        [this](int i, bool /*above*/) {
+          if (engine::ui::LayoutRect* placeholder = Placeholder(i); placeholder != nullptr && !HasView(*placeholder)) {
+            AddListItem(i, *placeholder);
+          }
+        });
+    shown_ = now;
   }
 
-  [[nodiscard]] int TopItemIndex() const { return topItemIndex_; }
-  [[nodiscard]] int BottomItemIndex() const { return bottomItemIndex_; }
+  /// The first and the last row holding a view (the last is below the first when none does).
+  [[nodiscard]] int TopItemIndex() const { return shown_.first; }
+  [[nodiscard]] int BottomItemIndex() const { return shown_.last; }
   [[nodiscard]] const std::vector<T>& DataObjects() const { return dataObjects_; }
   [[nodiscard]] engine::ui::LayoutRect* Placeholder(int index) const {
     return index >= 0 && index < static_cast<int>(placeholders_.size())
@@ -135,11 +141,14 @@ class RecyclableListHandler {
     if (placeholder == nullptr || placeholder->Object().ChildCount() != 1) return nullptr;
     return placeholder->Object().Child(0)->template GetComponent<Item>();
   }
+  /// Throws std::logic_error once the pool is gone (it goes with the container).
   [[nodiscard]] ObjectPool& Pool() { return *listItemPool_; }
   [[nodiscard]] engine::ui::Vec2 ListItemSize() const { return itemSize_; }
 
  private:
   [[nodiscard]] int DataCount() const { return static_cast<int>(dataObjects_.size()); }
+  // The rows the window knows: every data object that has its placeholder.
+  [[nodiscard]] int RowCount() const { return std::min(DataCount(), PlaceholderCount()); }
 
   void SyncPlaceholdersObjects() {
     engine::ui::LayoutRect* container = listContainer_.Get();
@@ -156,73 +165,24 @@ class RecyclableListHandler {
     }
   }
 
-  bool IsVisible(int index) {
-    engine::ui::LayoutRect* container = listContainer_.Get();
-    engine::ui::ScrollRect* scroll = listScrollRect_.Get();
-    engine::ui::LayoutRect* placeholder = Placeholder(index);
-    if (container == nullptr || scroll == nullptr || placeholder == nullptr) return false;
-    return list_geometry::IsVisible(*placeholder, list_geometry::ScrollOffset(*container),
-                                    list_geometry::ViewportHeight(*scroll));
-  }
-
-  int FillList(int startIndex, int indexInc) {
-    int last = startIndex;
-    for (int i = startIndex; i >= 0 && i < DataCount(); i += indexInc) {
-      if (!IsVisible(i)) break;
-      engine::ui::LayoutRect* placeholder = Placeholder(i);
-      if (placeholder->Object().ChildCount() == 0) AddListItem(i, *placeholder);
-      last = i;
-    }
-    return last;
-  }
-
-  void RecycleList() {
-    for (int i = topItemIndex_; i <= bottomItemIndex_; ++i) {
-      if (IsVisible(i)) break;
-      if (engine::ui::LayoutRect* placeholder = Placeholder(i); placeholder != nullptr && HasView(*placeholder)) {
-        RemoveListItem(*placeholder);
-        ++topItemIndex_;
-      }
-    }
-    for (int i = bottomItemIndex_; i >= topItemIndex_; --i) {
-      if (IsVisible(i)) break;
-      if (engine::ui::LayoutRect* placeholder = Placeholder(i); placeholder != nullptr && HasView(*placeholder)) {
-        RemoveListItem(*placeholder);
-        --bottomItemIndex_;
-      }
-    }
-    if (topItemIndex_ > bottomItemIndex_) {
-      // Every view scrolled out (a fast fling): find the rows in view again from where they were.
-      const int start = topItemIndex_ < DataCount() ? topItemIndex_ : bottomItemIndex_;
-      engine::ui::LayoutRect* container = listContainer_.Get();
-      engine::ui::LayoutRect* anchor = Placeholder(start);
-      if (container == nullptr || anchor == nullptr) return;
-      const bool below = list_geometry::ScrollOffset(*container) > -anchor->AnchoredPosition().y;
-      for (int i = start; i >= 0 && i < DataCount(); i += below ? 1 : -1) {
-        if (IsVisible(i)) {
-          topItemIndex_ = i;
-          bottomItemIndex_ = i;
-          break;
-        }
-      }
-    }
-  }
-
   static bool HasView(engine::ui::LayoutRect& placeholder) { return placeholder.Object().ChildCount() > 0; }
 
   void AddListItem(int index, engine::ui::LayoutRect& placeholder) {
+    ObjectPool* pool = listItemPool_.Get();
+    if (pool == nullptr) return;
     bool instantiated = false;
-    engine::SceneObject* object = listItemPool_->GetObject(&placeholder.Object(), instantiated);
+    engine::SceneObject* object = pool->GetObject(&placeholder.Object(), instantiated);
     Item* view = object != nullptr ? object->GetComponent<Item>() : nullptr;
     if (view == nullptr) return;
     const T& data = dataObjects_[static_cast<std::size_t>(index)];
     view->Index = index;
     if (OnListItemClicked) {
       view->Data = data;
-      view->OnListItemClicked = [this](int /*index*/, const std::any& clicked) {
-        if (const T* value = std::any_cast<T>(&clicked); value != nullptr && OnListItemClicked) {
-          OnListItemClicked(*value);
-        }
+      engine::Handle<RecyclableListHandler> self = this;
+      view->OnListItemClicked = [self](int /*index*/, const std::any& clicked) {
+        RecyclableListHandler* handler = self.Get();
+        const T* value = std::any_cast<T>(&clicked);
+        if (handler != nullptr && value != nullptr && handler->OnListItemClicked) handler->OnListItemClicked(*value);
       };
     }
     if (instantiated) {
@@ -244,11 +204,11 @@ class RecyclableListHandler {
   engine::Template listItemTemplate_;
   engine::Handle<engine::ui::LayoutRect> listContainer_;
   engine::Handle<engine::ui::ScrollRect> listScrollRect_;
-  std::unique_ptr<ObjectPool> listItemPool_;
+  engine::Handle<ObjectPool> listItemPool_;
   std::vector<engine::Handle<engine::ui::LayoutRect>> placeholders_;
+  ListWindow window_;
+  ListWindow::Rows shown_;  // the rows holding views
   engine::ui::Vec2 itemSize_{100.0f, 100.0f};
-  int topItemIndex_ = 0;
-  int bottomItemIndex_ = 0;
   int listener_ = 0;
 };
 

@@ -18,20 +18,15 @@ void SetVisible(engine::ui::CanvasGroup* group, bool visible) {
 
 }  // namespace
 
-ObjectPool::ObjectPool(engine::Template objectTemplate, int initialSize, engine::SceneObject* parent,
-                       PoolBehaviour poolBehaviour)
-    : objectTemplate_(std::move(objectTemplate)), parent_(parent), poolBehaviour_(poolBehaviour) {
-  for (int i = 0; i < initialSize; ++i) CreateObject();
+ObjectPool& ObjectPool::AddTo(engine::SceneObject& host, engine::Template objectTemplate, int initialSize,
+                              PoolBehaviour poolBehaviour) {
+  auto& pool = host.AddComponent<ObjectPool>(std::move(objectTemplate), poolBehaviour);
+  for (int i = 0; i < initialSize; ++i) pool.CreateObject();
+  return pool;
 }
 
-ObjectPool::~ObjectPool() {
-  // Copies can outlive their pool (they belong to the scene); they must not point at it afterwards.
-  for (const auto& handle : poolObjects_) {
-    if (PoolObject* poolObject = handle.Get(); poolObject != nullptr && poolObject->pool == this) {
-      poolObject->pool = nullptr;
-    }
-  }
-}
+ObjectPool::ObjectPool(engine::Template objectTemplate, PoolBehaviour poolBehaviour)
+    : objectTemplate_(std::move(objectTemplate)), poolBehaviour_(poolBehaviour) {}
 
 PoolObject* ObjectPool::CreateObject() {
   std::shared_ptr<engine::SceneObject> tree = objectTemplate_.Build();
@@ -51,15 +46,7 @@ PoolObject* ObjectPool::CreateObject() {
   SetVisible(poolObject.canvasGroup.Get(), false);
   poolObject.isInPool = true;
 
-  engine::SceneObject* attached = nullptr;
-  if (engine::SceneObject* parent = parent_.Get()) {
-    attached = parent->AddChild(std::move(tree));
-  } else if (engine::Engine* running = engine::Engine::Current()) {
-    attached = running->Runtime().ActiveScene().AddRoot(std::move(tree));
-  } else {
-    engine::Log::Error("[ObjectPool] No parent and no running engine for a copy of '{}'", objectTemplate_.Name());
-  }
-  if (attached == nullptr) return nullptr;
+  Object().AddChild(std::move(tree));
   poolObjects_.emplace_back(&poolObject);
   return &poolObject;
 }
@@ -102,12 +89,13 @@ engine::SceneObject* ObjectPool::GetObject(engine::SceneObject* parent, bool& in
 
 void ObjectPool::ReturnObjectToPool(engine::SceneObject* obj) {
   PoolObject* poolObject = obj != nullptr ? obj->GetComponent<PoolObject>() : nullptr;
-  if (poolObject == nullptr || poolObject->pool == nullptr) {
+  ObjectPool* pool = poolObject != nullptr ? poolObject->pool.Get() : nullptr;
+  if (pool == nullptr) {
     engine::Log::Warning("[ObjectPool] ReturnToPool: {} does not belong to any pool.",
                          obj != nullptr ? obj->Name() : std::string("null"));
     return;
   }
-  poolObject->pool->ReturnObjectToPool(*poolObject);
+  pool->ReturnObjectToPool(*poolObject);
 }
 
 void ObjectPool::ReturnObjectToPool(PoolObject& poolObject) {
@@ -152,7 +140,7 @@ std::vector<engine::SceneObject*> ObjectPool::Objects() const {
 
 void ObjectPool::Park(PoolObject& poolObject) {
   engine::SceneObject& object = poolObject.Object();
-  object.SetParent(parent_.Get());
+  object.SetParent(&Object());
   if (poolBehaviour_ == PoolBehaviour::DeactivateObject) {
     object.SetActive(false);
   } else {

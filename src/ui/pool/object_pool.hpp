@@ -4,16 +4,18 @@
 // free, hands out the earliest-made free copy, and parks returned copies under its parent: hidden
 // (DeactivateObject) or active but invisible and untouchable (MakeTransparent).
 //
-// A pool is owned by the component that uses it and lives as long as that component; it cannot be
-// copied or moved, because its copies point back at it.
+// A pool is a component on the object its copies park under, and lives as long as that object (or
+// until it is destroyed itself); whoever uses it keeps a Handle, and so do its copies, so a copy
+// that outlives its pool belongs to none and a user whose pool is gone finds it missing.
 //
-//   pool_ = std::make_unique<Korb::ObjectPool>(cellTemplate, 9, &gridContainer);
+//   pool_ = &Korb::ObjectPool::AddTo(gridContainer, cellTemplate, 9);   // engine::Handle<ObjectPool>
 //   GridCell* cell = pool_->GetObject<GridCell>(&gridContainer);
 //   Korb::ObjectPool::ReturnObjectToPool(&cell->Object());
 
 #include <string>
 #include <vector>
 
+#include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/template.hpp"
@@ -21,19 +23,18 @@
 
 namespace Korb {
 
-class ObjectPool {
+class ObjectPool : public engine::Component {
  public:
   enum class PoolBehaviour { DeactivateObject = 0, MakeTransparent = 1 };
 
-  /// Makes `initialSize` copies at once, parked under `parent` (null: the active scene's roots).
-  ObjectPool(engine::Template objectTemplate, int initialSize, engine::SceneObject* parent,
-             PoolBehaviour poolBehaviour = PoolBehaviour::DeactivateObject);
-  ~ObjectPool();
-  ObjectPool(const ObjectPool&) = delete;
-  ObjectPool& operator=(const ObjectPool&) = delete;
+  /// A new pool on `host`, its copies parked under it; makes `initialSize` copies at once.
+  static ObjectPool& AddTo(engine::SceneObject& host, engine::Template objectTemplate, int initialSize = 0,
+                           PoolBehaviour poolBehaviour = PoolBehaviour::DeactivateObject);
+  /// For AddComponent; AddTo also makes the first copies.
+  explicit ObjectPool(engine::Template objectTemplate, PoolBehaviour poolBehaviour = PoolBehaviour::DeactivateObject);
 
   /// A copy taken out of the pool, made now when none is free (`instantiated` then is true). The
-  /// copy stays under the pool's parent. Null only when the template builds nothing.
+  /// copy stays under the pool's object. Null only when the template builds nothing.
   engine::SceneObject* GetObject();
   engine::SceneObject* GetObject(bool& instantiated);
   /// The same, then moved under `parent` (keeping its local position, not its world position).
@@ -58,7 +59,8 @@ class ObjectPool {
     return ComponentOf<T>(GetObject(parent, instantiated));
   }
 
-  /// Returns an object to whichever pool made it; warns and leaves it alone when none did.
+  /// Returns an object to whichever pool made it; warns and leaves it alone when none did, or when
+  /// that pool is gone.
   static void ReturnObjectToPool(engine::SceneObject* obj);
   /// Parks one of this pool's copies.
   void ReturnObjectToPool(PoolObject& poolObject);
@@ -85,7 +87,6 @@ class ObjectPool {
 
   engine::Template objectTemplate_;
   std::vector<engine::Handle<PoolObject>> poolObjects_;
-  engine::Handle<engine::SceneObject> parent_;
   PoolBehaviour poolBehaviour_;
 };
 

@@ -6,8 +6,7 @@
 namespace Korb {
 
 void ObjectSpawner::Start() {
-  spawnObjectPool_ =
-      std::make_unique<ObjectPool>(spawnObjectTemplate, 0, &Object(), ObjectPool::PoolBehaviour::MakeTransparent);
+  spawnObjectPool_ = &ObjectPool::AddTo(Object(), spawnObjectTemplate, 0, ObjectPool::PoolBehaviour::MakeTransparent);
 }
 
 void ObjectSpawner::Update() {
@@ -17,8 +16,9 @@ void ObjectSpawner::Update() {
 }
 
 Korb::SpawnObject* ObjectSpawner::SpawnObject() {
-  if (!spawnObjectPool_) return nullptr;
-  Korb::SpawnObject* spawned = spawnObjectPool_->GetObject<Korb::SpawnObject>();
+  ObjectPool* pool = spawnObjectPool_.Get();
+  if (pool == nullptr) return nullptr;
+  Korb::SpawnObject* spawned = pool->GetObject<Korb::SpawnObject>();
   if (spawned == nullptr) {
     engine::Log::Warning("[ObjectSpawner] The template '{}' gives no SpawnObject", spawnObjectTemplate.Name());
     return nullptr;

@@ -4,8 +4,6 @@
 // pool when they die; the pool makes new ones only when none is free. Between spawns the loop may
 // sleep: the spawner declares the next spawn's moment instead of asking for every frame.
 
-#include <memory>
-
 #include "engine/core/component.hpp"
 #include "engine/core/template.hpp"
 #include "ui/pool/object_pool.hpp"
@@ -19,18 +17,17 @@ class ObjectSpawner : public engine::Component {
   engine::Template spawnObjectTemplate;
   float spawnRate = 1.0f;
 
-  [[nodiscard]] ObjectPool* SpawnObjectPool() const { return spawnObjectPool_.get(); }
+  [[nodiscard]] ObjectPool* SpawnObjectPool() const { return spawnObjectPool_.Get(); }
 
  protected:
   void Start() override;
   void Update() override;
-  [[nodiscard]] bool KeepsFramesComing() const override { return false; }
   [[nodiscard]] double UpdateDueAt() const override { return nextSpawnAt_; }
   /// Takes a copy from the pool and tells it it was spawned; null when the template makes none.
   virtual Korb::SpawnObject* SpawnObject();
 
  private:
-  std::unique_ptr<ObjectPool> spawnObjectPool_;
+  engine::Handle<ObjectPool> spawnObjectPool_;
   // On game time, which counts the time the loop slept (no frame's delta does); the first spawn
   // comes in the first update.
   double nextSpawnAt_ = 0.0;

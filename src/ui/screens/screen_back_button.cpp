@@ -7,22 +7,15 @@ namespace Korb {
 
 void ScreenBackButton::Start() {
   if (engine::ui::Button* button = Button()) {
-    button->onClick.AddListener([] {
+    button->onClick.AddListener(*this, [] {
       if (ScreenManager* manager = ScreenManager::Instance()) manager->Back();
     });
   }
   CG().alpha = 0.0f;
   if (ScreenManager* manager = ScreenManager::Instance()) {
-    engine::Handle<ScreenBackButton> self = this;
-    listener_ = manager->OnSwitchingScreens.AddListener([self](const std::string& from, const std::string& to) {
-      if (ScreenBackButton* button = self.Get()) button->OnSwitchingScreens(from, to);
-    });
+    manager->OnSwitchingScreens.AddListener(
+        *this, [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
   }
-}
-
-void ScreenBackButton::OnDestroy() {
-  if (listener_ != 0 && ScreenManager::Exists())
-    ScreenManager::Instance()->OnSwitchingScreens.RemoveListener(listener_);
 }
 
 void ScreenBackButton::OnSwitchingScreens(const std::string& from, const std::string& to) {

@@ -17,12 +17,9 @@ class ScreenBackButton : public UIComponentBase {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void OnSwitchingScreens(const std::string& from, const std::string& to);
-
-  int listener_ = 0;
 };
 
 }  // namespace Korb

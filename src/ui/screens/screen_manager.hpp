@@ -66,8 +66,6 @@ class ScreenManager : public SingletonComponent<ScreenManager>, public IScreenNa
   void OnEnable() override;
   void Start() override;
   void Update() override;
-  // The update only hears the back key, and a key wakes the loop anyway.
-  [[nodiscard]] bool KeepsFramesComing() const override { return false; }
 
  private:
   void Show(std::string_view screenId, bool back, bool immediate);

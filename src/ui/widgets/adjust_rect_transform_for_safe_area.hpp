@@ -24,8 +24,6 @@ class AdjustRectTransformForSafeArea : public UIComponentBase {
  protected:
   void Start() override;
   void Update() override;
-  // The update follows the window's size, and a window change wakes the loop anyway.
-  [[nodiscard]] bool KeepsFramesComing() const override { return false; }
 
  private:
   engine::Handle<engine::ui::Canvas> canvas_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/layout_rect.hpp"
 
 namespace Korb {
@@ -23,7 +24,9 @@ void GiftReward::OnEnable() {
           },
           engine::ui::Vec2{rest.x, rest.y + 1.0f}, 0.01f, 1, 1.0f)
       .SetEase(engine::tween::Ease::Linear)
-      .SetLoops(-1, engine::tween::LoopType::Yoyo);
+      .SetLoops(-1, engine::tween::LoopType::Yoyo)
+      // A unit up and back each second, a pixel or less: at rest, a frame only at a whole pixel.
+      .SetVisibleStep([target] { return target ? engine::ui::Canvas::PixelStepOf(target->Object()) : 0.0f; });
 }
 
 void GiftReward::OnDisable() {

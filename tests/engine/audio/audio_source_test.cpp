@@ -106,7 +106,7 @@ TEST_F(AudioSourceTest, ADisabledOrDestroyedSourceStopsAndAWithdrawnOutputReadsA
 
   {
     platform::HeadlessAudio other([this] { return backend_->RealSeconds(); });
-    engine::AudioDevice::Installation newer = engine::AudioDevice::Install(other);
+    engine::AudioDevice::Installation newer = engine::AudioDevice::Attach(other);
     orphaned.Play();
     EXPECT_TRUE(orphaned.IsPlaying());
     EXPECT_EQ(other.SoundingVoices(), 1u) << "the newest output plays";

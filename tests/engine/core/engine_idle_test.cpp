@@ -148,6 +148,38 @@ TEST_F(EngineIdleTest, TheLoopSleepsToTheDueTimeAndGameTimeKeepsItsPace) {
   EXPECT_NEAR(engine::Time::GameTime(), engine::Time::UnscaledTime(), 1e-4) << "game time lost pace with real time";
 }
 
+// A tween with a visible step lets the loop sleep until it has moved a step; the time slept moves
+// it on (a frame's delta alone would leave it a frame further each time), so each frame after a
+// sleep shows the next step, on time. Out of sight, it asks for no frame at all.
+TEST_F(EngineIdleTest, ATweenWithAVisibleStepSleepsStepByStepAndTheTimeSleptMovesItOn) {
+  float step = 0.25f;
+  std::vector<float> seen;  // what each update finds: what the frame before wrote
+  Probe& probe = AddProbe([&step](Probe& p) {
+    engine::tween::Manager()
+        .To(p, p.scale, 2.0f, 1.0f)
+        .SetEase(engine::tween::Ease::Linear)
+        .SetLoops(-1, engine::tween::LoopType::Yoyo)
+        .SetVisibleStep([&step] { return step; });
+  });
+  probe.keepsFrames = false;
+  probe.onUpdate = [&] { seen.push_back(probe.scale); };
+  for (int frame = 0; frame < 6; ++frame) {  // as Run does, without its shutdown
+    if (frame > 0) engine_->WaitWhileIdle();
+    engine_->RunFrame();
+  }
+  // Frame 1 at 0 starts it; the loop sleeps to each quarter second, where it has moved 0.25.
+  ASSERT_EQ(backend_.waits.size(), 5u);
+  for (std::size_t i = 0; i < backend_.waits.size(); ++i) {
+    EXPECT_NEAR(backend_.waits[i], 0.25 * static_cast<double>(i + 1), 1e-3) << "wait " << i;
+  }
+  ASSERT_EQ(seen.size(), 6u);
+  const std::vector<float> steps = {1.0f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f};
+  for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(seen[i], steps[i], 1e-3f) << "frame " << i + 1;
+
+  step = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(engine_->IdleUntil(), kInfinity) << "a tween out of sight asked for a frame";
+}
+
 TEST_F(EngineIdleTest, AnEventEndsTheSleepAndItsFrameRunsAtOnce) {
   std::vector<double> updates;
   Probe& probe = AddProbe([](Probe& p) { p.StartRoutine(p.WaitGame(10.0, [] {})); });

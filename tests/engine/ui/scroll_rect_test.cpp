@@ -37,10 +37,11 @@ class ScrollRectTest : public ui_testing::UiFixture {
     for (int i = 0; i < 10; ++i) {
       SceneObject* row = content_->AddChild(engine::ui::MakeButton("Row", ""));
       engine::ui::Pin(RectOf(*row), {0.5f, 1.0f}, {600, 190}, {0, -200.0f * static_cast<float>(i)});
-      ui_testing::Comp<engine::ui::Button>(row).onClick.AddListener([this] { ++clicks_; });
+      auto& button = ui_testing::Comp<engine::ui::Button>(row);
+      button.onClick.AddListener(button, [this] { ++clicks_; });
       rows_.push_back(row);
     }
-    scroll_->onValueChanged.AddListener([this](Vec2 position) { changes_.push_back(position.y); });
+    scroll_->onValueChanged.AddListener(*scroll_, [this](Vec2 position) { changes_.push_back(position.y); });
     RunFrames(1);
   }
 

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/layout_rect.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "ui_test_fixture.hpp"
@@ -199,6 +201,36 @@ TEST_F(UiLayoutTest, CachedPlacementsFollowParentsNewParentsAndSiblingMoves) {
   EXPECT_FLOAT_EQ(childRect.Size().x, 100);
   childRect.SetSizeWithCurrentAnchors(Axis::Vertical, 50);
   EXPECT_FLOAT_EQ(childRect.Size().y, 50);
+}
+
+// The visible step of a tween that moves an element: a window pixel in canvas units while the
+// element is drawn, never while it is not, every frame outside a canvas.
+TEST_F(UiLayoutTest, APixelStepIsAWindowPixelWhereTheElementShowsAndNeverWhereItDoesNot) {
+  using engine::ui::Canvas;
+  using engine::ui::CanvasGroup;
+  constexpr float kNever = std::numeric_limits<float>::infinity();
+  engine::SceneObject* child = AddImage(parent_, "Child", {50, 50});
+  EXPECT_FLOAT_EQ(Canvas::PixelStepOf(*child), 1.0f);
+  recorder_->SetOutputSize({540, 960});
+  EXPECT_FLOAT_EQ(Canvas::PixelStepOf(*child), 2.0f);
+
+  auto& group = parent_->AddComponent<CanvasGroup>();
+  group.alpha = 0.0f;  // a screen out of view
+  EXPECT_EQ(Canvas::PixelStepOf(*child), kNever);
+  auto& own = child->AddComponent<CanvasGroup>();
+  own.ignoreParentGroups = true;
+  EXPECT_FLOAT_EQ(Canvas::PixelStepOf(*child), 2.0f) << "a group that ignores its parents shows";
+  own.ignoreParentGroups = false;
+  group.alpha = 0.5f;
+  EXPECT_FLOAT_EQ(Canvas::PixelStepOf(*child), 2.0f);
+  group.SetEnabled(false);
+  group.alpha = 0.0f;
+  EXPECT_FLOAT_EQ(Canvas::PixelStepOf(*child), 2.0f) << "a disabled group hides nothing";
+
+  parent_->SetActive(false);
+  EXPECT_EQ(Canvas::PixelStepOf(*child), kNever);
+  const auto loose = engine::SceneObject::Make("Loose");
+  EXPECT_EQ(Canvas::PixelStepOf(*loose), 0.0f);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ class UiPointerTest : public ui_testing::UiFixture {
     SceneObject* object = parent->AddChild(engine::ui::MakeButton(name, ""));
     engine::ui::Centre(engine::ui::RectOf(*object), size, position);
     auto* button = &ui_testing::Comp<Button>(object);
-    button->onClick.AddListener([clicks] { ++*clicks; });
+    button->onClick.AddListener(*button, [clicks] { ++*clicks; });
     return *button;
   }
   Journal journal;

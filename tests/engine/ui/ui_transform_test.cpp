@@ -26,7 +26,8 @@ TEST_F(UiTransformTest, APlainGroupScalesAndTurnsItsChildrenAboutItsParentsCentr
   SceneObject* group = parent->AddChild(engine::SceneObject::Make("Group"));  // no layout rectangle
   SceneObject* child = AddImage(group, "Child", {100, 100}, {100, 0});
   int clicks = 0;
-  child->AddComponent<engine::ui::Button>().onClick.AddListener([&clicks] { ++clicks; });
+  auto& button = child->AddComponent<engine::ui::Button>();
+  button.onClick.AddListener(button, [&clicks] { ++clicks; });
   RunFrames(1);
   const Vec2 before = Center(child);
   EXPECT_NEAR(before.x, 540 + 200 + 100, 0.01f);

@@ -70,6 +70,7 @@ TEST_F(GameSaveSectionTest, ARestartRestoresEveryRecordInOrder) {
   Build();
   game->packNumStarsEarned.Add("z", 2);
   game->packNumStarsEarned.Add("a", 1);
+  game->packNumStarsEarned.Add("main", 1);
   game->packLastCompletedLevel.Add("main", 5);
   game->packLevelStatuses["main"].Add(5, 1);
   game->packLevelStatuses["main"].Add(2, 0);
@@ -139,13 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
             "Element 1 of \"num_stars_earned\" in the save file is not an object"},
         Damaged{
             "OddStatusPart",
-            R"({"level_statuses":[{"pack_id":"p","level_statuses":"0_1_1_0_4"}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            R"({"num_stars_earned":[],"last_completed":[],"level_statuses":[{"pack_id":"p","level_statuses":"0_1_1_0"}],"level_save_datas":[],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
+            R"({"level_statuses":[{"pack_id":"p","level_statuses":"0_0_1_0_4"}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
+            R"({"num_stars_earned":[],"last_completed":[],"level_statuses":[{"pack_id":"p","level_statuses":"0_0_1_0"}],"level_save_datas":[],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
             "end in a lone \"4\""},
         Damaged{
             "StatusNotANumber",
-            R"({"level_statuses":[{"pack_id":"p","level_statuses":"0_1_x_0_2_1"}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            R"({"num_stars_earned":[],"last_completed":[],"level_statuses":[{"pack_id":"p","level_statuses":"0_1_2_1"}],"level_save_datas":[],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
+            R"({"level_statuses":[{"pack_id":"p","level_statuses":"0_0_x_0_2_0"}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
+            R"({"num_stars_earned":[],"last_completed":[],"level_statuses":[{"pack_id":"p","level_statuses":"0_0_2_0"}],"level_save_datas":[],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
             "the status \"x_0\""},
         Damaged{
             "RepeatedStatus",

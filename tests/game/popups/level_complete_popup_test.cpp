@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/services/platform_services.hpp"
+#include "core/services/platform_service_locators.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/ui/button.hpp"

@@ -1,10 +1,10 @@
 // The expandable list: a row grows by a tween while the list scrolls it to the viewport's middle,
 // scrolling is off meanwhile and rows coming into view get views every frame, requests during an
-// animation are ignored, a collapse goes back, and the expanded row survives recycling.
+// animation are ignored, a collapse goes back, the expanded row survives recycling, and a row
+// whose handler is gone asks nothing of it.
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -40,8 +40,8 @@ class ExpandableListTest : public ui_testing::UiFixture {
     RunFrames(1);
     std::vector<int> data(30);
     std::iota(data.begin(), data.end(), 0);
-    list_ = std::make_unique<ExpandableListHandler<int>>(data, list_testing::RowTemplate<DetailRow>(),
-                                                         *scene_.container, *scene_.scroll, 0.3f);
+    list_ = &ExpandableListHandler<int>::Create(data, list_testing::RowTemplate<DetailRow>(), *scene_.container,
+                                                *scene_.scroll, 0.3f);
     list_->Setup();
   }
   [[nodiscard]] float S() const { return scene_.container->AnchoredPosition().y; }
@@ -61,7 +61,7 @@ class ExpandableListTest : public ui_testing::UiFixture {
   }
 
   list_testing::ListScene scene_;
-  std::unique_ptr<ExpandableListHandler<int>> list_;
+  ExpandableListHandler<int>* list_ = nullptr;
 };
 
 TEST_F(ExpandableListTest, ExpandingGrowsTheRowAndCentresItWithScrollingOffUntilItEnds) {
@@ -122,6 +122,34 @@ TEST_F(ExpandableListTest, ExpandingAnotherRowCollapsesTheFirstAndTheExpandedRow
   EXPECT_TRUE(View(4)->expandedAtSetup);
   EXPECT_FLOAT_EQ(Row(4).second, 300.0f);
   EXPECT_FALSE(View(3)->expandedAtSetup);
+}
+
+// Rows keep their handler by handle: once it is gone (here in the middle of an expansion, whose
+// tweens still finish on the placeholders), Expand and Collapse on its rows do nothing.
+TEST_F(ExpandableListTest, ARowWhoseHandlerIsGoneDoesNothingOnExpandOrCollapse) {
+  DetailRow* row = View(2);
+  DetailRow* other = View(5);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(other, nullptr);
+  engine::ui::LayoutRect* rowRect = list_->Placeholder(2);
+  engine::ui::LayoutRect* otherRect = list_->Placeholder(5);
+  row->Grow(300);
+  RunGameSeconds(0.1);
+  engine::Handle<ExpandableListHandler<int>> handle = list_;
+  engine::Destroy(list_);
+  list_ = nullptr;
+  RunGameSeconds(0.5);  // the grow and the scroll run to their ends; their callbacks find no handler
+  ASSERT_FALSE(handle);
+  EXPECT_FALSE(row->Handler);
+  ASSERT_FLOAT_EQ(rowRect->SizeDelta().y, 400.0f);
+  const float s = S();
+  other->Grow(200);
+  row->Shrink();
+  RunGameSeconds(0.5);
+  EXPECT_FLOAT_EQ(S(), s);
+  EXPECT_FLOAT_EQ(rowRect->SizeDelta().y, 400.0f);
+  EXPECT_FLOAT_EQ(otherRect->SizeDelta().y, 100.0f);
+  EXPECT_EQ(row->collapses, 0);
 }
 
 }  // namespace

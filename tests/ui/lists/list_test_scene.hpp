@@ -1,7 +1,8 @@
 #pragma once
 // A scroll view set up as the list handlers expect, on a 1080 x 1920 window (canvas scale 1): a
 // 600 x 1000 masked viewport at the screen's centre whose content (the list container) is pinned
-// at its top, lays its rows out one below the other and grows with them; rows are 600 x 100.
+// at its top, lays its rows out one below the other (`spacing` apart, `padding` above the first and
+// below the last) and grows with them; rows are 600 x 100.
 
 #include <memory>
 
@@ -21,7 +22,8 @@ struct ListScene {
   engine::ui::LayoutRect* container = nullptr;
 };
 
-inline ListScene MakeListScene(engine::SceneObject& canvas, engine::ui::Vec2 viewportSize = {600, 1000}) {
+inline ListScene MakeListScene(engine::SceneObject& canvas, engine::ui::Vec2 viewportSize = {600, 1000},
+                               float spacing = 0.0f, engine::ui::Padding padding = {}) {
   namespace ui = engine::ui;
   engine::SceneObject* viewport = canvas.AddChild(ui::MakeImage("Viewport", {0, 0, 0, 1}));
   ui::Centre(ui::RectOf(*viewport), viewportSize);
@@ -33,6 +35,8 @@ inline ListScene MakeListScene(engine::SceneObject& canvas, engine::ui::Vec2 vie
   auto& layout = content->AddComponent<ui::VerticalLayoutGroup>();
   layout.SetControlChildWidth(false);
   layout.SetChildAlignment(ui::LayoutAlignment::UpperCenter);
+  layout.SetSpacing(spacing);
+  layout.SetPadding(padding);
   content->AddComponent<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
   scroll.content = &ui::RectOf(*content);
   return {&scroll, &ui::RectOf(*content)};

@@ -69,7 +69,7 @@ TEST_F(ObjectPoolTest, CreatePoolContainerMakesAnInactiveNamedChild) {
 }
 
 TEST_F(ObjectPoolTest, InitialCopiesAreHiddenTheFourthGetMakesANewOneAndReturnedCopiesAreReused) {
-  ObjectPool pool(CellTemplate(), 3, container);
+  ObjectPool& pool = ObjectPool::AddTo(*container, CellTemplate(), 3);
   ASSERT_EQ(builds, 3);
   const std::vector<SceneObject*> made = ChildrenOf(*container);
   ASSERT_EQ(made.size(), 3u);
@@ -102,7 +102,7 @@ TEST_F(ObjectPoolTest, InitialCopiesAreHiddenTheFourthGetMakesANewOneAndReturned
 }
 
 TEST_F(ObjectPoolTest, GetHandsOutTheEarliestMadeFreeCopy) {
-  ObjectPool pool(CellTemplate(), 3, container);
+  ObjectPool& pool = ObjectPool::AddTo(*container, CellTemplate(), 3);
   SceneObject* a = pool.GetObject(board);
   SceneObject* b = pool.GetObject(board);
   SceneObject* c = pool.GetObject(board);
@@ -115,7 +115,7 @@ TEST_F(ObjectPoolTest, GetHandsOutTheEarliestMadeFreeCopy) {
 }
 
 TEST_F(ObjectPoolTest, GettingAndReturningRunTheActivationHooksAndMoveTheCopy) {
-  ObjectPool pool(CellTemplate(), 1, container);
+  ObjectPool& pool = ObjectPool::AddTo(*container, CellTemplate(), 1);
   Cell* cell = pool.GetObject<Cell>(board);
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->enables, 1);  // none while it waited in the pool
@@ -130,7 +130,7 @@ TEST_F(ObjectPoolTest, GettingAndReturningRunTheActivationHooksAndMoveTheCopy) {
 }
 
 TEST_F(ObjectPoolTest, ReturningAllWhenAllArePooledChangesNothing) {
-  ObjectPool pool(CellTemplate(), 3, container);
+  ObjectPool& pool = ObjectPool::AddTo(*container, CellTemplate(), 3);
   const std::vector<SceneObject*> before = ChildrenOf(*container);
   pool.ReturnAllObjectsToPool();
   pool.ReturnAllObjectsToPool();
@@ -146,7 +146,7 @@ TEST_F(ObjectPoolTest, ReturningAllWhenAllArePooledChangesNothing) {
 
 TEST_F(ObjectPoolTest, TransparentCopiesStayActiveButCannotBeSeenOrTouched) {
   // Kept under an active object: visibility is the canvas group's alone.
-  ObjectPool pool(CellTemplate(), 2, board, Behaviour::MakeTransparent);
+  ObjectPool& pool = ObjectPool::AddTo(*board, CellTemplate(), 2, Behaviour::MakeTransparent);
   for (SceneObject* copy : pool.Objects()) {
     EXPECT_TRUE(copy->ActiveInHierarchy());
     auto* group = copy->GetComponent<engine::ui::CanvasGroup>();
@@ -171,7 +171,7 @@ TEST_F(ObjectPoolTest, TransparentCopiesStayActiveButCannotBeSeenOrTouched) {
 }
 
 TEST_F(ObjectPoolTest, ATemplatesOwnCanvasGroupIsUsedRatherThanASecondOne) {
-  ObjectPool pool(CellTemplate(true), 1, board, Behaviour::MakeTransparent);
+  ObjectPool& pool = ObjectPool::AddTo(*board, CellTemplate(true), 1, Behaviour::MakeTransparent);
   SceneObject* copy = pool.GetObject();
   std::vector<engine::ui::CanvasGroup*> groups;
   copy->GetComponentsInChildren(groups);
@@ -181,8 +181,8 @@ TEST_F(ObjectPoolTest, ATemplatesOwnCanvasGroupIsUsedRatherThanASecondOne) {
 
 TEST_F(ObjectPoolTest, ACopyGoesBackToThePoolThatMadeIt) {
   SceneObject* otherContainer = ObjectPool::CreatePoolContainer(canvas, "other_container");
-  ObjectPool first(CellTemplate(), 1, container);
-  ObjectPool second(CellTemplate(), 1, otherContainer);
+  ObjectPool& first = ObjectPool::AddTo(*container, CellTemplate(), 1);
+  ObjectPool& second = ObjectPool::AddTo(*otherContainer, CellTemplate(), 1);
   SceneObject* fromFirst = first.GetObject(board);
   SceneObject* fromSecond = second.GetObject(board);
 
@@ -212,20 +212,40 @@ TEST_F(ObjectPoolTest, AnObjectNoPoolMadeIsLeftWhereItIsWithAWarning) {
   EXPECT_TRUE(stranger->ActiveSelf());
 }
 
+// A copy handed out lives on under its new parent when its pool goes (the pool alone, or the object
+// it sits on with the copies parked there). Until the end of that frame the pool is still there and
+// takes a copy back, which then goes with it; after it, a copy belongs to no pool.
 TEST_F(ObjectPoolTest, ACopyThatOutlivesItsPoolBelongsToNoPool) {
-  SceneObject* copy = nullptr;
-  {
-    ObjectPool pool(CellTemplate(), 1, container);
-    copy = pool.GetObject(board);
+  for (const bool wholeObject : {false, true}) {
+    SCOPED_TRACE(wholeObject ? "the pool's object destroyed" : "the pool destroyed");
+    SceneObject* host = canvas->AddChild(SceneObject::Make("host"));
+    ObjectPool& pool = ObjectPool::AddTo(*host, CellTemplate(), 0);
+    SceneObject* kept = pool.GetObject(board);
+    engine::Handle<SceneObject> returnedLate = pool.GetObject(board);
+    engine::Handle<ObjectPool> handle = &pool;
+    if (wholeObject) {
+      engine::Destroy(host);
+    } else {
+      engine::Destroy(&pool);
+    }
+    ObjectPool::ReturnObjectToPool(returnedLate.Get());
+    EXPECT_EQ(returnedLate->Parent(), host) << "a pool whose destruction is pending still takes copies";
+    RunFrames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(static_cast<bool>(returnedLate), !wholeObject) << "a copy parked on a destroyed object goes with it";
+
+    LogCapture log;
+    ObjectPool::ReturnObjectToPool(kept);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[ObjectPool] ReturnToPool: " + kept->Name() + " does not belong to any pool."));
+    EXPECT_EQ(kept->Parent(), board);
+    EXPECT_TRUE(kept->ActiveSelf());
+    EXPECT_FALSE(kept->GetComponent<Korb::PoolObject>()->pool);
   }
-  LogCapture log;
-  ObjectPool::ReturnObjectToPool(copy);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[ObjectPool] ReturnToPool: cell0 does not belong to any pool."));
-  EXPECT_EQ(copy->Parent(), board);
 }
 
 TEST_F(ObjectPoolTest, DestroyAllObjectsDestroysEveryCopyAndLaterGetsMakeNewOnes) {
-  ObjectPool pool(CellTemplate(), 2, container);
+  ObjectPool& pool = ObjectPool::AddTo(*container, CellTemplate(), 2);
   engine::Handle<SceneObject> handedOut = pool.GetObject(board);
   engine::Handle<SceneObject> pooled = pool.Objects()[1];
   pool.DestroyAllObjects();
