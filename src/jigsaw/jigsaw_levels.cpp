@@ -6,7 +6,8 @@ namespace Korb::Pintara {
 
 std::shared_ptr<engine::ui::Sprite> GameLevels::JigsawSprite(int index, float scale) {
   if (index < 0 || static_cast<std::size_t>(index) >= jigsaw_art::PictureCount()) return nullptr;
-  if (std::shared_ptr<engine::ui::Sprite> sprite = alive_.lock(); sprite && aliveIndex_ == index && aliveScale_ == scale) {
+  if (std::shared_ptr<engine::ui::Sprite> sprite = alive_.lock();
+      sprite && aliveIndex_ == index && aliveScale_ == scale) {
     return sprite;
   }
   std::shared_ptr<engine::ui::Sprite> sprite = jigsaw_art::MakePictureSprite(static_cast<std::size_t>(index), scale);

@@ -28,8 +28,8 @@ using Theme::Icon;
 using Theme::Palette;
 using Theme::TextStyle;
 
-ui::Label* AddText(SceneObject& parent, const char* name, std::string text, TextStyle style, ui::Vec2 size,
-                   ui::Vec2 at, platform::Rgba color = Palette::kTextPrimary, ui::Vec2 anchor = {0.5f, 1.0f}) {
+ui::Label* AddText(SceneObject& parent, const char* name, std::string text, TextStyle style, ui::Vec2 size, ui::Vec2 at,
+                   platform::Rgba color = Palette::kTextPrimary, ui::Vec2 anchor = {0.5f, 1.0f}) {
   SceneObject* object = parent.AddChild(Theme::MakeText(name, std::move(text), style, color));
   ui::Pin(ui::RectOf(*object), anchor, size, at);
   return object->GetComponent<ui::Label>();
@@ -120,7 +120,7 @@ void BuildWaitingPopup(Korb::SceneParts& parts, JigsawScreenOperations& screens)
   auto& timer = row->AddComponent<CountDownTimer>();
   const char* units[] = {"DAYS", "HOURS", "MINUTES", "SECONDS"};
   engine::Handle<engine::ui::Label>* texts[] = {&timer.daysText, &timer.hoursText, &timer.minutesText,
-                                               &timer.secondsText};
+                                                &timer.secondsText};
   constexpr float kCard = 182.0f;
   constexpr float kGap = 24.0f;
   for (int i = 0; i < 4; ++i) {

@@ -26,9 +26,7 @@ engine::Handle<JigsawPuzzle>& Registered() {
 
 JigsawPuzzle* JigsawPuzzle::Instance() { return Registered().Get(); }
 
-int JigsawPuzzle::PieceCount() const {
-  return std::min(totalPieces, static_cast<int>(jigsawPeices.size()));
-}
+int JigsawPuzzle::PieceCount() const { return std::min(totalPieces, static_cast<int>(jigsawPeices.size())); }
 
 bool JigsawPuzzle::IsFilling() const {
   const engine::ui::Image* bar = fillBar.Get();
@@ -84,9 +82,9 @@ void JigsawPuzzle::HandPosition() {
   JigsawPuzzleManager* manager = JigsawPuzzleManager::Exists() ? JigsawPuzzleManager::Instance() : nullptr;
   engine::ui::LayoutRect* hand = manager != nullptr ? manager->hand.Get() : nullptr;
   if (hand == nullptr) return;
-  engine::SceneObject* piece =
-      brokenPeices >= 0 && brokenPeices < PieceCount() ? jigsawPeices[static_cast<std::size_t>(brokenPeices)].Get()
-                                                       : nullptr;
+  engine::SceneObject* piece = brokenPeices >= 0 && brokenPeices < PieceCount()
+                                   ? jigsawPeices[static_cast<std::size_t>(brokenPeices)].Get()
+                                   : nullptr;
   if (piece == nullptr) {
     if (brokenPeices < totalPieces) {
       engine::Log::Info("[JigsawPuzzle] No piece {} to point at ({} pieces)", brokenPeices, jigsawPeices.size());
@@ -184,7 +182,8 @@ void JigsawPuzzle::Update() {
   engine::ui::Image* bar = fillBar.Get();
   if (bar == nullptr || totalPieces <= 0) return;
   const float target = static_cast<float>(filling) / static_cast<float>(totalPieces);
-  if (bar->FillAmount() < target) bar->SetFillAmount(std::min(target, bar->FillAmount() + fillSpeed * engine::Time::DeltaTime()));
+  if (bar->FillAmount() < target)
+    bar->SetFillAmount(std::min(target, bar->FillAmount() + fillSpeed * engine::Time::DeltaTime()));
 }
 
 void JigsawPuzzle::CheckPuzzleCompletion() {

@@ -24,7 +24,7 @@ namespace Theme = Korb::Theme;
 using engine::SceneObject;
 
 constexpr float kHandWidth = 120.0f;  // under a bottom-row piece it stays clear of the bar
-constexpr float kFrame = 14.0f;  // the frame's width round the picture
+constexpr float kFrame = 14.0f;       // the frame's width round the picture
 
 ui::LayoutElement& Element(SceneObject& object, float preferredHeight, float flexible = 0.0f) {
   auto& element = object.AddComponent<ui::LayoutElement>();

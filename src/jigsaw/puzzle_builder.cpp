@@ -36,7 +36,8 @@ std::shared_ptr<engine::SceneObject> MakePiece(const JigsawCut& cut, int cell, f
   rect.SetAnchors({bounds.x / kPictureWidth, 1.0f - (bounds.y + bounds.h) / kPictureHeight},
                   {(bounds.x + bounds.w) / kPictureWidth, 1.0f - bounds.y / kPictureHeight});
   rect.SetSizeDelta({0, 0});
-  rect.SetPivot({(inner.x + inner.w * 0.5f - bounds.x) / bounds.w, 1.0f - (inner.y + inner.h * 0.5f - bounds.y) / bounds.h});
+  rect.SetPivot(
+      {(inner.x + inner.w * 0.5f - bounds.x) / bounds.w, 1.0f - (inner.y + inner.h * 0.5f - bounds.y) / bounds.h});
   rect.SetAnchoredPosition({0, 0});
   auto& button = piece->AddComponent<ui::Button>();
   button.SetEnabled(false);
@@ -106,7 +107,8 @@ std::shared_ptr<engine::SceneObject> BuildPuzzle(const PuzzleRecipe& recipe) {
     engine::SceneObject* piece = puzzle->AddChild(MakePiece(cut, order[k], recipe.scale));
     const int level = recipe.firstLevel + static_cast<int>(k);
     JigsawPuzzle* owner = &component;
-    piece->GetComponent<ui::Button>()->onClick.AddListener(component, [owner, level] { owner->StartJigsawLevel(level); });
+    piece->GetComponent<ui::Button>()->onClick.AddListener(component,
+                                                           [owner, level] { owner->StartJigsawLevel(level); });
     component.jigsawPeices.emplace_back(piece);
     component.pieceLevels.push_back(level);
   }

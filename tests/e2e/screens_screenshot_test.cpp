@@ -228,10 +228,11 @@ TEST_P(ScreensScreenshotTest, TheJigsawFitsTheSafeScreenAtEveryStage) {
   game.PressBack();
   game.Wait(0.6);
   ASSERT_EQ(game.Screen(), "main");
-  Check(game, "main_with_jigsaw", {{"Canvas/MainScreen/Column/Entries/Levels", true},
-                                   {"Canvas/MainScreen/Column/Entries/FreePlay", true},
-                                   {"Canvas/MainScreen/Column/Entries/Jigsaw", true},
-                                   {"Canvas/MainScreen/Column/Streaks", false}});
+  Check(game, "main_with_jigsaw",
+        {{"Canvas/MainScreen/Column/Entries/Levels", true},
+         {"Canvas/MainScreen/Column/Entries/FreePlay", true},
+         {"Canvas/MainScreen/Column/Entries/Jigsaw", true},
+         {"Canvas/MainScreen/Column/Streaks", false}});
 
   const std::vector<Part> parts{
       {"Canvas/TopBar/Bar/Back", true},
@@ -267,8 +268,7 @@ TEST_P(ScreensScreenshotTest, TheJigsawFitsTheSafeScreenAtEveryStage) {
   ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/Jigsaw"));
   game.Wait(0.8);
   Check(game, "jigsaw_wait", {{"Canvas/JigsawWaitPopup/Panel", false}});
-  Check(game, nullptr,
-        {{"Canvas/JigsawWaitPopup/Panel/PlayNow", true}, {"Canvas/JigsawWaitPopup/Panel/Ok", true}});
+  Check(game, nullptr, {{"Canvas/JigsawWaitPopup/Panel/PlayNow", true}, {"Canvas/JigsawWaitPopup/Panel/Ok", true}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreensScreenshotTest,

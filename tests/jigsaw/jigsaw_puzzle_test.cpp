@@ -11,8 +11,8 @@
 
 #include "engine/clock/clock.hpp"
 #include "engine/prefs/preferences.hpp"
-#include "jigsaw/jigsaw_cycle.hpp"
 #include "engine/ui/button.hpp"
+#include "jigsaw/jigsaw_cycle.hpp"
 #include "jigsaw/jigsaw_fixture.hpp"
 #include "jigsaw/jigsaw_prefs.hpp"
 #include "support/log_capture.hpp"

@@ -45,9 +45,10 @@ void JigsawCut::Prepare() {
       geometry.horizontal = side == Side::Top || side == Side::Bottom;
       const Edge* edge = EdgeAt(piece, side);
       if (edge == nullptr) continue;
-      geometry.line = side == Side::Top ? cell.y : side == Side::Bottom ? cell.y + cell.h
-                                                 : side == Side::Left ? cell.x
-                                                                      : cell.x + cell.w;
+      geometry.line = side == Side::Top      ? cell.y
+                      : side == Side::Bottom ? cell.y + cell.h
+                      : side == Side::Left   ? cell.x
+                                             : cell.x + cell.w;
       geometry.centre = geometry.horizontal ? cell.x + edge->along * cell.w : cell.y + edge->along * cell.h;
     }
   }
@@ -135,9 +136,8 @@ float JigsawCut::KnobRegion(int piece, Side side, platform::Vec2 p) const {
     v = (side == Side::Right ? p.x - x : x - p.x) * outward;
   }
   const float head = std::sqrt(u * u + (v - knobCentre_) * (v - knobCentre_)) - knobRadius_;
-  const float neck =
-      engine::Painter::RoundedRectDistance({u, v}, {-neckHalfWidth_, -fillet_, neckHalfWidth_ * 2, knobCentre_ + fillet_},
-                                           0.0f);
+  const float neck = engine::Painter::RoundedRectDistance(
+      {u, v}, {-neckHalfWidth_, -fillet_, neckHalfWidth_ * 2, knobCentre_ + fillet_}, 0.0f);
   const float knob = field::SmoothUnion(head, neck, kNeckRounding * std::min(cellWidth_, cellHeight_));
   return field::SmoothUnion(v, knob, fillet_);
 }

@@ -69,7 +69,7 @@ class JigsawCut {
   // Horizontal edges (between rows r and r + 1, column c) at [r * kColumns + c], then vertical ones
   // (between columns c and c + 1, row r) at [kHorizontal + r * (kColumns - 1) + c].
   static constexpr int kHorizontal = (kRows - 1) * kColumns;
-  std::array<Edge, kHorizontal + kRows * (kColumns - 1)> edges_{};
+  std::array<Edge, kHorizontal + kRows*(kColumns - 1)> edges_{};
   std::array<std::array<SideGeometry, 4>, kPieces> sides_{};
 };
 

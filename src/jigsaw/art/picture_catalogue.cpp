@@ -10,12 +10,18 @@ namespace Korb::Pintara::jigsaw_art {
 namespace {
 
 constexpr std::array kPictures{
-    PictureEntry{"Mountain Dawn", 101, PaintMountainDawn}, PictureEntry{"Red Fox", 202, PaintRedFox},
-    PictureEntry{"Ocean Waves", 303, PaintOceanWaves},     PictureEntry{"Sunset Sea", 404, PaintSunsetSea},
-    PictureEntry{"Night Owl", 505, PaintNightOwl},         PictureEntry{"Sun Mosaic", 606, PaintSunMosaic},
-    PictureEntry{"Desert Dunes", 707, PaintDesertDunes},   PictureEntry{"Blue Whale", 808, PaintBlueWhale},
-    PictureEntry{"Hot Air Balloons", 909, PaintHotAirBalloons}, PictureEntry{"Koi Pond", 1010, PaintKoiPond},
-    PictureEntry{"Moonlit Forest", 1111, PaintMoonlitForest}, PictureEntry{"Northern Lights", 1212, PaintNorthernLights},
+    PictureEntry{"Mountain Dawn", 101, PaintMountainDawn},
+    PictureEntry{"Red Fox", 202, PaintRedFox},
+    PictureEntry{"Ocean Waves", 303, PaintOceanWaves},
+    PictureEntry{"Sunset Sea", 404, PaintSunsetSea},
+    PictureEntry{"Night Owl", 505, PaintNightOwl},
+    PictureEntry{"Sun Mosaic", 606, PaintSunMosaic},
+    PictureEntry{"Desert Dunes", 707, PaintDesertDunes},
+    PictureEntry{"Blue Whale", 808, PaintBlueWhale},
+    PictureEntry{"Hot Air Balloons", 909, PaintHotAirBalloons},
+    PictureEntry{"Koi Pond", 1010, PaintKoiPond},
+    PictureEntry{"Moonlit Forest", 1111, PaintMoonlitForest},
+    PictureEntry{"Northern Lights", 1212, PaintNorthernLights},
 };
 
 }  // namespace

@@ -28,15 +28,21 @@ SceneBrush::SceneBrush(engine::Painter& painter, float scale) : painter_(painter
 void SceneBrush::Shape(const Field& shape, platform::RectF bounds, Rgba color) {
   const float s = scale_;
   const float inverse = 1.0f / s;
-  painter_.FillField([&](Vec2 px) { return shape({px.x * inverse, px.y * inverse}) * s; },
-                     {bounds.x * s, bounds.y * s, bounds.w * s, bounds.h * s}, color);
+  painter_.FillField(
+      [&](Vec2 px) {
+        return shape({px.x * inverse, px.y * inverse}) * s;
+      },
+      {bounds.x * s, bounds.y * s, bounds.w * s, bounds.h * s}, color);
 }
 
 void SceneBrush::Soft(const Field& coverage, platform::RectF bounds, Rgba color) {
   const float inverse = 1.0f / scale_;
   // The painter takes one pixel of soft edge at distance 0: a "distance" of 0.5 - c covers c.
-  painter_.FillField([&](Vec2 px) { return 0.5f - coverage({px.x * inverse, px.y * inverse}); },
-                     {bounds.x * scale_, bounds.y * scale_, bounds.w * scale_, bounds.h * scale_}, color);
+  painter_.FillField(
+      [&](Vec2 px) {
+        return 0.5f - coverage({px.x * inverse, px.y * inverse});
+      },
+      {bounds.x * scale_, bounds.y * scale_, bounds.w * scale_, bounds.h * scale_}, color);
 }
 
 void SceneBrush::Gradient(platform::RectF rect, Rgba top, Rgba bottom) {

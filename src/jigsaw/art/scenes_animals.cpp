@@ -45,7 +45,8 @@ void PaintRedFox(SceneBrush& b) {
   // Light through the leaves, and leaves falling.
   SceneRandom random(17);
   for (int i = 0; i < 18; ++i) {
-    b.Circle({random.Range(0, W), random.Range(0, 700)}, random.Range(20, 60), Hex(0xd9f2b0, random.Range(0.04f, 0.1f)));
+    b.Circle({random.Range(0, W), random.Range(0, 700)}, random.Range(20, 60),
+             Hex(0xd9f2b0, random.Range(0.04f, 0.1f)));
   }
   const Rgba leaves[] = {Hex(0xe8842f), Hex(0xd9552b), Hex(0xf0b13a)};
   for (int i = 0; i < 16; ++i) {
@@ -164,20 +165,26 @@ void PaintBlueWhale(SceneBrush& b) {
   b.Ellipse({62, 590}, {76, 26}, back, -42);
   b.Ellipse({62, 706}, {76, 26}, back, 42);
   b.Shape(body, {160, 440, 620, 320}, back);
-  b.Shape([&](Vec2 p) { return field::Intersect(body(p), field::Ellipse(p, {500, 690}, {290, 80}, tilt)); },
-          {160, 560, 620, 220}, Hex(0xa9c8e0));
+  b.Shape(
+      [&](Vec2 p) {
+        return field::Intersect(body(p), field::Ellipse(p, {500, 690}, {290, 80}, tilt));
+      },
+      {160, 560, 620, 220}, Hex(0xa9c8e0));
   for (int i = 0; i < 4; ++i) {
     const float y = 660.0f + static_cast<float>(i) * 14.0f;
-    b.Shape([&](Vec2 p) { return field::Intersect(body(p), field::Capsule(p, {330, y + 24}, {730, y - 36}, 2.5f)); },
-            {300, 600, 460, 140}, Hex(0x7ea3c4));
+    b.Shape(
+        [&](Vec2 p) {
+          return field::Intersect(body(p), field::Capsule(p, {330, y + 24}, {730, y - 36}, 2.5f));
+        },
+        {300, 600, 460, 140}, Hex(0x7ea3c4));
   }
   b.Ellipse({560, 712}, {86, 26}, Hex(0x2f4f7c), 32);
   b.Circle({690, 596}, 10, Hex(0x0d1a2e));
   b.Capsule({650, 640}, {765, 604}, 3, Hex(0x24436c));
   // Bubbles rising from its head.
-  for (const auto& [x, y, r] : {std::tuple{700.0f, 460.0f, 12.0f}, std::tuple{720.0f, 400.0f, 9.0f},
-                                std::tuple{705.0f, 350.0f, 14.0f}, std::tuple{730.0f, 300.0f, 7.0f},
-                                std::tuple{715.0f, 250.0f, 10.0f}}) {
+  for (const auto& [x, y, r] :
+       {std::tuple{700.0f, 460.0f, 12.0f}, std::tuple{720.0f, 400.0f, 9.0f}, std::tuple{705.0f, 350.0f, 14.0f},
+        std::tuple{730.0f, 300.0f, 7.0f}, std::tuple{715.0f, 250.0f, 10.0f}}) {
     b.Ring({x, y}, r, 3, Hex(0xd8f0ff, 0.7f));
     b.Circle({x - r * 0.35f, y - r * 0.35f}, r * 0.25f, Hex(0xffffff, 0.7f));
   }
@@ -194,15 +201,16 @@ void Koi(SceneBrush& b, Vec2 c, float length, float degrees, Rgba skin, Rgba pat
   const float half = length * 0.5f;
   // Shadow under it on the bottom of the pond.
   b.Ellipse({c.x + 14, c.y + 18}, {length * 0.16f, half}, Hex(0x04202a, 0.35f), degrees);
-  b.Polygon({at(-half * 0.9f, 0), at(-half * 1.35f, -length * 0.16f), at(-half * 1.2f, 0), at(-half * 1.35f, length * 0.16f)},
-            Alpha(skin, 0.85f));
+  b.Polygon(
+      {at(-half * 0.9f, 0), at(-half * 1.35f, -length * 0.16f), at(-half * 1.2f, 0), at(-half * 1.35f, length * 0.16f)},
+      Alpha(skin, 0.85f));
   b.Ellipse(at(half * 0.1f, -length * 0.16f), {length * 0.05f, length * 0.12f}, Alpha(skin, 0.8f), degrees + 40);
   b.Ellipse(at(half * 0.1f, length * 0.16f), {length * 0.05f, length * 0.12f}, Alpha(skin, 0.8f), degrees - 40);
   auto body = [&](Vec2 p) { return field::Ellipse(p, c, {length * 0.15f, half}, degrees); };
   const platform::RectF area{c.x - half, c.y - half, length, length};
   b.Shape(body, area, skin);
-  for (const auto& [t, s, r] : {std::tuple{0.55f, 0.0f, 0.13f}, std::tuple{0.05f, 0.05f, 0.12f},
-                                std::tuple{-0.45f, -0.04f, 0.1f}}) {
+  for (const auto& [t, s, r] :
+       {std::tuple{0.55f, 0.0f, 0.13f}, std::tuple{0.05f, 0.05f, 0.12f}, std::tuple{-0.45f, -0.04f, 0.1f}}) {
     const Vec2 spot = at(half * t, length * s);
     b.Shape([&](Vec2 p) { return field::Intersect(body(p), field::Circle(p, spot, length * r)); }, area, patch);
   }
@@ -214,8 +222,11 @@ void LilyPad(SceneBrush& b, Vec2 c, float r, float notchDegrees, Rgba color) {
   const float a = notchDegrees * 3.14159265f / 180.0f;
   const Vec2 side1{c.x + std::cos(a + 0.35f) * r * 1.3f, c.y + std::sin(a + 0.35f) * r * 1.3f};
   const Vec2 side2{c.x + std::cos(a - 0.35f) * r * 1.3f, c.y + std::sin(a - 0.35f) * r * 1.3f};
-  b.Shape([&](Vec2 p) { return field::Subtract(field::Circle(p, c, r), field::Polygon(p, {c, side1, side2})); },
-          {c.x - r, c.y - r, 2 * r, 2 * r}, color);
+  b.Shape(
+      [&](Vec2 p) {
+        return field::Subtract(field::Circle(p, c, r), field::Polygon(p, {c, side1, side2}));
+      },
+      {c.x - r, c.y - r, 2 * r, 2 * r}, color);
   for (int i = 1; i < 6; ++i) {
     const float v = a + static_cast<float>(i) * 1.0f;
     b.Capsule(c, {c.x + std::cos(v) * r * 0.8f, c.y + std::sin(v) * r * 0.8f}, 1.8f, Hex(0x2a6b3a, 0.6f));

@@ -38,11 +38,30 @@ void PaintMountainDawn(SceneBrush& b) {
   Cloud(b, {210, 250}, 260, Hex(0xf6c3b5, 0.55f));
   Cloud(b, {650, 170}, 200, Hex(0xf3b9b0, 0.45f));
   // The far range, then the snowy peaks in front of it.
-  b.Polygon({{0, 640}, {90, 560}, {170, 600}, {270, 480}, {360, 570}, {430, 530}, {520, 610}, {620, 505},
-             {720, 585}, {840, 520}, {840, 780}, {0, 780}},
+  b.Polygon({{0, 640},
+             {90, 560},
+             {170, 600},
+             {270, 480},
+             {360, 570},
+             {430, 530},
+             {520, 610},
+             {620, 505},
+             {720, 585},
+             {840, 520},
+             {840, 780},
+             {0, 780}},
             Hex(0xa18bbb));
-  b.Polygon({{0, 720}, {120, 610}, {200, 660}, {320, 430}, {420, 600}, {500, 560}, {610, 670}, {720, 540},
-             {840, 650}, {840, 820}, {0, 820}},
+  b.Polygon({{0, 720},
+             {120, 610},
+             {200, 660},
+             {320, 430},
+             {420, 600},
+             {500, 560},
+             {610, 670},
+             {720, 540},
+             {840, 650},
+             {840, 820},
+             {0, 820}},
             Hex(0x6b5a96));
   b.Polygon({{320, 430}, {362, 508}, {340, 496}, {322, 520}, {300, 492}, {278, 506}}, Hex(0xf3eef8));
   b.Polygon({{720, 540}, {762, 578}, {744, 576}, {728, 596}, {712, 574}, {690, 582}}, Hex(0xf0e8f6));
@@ -65,11 +84,15 @@ void PaintSunsetSea(SceneBrush& b) {
   b.Gradient({0, 300, W, 260}, Hex(0x8c3a6b), Hex(0xf07c42));
   b.Gradient({0, 560, W, 90}, Hex(0xf07c42), Hex(0xffc46c));
   b.Glow({420, 640}, 380, Hex(0xffd38a, 0.7f));
-  b.Shape([](Vec2 p) { return field::Intersect(field::Circle(p, {420, 640}, 130), p.y - 640); }, {290, 500, 260, 142},
-          Hex(0xffe29e));
+  b.Shape(
+      [](Vec2 p) {
+        return field::Intersect(field::Circle(p, {420, 640}, 130), p.y - 640);
+      },
+      {290, 500, 260, 142}, Hex(0xffe29e));
   // Long evening clouds.
-  for (const auto& [y, x0, x1, a] : {std::tuple{170.0f, -40.0f, 380.0f, 0.35f}, std::tuple{230.0f, 420.0f, 880.0f, 0.3f},
-                                     std::tuple{420.0f, 80.0f, 520.0f, 0.35f}, std::tuple{470.0f, 560.0f, 900.0f, 0.3f}}) {
+  for (const auto& [y, x0, x1, a] :
+       {std::tuple{170.0f, -40.0f, 380.0f, 0.35f}, std::tuple{230.0f, 420.0f, 880.0f, 0.3f},
+        std::tuple{420.0f, 80.0f, 520.0f, 0.35f}, std::tuple{470.0f, 560.0f, 900.0f, 0.3f}}) {
     b.Capsule({x0, y}, {x1, y}, 9, Hex(0xf7a07e, a));
     b.Capsule({x0 + 60, y + 16}, {x1 - 40, y + 16}, 5, Hex(0xf7a07e, a * 0.8f));
   }
@@ -153,8 +176,11 @@ void Balloon(SceneBrush& b, Vec2 c, float r, Rgba first, Rgba second) {
         area, second);
   }
   // Light from the upper left.
-  b.Shape([&](Vec2 p) { return field::Intersect(envelope(p), -field::Circle(p, {c.x + r * 0.25f, c.y + r * 0.2f}, r)); },
-          area, Hex(0xffffff, 0.16f));
+  b.Shape(
+      [&](Vec2 p) {
+        return field::Intersect(envelope(p), -field::Circle(p, {c.x + r * 0.25f, c.y + r * 0.2f}, r));
+      },
+      area, Hex(0xffffff, 0.16f));
   const Rgba rope = Hex(0x5a4030);
   b.Capsule({c.x - r * 0.2f, c.y + r * 1.2f}, {c.x - r * 0.14f, c.y + r * 1.5f}, std::max(1.0f, r * 0.02f), rope);
   b.Capsule({c.x + r * 0.2f, c.y + r * 1.2f}, {c.x + r * 0.14f, c.y + r * 1.5f}, std::max(1.0f, r * 0.02f), rope);
@@ -187,8 +213,11 @@ void PaintMoonlitForest(SceneBrush& b) {
   b.Gradient({0, 0, W, 820}, Hex(0x0a1130), Hex(0x2b4570));
   StarField(b, {0, 0, W, 560}, 90, 3);
   b.Glow({620, 240}, 260, Hex(0xf7f0d0, 0.45f));
-  b.Shape([](Vec2 p) { return field::Subtract(field::Circle(p, {620, 240}, 84), field::Circle(p, {662, 214}, 74)); },
-          {520, 140, 200, 200}, Hex(0xf6f0d4));
+  b.Shape(
+      [](Vec2 p) {
+        return field::Subtract(field::Circle(p, {620, 240}, 84), field::Circle(p, {662, 214}, 74));
+      },
+      {520, 140, 200, 200}, Hex(0xf6f0d4));
   b.Polygon({{0, 660}, {140, 560}, {260, 640}, {380, 540}, {520, 650}, {640, 580}, {840, 690}, {840, 820}, {0, 820}},
             Hex(0x22385e));
   // Three rows of firs, darker as they come nearer.

@@ -70,8 +70,8 @@ void PaintSunMosaic(SceneBrush& b) {
       const Vec2 bq{x + kCell, y};
       const Vec2 c{x + kCell, y + kCell};
       const Vec2 d{x, y + kCell};
-      const std::vector<std::vector<Vec2>> triangles =
-          flip ? std::vector<std::vector<Vec2>>{{a, bq, c}, {a, c, d}} : std::vector<std::vector<Vec2>>{{a, bq, d}, {bq, c, d}};
+      const std::vector<std::vector<Vec2>> triangles = flip ? std::vector<std::vector<Vec2>>{{a, bq, c}, {a, c, d}}
+                                                            : std::vector<std::vector<Vec2>>{{a, bq, d}, {bq, c, d}};
       for (const std::vector<Vec2>& triangle : triangles) {
         const Vec2 centre{(triangle[0].x + triangle[1].x + triangle[2].x) / 3,
                           (triangle[0].y + triangle[1].y + triangle[2].y) / 3};

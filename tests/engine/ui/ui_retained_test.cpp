@@ -216,7 +216,8 @@ TEST_F(UiRetainedTest, KeptDrawingMatchesAFullWalkThroughRealChanges) {
 // them and keeps drawing what is left, as a full walk draws it.
 TEST_F(UiRetainedTest, SpritesLetGoOneByOneLeaveTheKeptDrawingRight) {
   std::vector<std::shared_ptr<engine::ui::Sprite>> pictures;
-  for (int i = 0; i < 6; ++i) pictures.push_back(engine::ui::Sprite::Make(Picture(8, static_cast<std::uint8_t>(40 + 30 * i))));
+  for (int i = 0; i < 6; ++i)
+    pictures.push_back(engine::ui::Sprite::Make(Picture(8, static_cast<std::uint8_t>(40 + 30 * i))));
   for (SceneObject* canvas : {retained_, walked_}) {
     for (int i = 0; i < 6; ++i) {
       SceneObject* own = canvas->AddChild(
