@@ -27,7 +27,6 @@
 namespace {
 
 using Korb::Pintara::JigsawPuzzle;
-using Korb::Pintara::JigsawPuzzleManager;
 
 constexpr const char* kEntry = "Canvas/MainScreen/Column/Entries/Jigsaw";
 constexpr const char* kNext = "Canvas/LevelCompletePopup/Panel/Buttons/Next";

@@ -28,7 +28,7 @@ float Smooth(float edge0, float edge1, float x) {
   return t * t * (3.0f - 2.0f * t);
 }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lrint(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 

@@ -153,7 +153,8 @@ void PaintBlueWhale(SceneBrush& b) {
   }
   // The sea floor and its weed.
   b.Hills(1040, {{26, 0.01f, 1.0f}, {8, 0.04f, 2.0f}}, Hex(0x0b3340));
-  for (float x = 30; x < W; x += 70) {
+  for (int i = 0; i < 12; ++i) {
+    const float x = 30.0f + 70.0f * static_cast<float>(i);
     const float h = 60 + 40 * std::sin(x * 0.7f);
     b.Capsule({x, 1060}, {x + 12 * std::sin(x), 1060 - h}, 7, Hex(0x1f6b52));
   }
@@ -212,7 +213,8 @@ void Koi(SceneBrush& b, Vec2 c, float length, float degrees, Rgba skin, Rgba pat
   for (const auto& [t, s, r] :
        {std::tuple{0.55f, 0.0f, 0.13f}, std::tuple{0.05f, 0.05f, 0.12f}, std::tuple{-0.45f, -0.04f, 0.1f}}) {
     const Vec2 spot = at(half * t, length * s);
-    b.Shape([&](Vec2 p) { return field::Intersect(body(p), field::Circle(p, spot, length * r)); }, area, patch);
+    const float radius = length * r;
+    b.Shape([&](Vec2 p) { return field::Intersect(body(p), field::Circle(p, spot, radius)); }, area, patch);
   }
   b.Circle(at(half * 0.78f, -length * 0.07f), length * 0.015f, Hex(0x1a1a1a));
   b.Circle(at(half * 0.78f, length * 0.07f), length * 0.015f, Hex(0x1a1a1a));
@@ -238,7 +240,9 @@ void LilyPad(SceneBrush& b, Vec2 c, float r, float notchDegrees, Rgba color) {
 void PaintKoiPond(SceneBrush& b) {
   b.Gradient({0, 0, W, H}, Hex(0x1f7a80), Hex(0x0c3a48));
   for (const auto& [x, y] : {std::pair{200.0f, 300.0f}, std::pair{620.0f, 860.0f}, std::pair{700.0f, 480.0f}}) {
-    for (int i = 1; i <= 3; ++i) b.Ring({x, y}, 40.0f * static_cast<float>(i), 3, Hex(0xbfeff0, 0.16f / i));
+    for (int i = 1; i <= 3; ++i) {
+      b.Ring({x, y}, 40.0f * static_cast<float>(i), 3, Hex(0xbfeff0, 0.16f / static_cast<float>(i)));
+    }
   }
   Koi(b, {350, 600}, 360, 20, Hex(0xf6f2ea), Hex(0xef6a2b));
   Koi(b, {560, 810}, 280, -130, Hex(0xf08a32), Hex(0xfbe7c8));

@@ -18,8 +18,9 @@ constexpr float H = kPictureHeight;
 // Horizontal streaks of light on water under `x`, narrowing and fading away from the horizon.
 void Reflection(SceneBrush& brush, float x, float top, float bottom, float width, Rgba color) {
   SceneRandom random(7);
-  int row = 0;
-  for (float y = top; y < bottom; y += 22.0f, ++row) {
+  const int rows = static_cast<int>(std::ceil((bottom - top) / 22.0f));
+  for (int row = 0; row < rows; ++row) {
+    const float y = top + 22.0f * static_cast<float>(row);
     const float t = (y - top) / (bottom - top);
     const float half = width * (1.0f - 0.6f * t) * random.Range(0.45f, 1.0f);
     const float shift = random.Range(-18.0f, 18.0f);
@@ -228,8 +229,10 @@ void PaintMoonlitForest(SceneBrush& b) {
     SceneRandom random(static_cast<std::uint32_t>(20 + row));
     b.Rect({0, feet[row] - 6, W, H - feet[row] + 6}, rows[row]);
     const float step = heights[row] * 0.42f;
-    for (float x = -20.0f + random.Range(0, step); x < W + 20.0f; x += step * random.Range(0.8f, 1.25f)) {
+    float x = -20.0f + random.Range(0, step);
+    while (x < W + 20.0f) {
       PineTree(b, {x, feet[row]}, heights[row] * random.Range(0.75f, 1.15f), rows[row]);
+      x += step * random.Range(0.8f, 1.25f);
     }
   }
   // Fireflies over the nearest row.
@@ -246,8 +249,15 @@ void PaintNorthernLights(SceneBrush& b) {
   StarField(b, {0, 0, W, 700}, 110, 9);
   // Curtains of light: bands along slow waves, brightest at their lower edge and fading upwards,
   // streaked in rays; green, with violet at their tops.
-  for (const auto& [base, amplitude, frequency, phase, length] :
-       {std::tuple{300.0f, 70.0f, 0.009f, 0.5f, 220.0f}, std::tuple{430.0f, 50.0f, 0.012f, 2.1f, 150.0f}}) {
+  struct Curtain {
+    float base, amplitude, frequency, phase, length;
+  };
+  for (const Curtain c : {Curtain{300.0f, 70.0f, 0.009f, 0.5f, 220.0f}, Curtain{430.0f, 50.0f, 0.012f, 2.1f, 150.0f}}) {
+    const float base = c.base;
+    const float amplitude = c.amplitude;
+    const float frequency = c.frequency;
+    const float phase = c.phase;
+    const float length = c.length;
     const auto curtain = [=](Vec2 p, float reach, float strength) {
       const float edge = base + amplitude * std::sin(p.x * frequency + phase);
       const float up = edge - p.y;  // how far above the lower edge

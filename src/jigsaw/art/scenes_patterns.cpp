@@ -31,11 +31,13 @@ void PaintOceanWaves(SceneBrush& b) {
   const Rgba line = Hex(0xf2ead6);
   // Under the scales, so where their soft edges meet no sky shows through.
   b.Rect({0, kHorizon, W, H - kHorizon}, rings[0]);
-  int row = 0;
-  for (float y = kHorizon; y <= H + kRadius; y += kRowStep, ++row) {
+  const int rows = static_cast<int>((H + kRadius - kHorizon) / kRowStep) + 1;
+  const int columns = static_cast<int>((W + kRadius * 2.0f) / (kRadius * 2.0f)) + 1;
+  for (int row = 0; row < rows; ++row) {
+    const float y = kHorizon + kRowStep * static_cast<float>(row);
     const float shift = (row % 2 == 0) ? 0.0f : kRadius;
-    for (float x = -kRadius + shift; x <= W + kRadius; x += kRadius * 2.0f) {
-      const Vec2 c{x, y};
+    for (int column = 0; column < columns; ++column) {
+      const Vec2 c{-kRadius + shift + kRadius * 2.0f * static_cast<float>(column), y};
       // Only the upper half can show: the rows in front cover the rest.
       b.Shape([&](Vec2 p) { return field::Intersect(field::Circle(p, c, kRadius), p.y - y - 1.0f); },
               {c.x - kRadius, c.y - kRadius, 2 * kRadius, kRadius + 2}, line);
@@ -63,9 +65,13 @@ void PaintSunMosaic(SceneBrush& b) {
   constexpr float kGap = 3.5f;
   const Vec2 sun{420, 460};
   SceneRandom random(31);
-  for (float y = 0; y < H; y += kCell) {
-    for (float x = 0; x < W; x += kCell) {
-      const bool flip = static_cast<int>(x / kCell + y / kCell) % 2 == 0;
+  const int rows = static_cast<int>(std::ceil(H / kCell));
+  const int columns = static_cast<int>(std::ceil(W / kCell));
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const float x = kCell * static_cast<float>(column);
+      const float y = kCell * static_cast<float>(row);
+      const bool flip = (row + column) % 2 == 0;
       const Vec2 a{x, y};
       const Vec2 bq{x + kCell, y};
       const Vec2 c{x + kCell, y + kCell};

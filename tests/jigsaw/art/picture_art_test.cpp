@@ -87,8 +87,10 @@ TEST(JigsawCutTest, NinePiecesCoverThePictureExactlyOnceAndEveryInnerEdgeHasOneK
     int uncovered = 0;
     int overlapped = 0;
     int knobbed = 0;  // points of a piece outside its own cell: its knobs
-    for (float y = 1.3f; y < kPictureHeight; y += 3.7f) {
-      for (float x = 1.1f; x < kPictureWidth; x += 3.7f) {
+    for (int row = 0; row < 302; ++row) {
+      const float y = 1.3f + 3.7f * static_cast<float>(row);
+      for (int column = 0; column < 227; ++column) {
+        const float x = 1.1f + 3.7f * static_cast<float>(column);
         int inside = 0;
         bool near = false;
         for (int piece = 0; piece < JigsawCut::kPieces; ++piece) {
@@ -122,7 +124,9 @@ TEST(PieceArtTest, ACoverIsDrawnOverItsPieceAndNowhereElse) {
     int wrong = 0;
     for (int y = 0; y < image.height; y += 3) {
       for (int x = 0; x < image.width; x += 3) {
-        const float d = cut.Distance(piece, {bounds.x + (x + 0.5f) / scale, bounds.y + (y + 0.5f) / scale}) * scale;
+        const platform::Vec2 at{bounds.x + (static_cast<float>(x) + 0.5f) / scale,
+                                bounds.y + (static_cast<float>(y) + 0.5f) / scale};
+        const float d = cut.Distance(piece, at) * scale;
         const int alpha = image.Pixel(x, y)[3];
         if ((d < -1.0f && alpha != 255) || (d > 1.0f && alpha != 0)) ++wrong;
       }
