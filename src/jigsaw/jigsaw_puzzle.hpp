@@ -14,6 +14,7 @@
 // and the removal are skipped with one log line instead of reaching past the pieces.
 
 #include <array>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -65,6 +66,8 @@ class JigsawPuzzle final : public engine::Component {
   /// Places the manager's hand below the next piece (hidden when none is left).
   void HandPosition();
   [[nodiscard]] bool IsFilling() const;
+  /// Where the pieces fly is picked at random from `seed` on, so a run can be played again alike.
+  void SeedFlights(std::uint32_t seed) { random_.seed(seed); }
 
  protected:
   void OnEnable() override;
@@ -80,7 +83,7 @@ class JigsawPuzzle final : public engine::Component {
   void CheckPuzzleCompletion();
   void SetButtonEnabled(engine::SceneObject& piece, bool enabled);
 
-  std::minstd_rand random_{std::random_device{}()};
+  std::minstd_rand random_{1};
 };
 
 }  // namespace Korb::Pintara

@@ -108,7 +108,8 @@ void JigsawPuzzleManager::HideLevelCompleted() {
 }
 
 void JigsawPuzzleManager::ShowDotLvlComplete() {
-  const int played = engine::Preferences::GetInt("TotalLevels", 0);
+  const TotalLevelManager* totals = TotalLevelManager::Instance();
+  const int played = totals != nullptr ? totals->Get_LevelCount() : engine::Preferences::GetInt("TotalLevels", 0);
   if (engine::ui::Label* total = totalLvlText.Get()) total->SetText("TOTAL LEVELS " + std::to_string(played + 1));
   GameManager* game = GameManager::Instance();
   if (engine::ui::Label* current = currLvlText.Get()) {

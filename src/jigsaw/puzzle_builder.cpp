@@ -100,6 +100,7 @@ std::shared_ptr<engine::SceneObject> BuildPuzzle(const PuzzleRecipe& recipe) {
   ui::Stretch(ui::RectOf(*puzzle));
   puzzle->GetComponent<ui::Image>()->SetRaycastTarget(false);
   auto& component = puzzle->AddComponent<JigsawPuzzle>();
+  component.SeedFlights(static_cast<std::uint32_t>(1 + recipe.picture));
   const auto& entry = jigsaw_art::Picture(static_cast<std::size_t>(recipe.picture));
   const JigsawCut cut(kPictureWidth, kPictureHeight, entry.cutSeed);
   const std::array<int, 9> order = RemovalOrder(recipe.picture);

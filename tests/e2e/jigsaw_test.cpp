@@ -215,8 +215,9 @@ TEST_F(JigsawTest, TheJigsawAtRestAsksForNoFramesAndItsCountDownForOneASecond) {
   ASSERT_EQ(game.Screen(), "jigsaw");
   EXPECT_EQ(dueIn(), std::numeric_limits<double>::infinity()) << "something keeps frames coming";
 
-  game.PressBack();
+  game.PressBack();  // the back key leaves the jigsaw for home
   game.Wait(0.8);
+  ASSERT_EQ(game.Screen(), "main");
   engine::Preferences::SetInt("BrokenPeicesCount", 9);
   ASSERT_TRUE(game.Tap(kEntry));
   game.Wait(1.5);
