@@ -1,6 +1,7 @@
 #include "app/game_scene.hpp"
 
 #include "app/content_dir.hpp"
+#include "challenges/challenges_feature.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/game_feature.hpp"
@@ -24,6 +25,7 @@ void BuildGameScene(engine::Scene& scene) {
 
   // Each feature, one entry each; the classic game first (its managers serve the others).
   Korb::Pintara::Install(parts);
+  challenges::Install(parts);
   Korb::Pintara::Jigsaw::Install(parts);
   simulated::Install(parts);
 

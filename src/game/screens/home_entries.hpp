@@ -7,7 +7,8 @@
 //                                       [] { ... }});
 //
 // While there are two entries each is a row the width of the column, with its caption; with more
-// they become tiles, two to a row, showing the icon and the title, so six modes fit on a phone.
+// they become tiles, two to a row, showing the icon and the title, so six modes fit on a phone; from
+// seven on, three to a row, the icon over the title, so nine still fit in three rows.
 
 #include <functional>
 #include <string>
@@ -38,6 +39,9 @@ struct HomeEntry {
 class HomeEntries final : public engine::Component {
  public:
   static constexpr float kRowHeight = 176.0f;
+  /// Tiles are lower and closer, so three rows of them leave the level card its room on a phone
+  /// with a notch and a home bar.
+  static constexpr float kTileHeight = 136.0f;
 
   /// Adds the entry's card (a button) and lays out every entry again; returns the card, for a
   /// feature that shows more on it (a progress bar).

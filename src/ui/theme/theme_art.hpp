@@ -30,10 +30,13 @@ enum class Icon : std::uint8_t {
   Check,
   Close,
   Share,
-  Grid,      // a pack's levels
-  Stack,     // bundles of packs
-  Calendar,  // the daily reward
-  Puzzle,    // a jigsaw piece
+  Grid,       // a pack's levels
+  Stack,      // bundles of packs
+  Calendar,   // the daily reward
+  Sun,        // the daily puzzles
+  Trophy,     // the weekly puzzles
+  Stopwatch,  // the time trial
+  Puzzle,     // a jigsaw piece
 };
 inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Puzzle) + 1;
 

@@ -58,9 +58,12 @@ TEST_F(HomeEntriesTest, TwoEntriesAreRowsAndAThirdMakesTilesTwoToARow) {
   SceneObject& daily = Add("Daily");
   RunFrames(1);
   for (SceneObject* card : {&levels, &bundles, &daily}) {
-    EXPECT_FLOAT_EQ(Placed(*card).width, (984.0f - 24) / 2) << card->Name();
+    EXPECT_FLOAT_EQ(Placed(*card).width, (984.0f - 16) / 2) << card->Name();
+    EXPECT_FLOAT_EQ(Placed(*card).height, HomeEntries::kTileHeight) << card->Name();
     EXPECT_FALSE(Shown(*card, "Caption") || Shown(*card, "Chevron")) << card->Name();
   }
+  EXPECT_FLOAT_EQ(levels.Parent()->GetComponent<ui::LayoutElement>()->PreferredHeight(),
+                  2 * HomeEntries::kTileHeight + 16);
   EXPECT_FLOAT_EQ(Top(levels), Top(bundles)) << "side by side";
   EXPECT_GT(Left(bundles), Left(levels));
   EXPECT_FLOAT_EQ(Left(daily), Left(levels)) << "the third starts the second row";
@@ -68,6 +71,29 @@ TEST_F(HomeEntriesTest, TwoEntriesAreRowsAndAThirdMakesTilesTwoToARow) {
 
   for (SceneObject* card : {&daily, &levels}) card->GetComponent<ui::Button>()->onClick.Invoke();
   EXPECT_EQ(tapped_, (std::vector<std::string>{"Daily", "Levels"}));
+}
+
+TEST_F(HomeEntriesTest, FromTheSeventhEntryTilesGoThreeToARowAsWideAsEachOther) {
+  std::vector<SceneObject*> cards;
+  for (const char* name : {"Levels", "FreePlay", "DailyReward", "Daily", "Weekly", "TimeTrial", "Jigsaw"}) {
+    cards.push_back(&Add(name));
+  }
+  RunFrames(1);
+  const float width = (984.0f - 2 * 16) / 3;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    SCOPED_TRACE(cards[i]->Name());
+    EXPECT_NEAR(Placed(*cards[i]).width, width, 1e-3f);
+    EXPECT_FLOAT_EQ(Placed(*cards[i]).height, HomeEntries::kTileHeight);
+    EXPECT_FALSE(Shown(*cards[i], "Caption") || Shown(*cards[i], "Chevron"));
+    if (i % 3 != 0) {
+      EXPECT_NEAR(Left(*cards[i]) - Left(*cards[i - 1]), width + 16, 1e-3f) << "one gap apart";
+    }
+  }
+  EXPECT_FLOAT_EQ(Top(*cards[0]), Top(*cards[2]));
+  EXPECT_LT(Top(*cards[3]), Top(*cards[0]));
+  EXPECT_FLOAT_EQ(Left(*cards[6]), Left(*cards[0])) << "the seventh starts the third row";
+  EXPECT_FLOAT_EQ(cards[0]->Parent()->GetComponent<ui::LayoutElement>()->PreferredHeight(),
+                  3 * HomeEntries::kTileHeight + 2 * 16);
 }
 
 TEST_F(HomeEntriesTest, AnEntryForASceneWithoutAHomeScreenIsRefusedWithALine) {
