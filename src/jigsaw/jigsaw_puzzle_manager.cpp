@@ -68,7 +68,11 @@ void JigsawPuzzleManager::UpdateUI() {
 
 void JigsawPuzzleManager::ShowLevelCompleted() {
   if (engine::ui::Image* picture = currJigsawImage.Get()) {
-    picture->SetSprite(gameLevels.JigsawSprite(currlvl, pictureScale()));
+    // The puzzle's own picture when it shows this one: the same pixels, not a second copy.
+    const engine::ui::Image* shown =
+        puzzle_ && puzzlePicture_ == currlvl ? puzzle_->Object().GetComponent<engine::ui::Image>() : nullptr;
+    picture->SetSprite(shown != nullptr && shown->GetSprite() ? shown->GetSprite()
+                                                              : gameLevels.JigsawSprite(currlvl, pictureScale()));
   }
   if (engine::ui::Label* title = currJigsawTitle.Get()) {
     const int count = static_cast<int>(gameLevels.jigsawLevels.size());
