@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "robot/challenges/challenge_strategies.hpp"
 #include "robot/classic/classic_strategies.hpp"
+#include "robot/jigsaw/jigsaw_strategies.hpp"
 
 namespace app {
 
@@ -11,6 +12,8 @@ std::shared_ptr<const AutoplayResult> InstallAutoplay(engine::Engine& engine, pl
   auto player = std::make_shared<robot::Autoplayer>(engine, backend, levels, out);
   if (const std::optional<robot::challenges::Mode> challenge = robot::challenges::ParseMode(mode)) {
     robot::challenges::AddChallengeStrategies(player->Strategies(), *challenge);
+  } else if (mode == "jigsaw") {
+    robot::jigsaw::AddJigsawStrategies(player->Strategies());
   } else {
     robot::classic::AddClassicStrategies(player->Strategies());
   }

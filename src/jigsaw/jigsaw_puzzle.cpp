@@ -129,6 +129,11 @@ void JigsawPuzzle::OnClick_JigsawParts() {
   if (engine::ui::Label* text = fillText.Get()) {
     text->SetText(std::to_string(brokenPeices) + " / " + std::to_string(totalPieces));
   }
+  // The last piece's count and the finished picture are stored together; its panel waits for the landing.
+  if (std::all_of(piecesBroken.begin(), piecesBroken.end(), [](bool broken) { return broken; }) &&
+      JigsawPuzzleManager::Exists()) {
+    JigsawPuzzleManager::Instance()->FinishPicture();
+  }
   ButtonEnable();
   HandPosition();
 }

@@ -7,8 +7,9 @@
 // the bar shows their share, the next piece's button is the only one that answers and the hand
 // points 80 units below it. Its button starts that piece's level; when the level is solved the
 // jigsaw comes back and OnClick_JigsawParts takes the piece off: it flies to one of the five far
-// points in a second, the bar fills smoothly by a ninth (0.44 s) and the count is stored. When the
-// last piece lands the finished picture is shown.
+// points in a second, the bar fills smoothly by a ninth (0.44 s) and the count is stored. The last
+// piece's count is stored with the finished picture (its hint, the next picture current); when it
+// lands the finished picture is shown.
 //
 // With all pieces off, fewer piece objects than totalPieces or a stored count past them, the hand
 // and the removal are skipped with one log line instead of reaching past the pieces.

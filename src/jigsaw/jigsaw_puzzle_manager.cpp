@@ -66,23 +66,9 @@ void JigsawPuzzleManager::UpdateUI() {
   }
 }
 
-void JigsawPuzzleManager::ShowLevelCompleted() {
-  if (engine::ui::Image* picture = currJigsawImage.Get()) {
-    // The puzzle's own picture when it shows this one: the same pixels, not a second copy.
-    const engine::ui::Image* shown =
-        puzzle_ && puzzlePicture_ == currlvl ? puzzle_->Object().GetComponent<engine::ui::Image>() : nullptr;
-    picture->SetSprite(shown != nullptr && shown->GetSprite() ? shown->GetSprite()
-                                                              : gameLevels.JigsawSprite(currlvl, pictureScale()));
-  }
-  if (engine::ui::Label* title = currJigsawTitle.Get()) {
-    const int count = static_cast<int>(gameLevels.jigsawLevels.size());
-    title->SetText(currlvl >= 0 && currlvl < count ? gameLevels.jigsawLevels[static_cast<std::size_t>(currlvl)].LvlTitle
-                                                   : std::string());
-  }
-  engine::Handle<JigsawPuzzleManager> self = this;
-  Korb::PopupOpeners::Get().ShowPopup(JigsawIds::kPictureComplete, {}, [self](bool, const Korb::EventPayload*) {
-    if (JigsawPuzzleManager* manager = self.Get()) manager->HideLevelCompleted();
-  });
+void JigsawPuzzleManager::FinishPicture() {
+  if (finishedPicture_ >= 0) return;  // once a picture
+  finishedPicture_ = currlvl;
   currlvl += 1;
   engine::Preferences::SetInt(JigsawPrefs::JigsawLevelCount, currlvl);
   // The first picture starts no wait (a wait starts with each later picture): its 24 hours count
@@ -91,6 +77,29 @@ void JigsawPuzzleManager::ShowLevelCompleted() {
   if (!JigsawCycle::EndTime(now)) JigsawCycle::SetEndTime(now + JigsawCycle::Wait());
   if (GameManager* game = GameManager::Instance()) game->GiveHints(1);
   engine::Log::Info("[JigsawPuzzleManager] Picture {} finished: one hint; picture {} is next", currlvl, currlvl + 1);
+}
+
+void JigsawPuzzleManager::ShowLevelCompleted() {
+  FinishPicture();
+  const int finished = finishedPicture_;
+  finishedPicture_ = -1;
+  if (engine::ui::Image* picture = currJigsawImage.Get()) {
+    // The puzzle's own picture when it shows this one: the same pixels, not a second copy.
+    const engine::ui::Image* shown =
+        puzzle_ && puzzlePicture_ == finished ? puzzle_->Object().GetComponent<engine::ui::Image>() : nullptr;
+    picture->SetSprite(shown != nullptr && shown->GetSprite() ? shown->GetSprite()
+                                                              : gameLevels.JigsawSprite(finished, pictureScale()));
+  }
+  if (engine::ui::Label* title = currJigsawTitle.Get()) {
+    const int count = static_cast<int>(gameLevels.jigsawLevels.size());
+    title->SetText(finished >= 0 && finished < count
+                       ? gameLevels.jigsawLevels[static_cast<std::size_t>(finished)].LvlTitle
+                       : std::string());
+  }
+  engine::Handle<JigsawPuzzleManager> self = this;
+  Korb::PopupOpeners::Get().ShowPopup(JigsawIds::kPictureComplete, {}, [self](bool, const Korb::EventPayload*) {
+    if (JigsawPuzzleManager* manager = self.Get()) manager->HideLevelCompleted();
+  });
 }
 
 bool JigsawPuzzleManager::ClosePanel(engine::Handle<Korb::Popup>& panel) {

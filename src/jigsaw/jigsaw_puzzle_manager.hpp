@@ -6,8 +6,10 @@
 //   StartLevel       the current picture's title, and its puzzle unless one is there already
 //   ShowDotLvlComplete / HideDotLvlComplete   a jigsaw level was solved / its panel closes: one
 //                    more level played, and half a second later the next piece comes off
-//   ShowLevelCompleted / HideLevelCompleted   the last piece landed: the finished picture, one hint,
-//                    the next picture current / home, the puzzle gone
+//   FinishPicture    the last piece's count is stored: one hint and the next picture current, at
+//                    the same moment, so a game that stops while that piece flies keeps both
+//   ShowLevelCompleted / HideLevelCompleted   the last piece landed: the finished picture / home,
+//                    the puzzle gone
 //   ResetJigsawAfter24Hours   the wait is over: home, the puzzle gone, no piece off
 //
 // It is the game's jigsaw flow: the board hands it each solved jigsaw level.
@@ -55,6 +57,9 @@ class JigsawPuzzleManager final : public Korb::SingletonComponent<JigsawPuzzleMa
 
   void StartLevel();
   void UpdateUI();
+  /// The current picture is finished: one hint, the next picture current, its wait running.
+  /// Once a picture; ShowLevelCompleted does it too when it was not done.
+  void FinishPicture();
   void ShowLevelCompleted();
   void HideLevelCompleted();
   void ShowDotLvlComplete();
@@ -83,6 +88,7 @@ class JigsawPuzzleManager final : public Korb::SingletonComponent<JigsawPuzzleMa
 
   engine::Handle<JigsawPuzzle> puzzle_;
   int puzzlePicture_ = -1;
+  int finishedPicture_ = -1;  // finished, its panel still to show
   bool closingPanel_ = false;
   JigsawFlowRegistration flow_;
 };

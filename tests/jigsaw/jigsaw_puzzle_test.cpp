@@ -1,7 +1,8 @@
 // The puzzle of a picture as the store leaves it and as pieces come off: the pieces already off
 // hidden, the bar at their share, only the next piece answering, the hand 80 units under it; a
 // piece flying far off in a second while the bar fills by a ninth in about 0.44 s; the last piece
-// finishing the picture; and, with no piece to take off, nothing reached past the pieces.
+// finishing the picture as its count is stored, its panel once it lands; and, with no piece to take off, nothing
+// reached past the pieces.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,10 @@
 #include "engine/ui/button.hpp"
 #include "jigsaw/jigsaw_cycle.hpp"
 #include "jigsaw/jigsaw_fixture.hpp"
+#include "jigsaw/jigsaw_ids.hpp"
 #include "jigsaw/jigsaw_prefs.hpp"
 #include "support/log_capture.hpp"
+#include "ui/popups/popup_service.hpp"
 
 namespace {
 
@@ -23,8 +26,25 @@ using jigsaw_testing::JigsawFixture;
 using Korb::Pintara::JigsawPuzzle;
 namespace JigsawPrefs = Korb::Pintara::JigsawPrefs;
 
+// Counts the finished-picture panels asked for.
+class CountingPopups final : public Korb::IPopupOpener {
+ public:
+  explicit CountingPopups(int& opened) : opened_(opened) { registration_.Provide(*this); }
+  using IPopupOpener::ShowPopup;
+  void ShowPopup(std::string_view id, const Korb::EventPayload&, Korb::PopupClosed) override {
+    if (id == Korb::Pintara::JigsawIds::kPictureComplete) ++opened_;
+  }
+
+ private:
+  int& opened_;
+  Korb::PopupOpenerRegistration registration_;
+};
+
 class JigsawPuzzleTest : public JigsawFixture {
  protected:
+  int opened_ = 0;
+  CountingPopups popups_{opened_};
+
   static engine::SceneObject& Piece(JigsawPuzzle& puzzle, int k) {
     return *puzzle.jigsawPeices.at(static_cast<std::size_t>(k)).Get();
   }
@@ -99,12 +119,16 @@ TEST_F(JigsawPuzzleTest, TheLastPieceToLandFinishesThePictureMakesTheNextCurrent
     JigsawPuzzle& puzzle = AddPuzzle();
     puzzle.OnClick_JigsawParts();
     EXPECT_FALSE(Hand().ActiveSelf());
-    RunGameSeconds(0.9);
-    EXPECT_EQ(manager_->currlvl, picture) << "finished only once it lands";
-    RunGameSeconds(0.2);
+    // Stored with the last count, so a game that stops while the piece flies keeps the picture done.
     EXPECT_EQ(engine::Preferences::GetInt(JigsawPrefs::JigsawLevelCount, 0), picture + 1);
     EXPECT_EQ(engine::Preferences::GetInt(JigsawPrefs::BrokenPeicesCount), 9) << "it waits at nine for its day";
     EXPECT_EQ(Korb::Pintara::JigsawCycle::EndTime(now), end ? *end : now + engine::TimeSpan::FromHours(24));
+    RunGameSeconds(0.9);
+    EXPECT_EQ(opened_, 0) << "its panel waits for the landing";
+    RunGameSeconds(0.2);
+    EXPECT_EQ(opened_, 1);
+    EXPECT_EQ(manager_->currlvl, picture + 1) << "finished once";
+    opened_ = 0;
     engine::Destroy(&puzzle.Object());
     RunFrames(1);
   }
