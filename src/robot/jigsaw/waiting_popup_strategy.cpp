@@ -1,5 +1,7 @@
 #include "robot/jigsaw/waiting_popup_strategy.hpp"
 
+#include <string>
+
 #include "game/services/ads_facade.hpp"
 #include "robot/classic/classic_paths.hpp"
 #include "robot/jigsaw/jigsaw_paths.hpp"
@@ -8,7 +10,11 @@
 
 namespace robot::jigsaw {
 
-bool WaitingPopupStrategy::Claims() { return TapThroughPopup::IsOpen(kWaitPopup); }
+bool WaitingPopupStrategy::Claims() {
+  const bool open = TapThroughPopup::IsOpen(kWaitPopup);
+  if (!open) asked_ = 0;
+  return open;
+}
 
 void WaitingPopupStrategy::Play(Robot& robot, PlayRun& run) {
   watching_ = Korb::Pintara::RewardedAds::Get().IsShowingRewardedAd();
@@ -17,6 +23,10 @@ void WaitingPopupStrategy::Play(Robot& robot, PlayRun& run) {
     run.Progressed();
     return;
   }
+  if (asked_ >= kMostVideos) {
+    return run.Fail(std::to_string(asked_) + " videos asked for and the next picture has not started");
+  }
+  ++asked_;
   robot.TapWhenReady(kPlayNow, {.patienceSeconds = -1.0, .readingFrames = classic::kReadingFrames})
       .OnDone([&run](bool tapped) {
         if (tapped) {
