@@ -1,5 +1,6 @@
 #include "app/game_scene.hpp"
 
+#include "analytics/analytics_feature.hpp"
 #include "app/content_dir.hpp"
 #include "challenges/challenges_feature.hpp"
 #include "engine/core/scene.hpp"
@@ -27,6 +28,7 @@ void BuildGameScene(engine::Scene& scene) {
   Korb::Pintara::Install(parts);
   challenges::Install(parts);
   Korb::Pintara::Jigsaw::Install(parts);
+  analytics::Install(parts);
   simulated::Install(parts);
 
   scene.AddRoot(std::move(canvas));
