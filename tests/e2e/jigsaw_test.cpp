@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "analytics/orvo_session_analytics_manager.hpp"
 #include "e2e/game_session.hpp"
 #include "engine/clock/clock.hpp"
 #include "engine/core/engine.hpp"
@@ -209,6 +210,9 @@ TEST_F(JigsawTest, AJigsawLevelWithoutATitleKeepsTheHeaderAsItWas) {
 TEST_F(JigsawTest, TheJigsawAtRestAsksForNoFramesAndItsCountDownForOneASecond) {
   e2e::GameSession game;
   ToHome(game);
+  // The session clock wakes the game at its minute milestones (its own test holds that): held, so
+  // the jigsaw's rest is measured alone.
+  analytics::OrvoSessionAnalyticsManager::Instance()->Object().SetActive(false);
   const auto dueIn = [&game] { return game.Engine().IdleUntil() - game.Backend().RealSeconds(); };
   ASSERT_TRUE(game.Tap(kEntry));
   game.Wait(1.5);
