@@ -4,6 +4,7 @@
 #include "robot/casual/casual_strategies.hpp"
 #include "robot/challenges/challenge_strategies.hpp"
 #include "robot/classic/classic_strategies.hpp"
+#include "robot/jigsaw/jigsaw_strategies.hpp"
 
 namespace app {
 
@@ -14,6 +15,8 @@ std::shared_ptr<const AutoplayResult> InstallAutoplay(engine::Engine& engine, pl
   robot::casual::AddCasualStrategies(player->Strategies());
   if (const std::optional<robot::challenges::Mode> challenge = robot::challenges::ParseMode(mode)) {
     robot::challenges::AddChallengeStrategies(player->Strategies(), *challenge);
+  } else if (mode == "jigsaw") {
+    robot::jigsaw::AddJigsawStrategies(player->Strategies());
   } else {
     robot::classic::AddClassicStrategies(player->Strategies());
   }

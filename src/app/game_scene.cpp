@@ -7,6 +7,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/game_feature.hpp"
+#include "jigsaw/jigsaw_feature.hpp"
 #include "simulated/simulated_feature.hpp"
 #include "ui/screens/scene_parts.hpp"
 #include "ui/theme/theme_builders.hpp"
@@ -28,6 +29,7 @@ void BuildGameScene(engine::Scene& scene) {
   Korb::Pintara::Install(parts);
   Korb::Casual::Install(parts);
   challenges::Install(parts);
+  Korb::Pintara::Jigsaw::Install(parts);
   analytics::Install(parts);
   simulated::Install(parts);
 

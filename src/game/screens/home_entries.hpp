@@ -7,8 +7,9 @@
 //                                       [] { ... }});
 //
 // While there are two entries each is a row the width of the column, with its caption; with more
-// they become tiles, two to a row, showing the icon and the title, so six modes fit on a phone (and
-// eight, in tiles a finger high).
+// they become tiles, two to a row, showing the icon and the title, so six modes fit on a phone; from
+// seven on, three to a row, the icon over the title, so nine still fit in three rows (and more, in
+// tiles a finger high).
 
 #include <functional>
 #include <string>

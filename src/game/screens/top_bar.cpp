@@ -86,6 +86,8 @@ void TopBar::OnLevelStarted(const std::string& /*eventId*/, const Korb::EventPay
   if (game == nullptr || header == nullptr || game->ActiveLevelData == nullptr) return;
   const bool jigsaw = game->ActivePackInfo != nullptr && game->ActivePackInfo == game->packInfosJigsawLvls;
   std::string text = jigsaw ? SelectText() : "LEVEL " + std::to_string(game->ActiveLevelData->LevelIndex + 1);
+  // A jigsaw picture without a title keeps the header the jigsaw had.
+  if (text.empty()) return;
   levelHeader_ = text;
   // "LevelStarted" comes before the switch to the board: a level started from a menu swaps in.
   const Korb::ScreenManager* screens = Korb::ScreenManager::Instance();

@@ -7,8 +7,8 @@
 //   "main"         (empty)       "bundles"      FREE PLAY        "pack_levels"  (empty)
 //   "challenges"   DAILY RIDDLES "timetrial"    BEAT The CLOCK   "casual"       CASUAL
 //   any other      unchanged
-//   a level starts: LEVEL n (a jigsaw level: its entry of jigsawText), and the board shows it again
-//   when the player comes back to it from the casual mode
+//   a level starts: LEVEL n (a jigsaw level: its entry of jigsawText; without one, unchanged), and
+//   the board shows it again when the player comes back to it from the casual mode
 
 #include <memory>
 #include <string>

@@ -214,6 +214,15 @@ float SkipField(Vec2 p) {
   return Union(Painter::PolygonDistance(p, triangle) - 5.0f, Box(p, {88, 28, 16, 72}, 5));
 }
 
+float PuzzleField(Vec2 p) {
+  // A piece with knobs out at the top and the right and blanks in at the left and the bottom.
+  const float body = Box(p, {22, 44, 64, 64}, 6);
+  const float top = Union(Circle(p, {54, 30}, 14), Box(p, {47, 32, 14, 16}, 0));
+  const float right = Union(Circle(p, {100, 76}, 14), Box(p, {82, 69, 16, 14}, 0));
+  const float blanks = Union(Circle(p, {22, 76}, 12), Circle(p, {54, 108}, 12));
+  return Subtract(Union(body, Union(top, right)), blanks);
+}
+
 float IconField(Icon icon, Vec2 p) {
   switch (icon) {
     case Icon::Star:
@@ -258,6 +267,8 @@ float IconField(Icon icon, Vec2 p) {
       return FreeDrawField(p);
     case Icon::Skip:
       return SkipField(p);
+    case Icon::Puzzle:
+      return PuzzleField(p);
   }
   return 1e9f;
 }
