@@ -209,15 +209,9 @@ CasualLevelComplete& BuildCasualLevelComplete(Korb::SceneParts& parts, std::shar
 FillBarController* AddCasualHomeEntry(Korb::SceneParts& parts, std::shared_ptr<const LevelManager> levels,
                                       std::function<void()> onTap) {
   SceneObject* card = Korb::Pintara::AddHomeEntry(
-      parts, {"Casual", Icon::FreeDraw, "Casual", "Draw freely from dot to dot", std::move(onTap)});
-  if (card == nullptr) return nullptr;
-  // The casual progress along the card's foot, clear of its title.
-  SceneObject* bar = card->AddChild(Theme::MakeProgressBar("Progress"));
-  auto& rect = ui::RectOf(*bar);
-  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-  rect.SetPivot({0.5f, 0.0f});
-  rect.SetSizeDelta({-(Theme::Spacing::kM * 2 + 120), 14});
-  rect.SetAnchoredPosition({60, 16});
+      parts, {"Casual", Icon::FreeDraw, "Casual", "Draw freely from dot to dot", std::move(onTap), true});
+  SceneObject* bar = card != nullptr ? card->Find("Progress") : nullptr;
+  if (bar == nullptr) return nullptr;
   auto& fill = card->AddComponent<FillBarController>();
   fill.fillBar = bar->GetComponent<Korb::ProgressBar>();
   fill.levelManager = std::move(levels);

@@ -13,6 +13,7 @@
 #include "game/screens/view_helpers.hpp"
 #include "ui/screens/scene_parts.hpp"
 #include "ui/theme/metrics.hpp"
+#include "ui/theme/theme_builders.hpp"
 #include "ui/ui_ids.hpp"
 #include "ui/widgets/fit_text_width.hpp"
 
@@ -46,6 +47,9 @@ void Arrange(engine::SceneObject& card, EntryShape shape) {
   constexpr float kTileTextLeft = Theme::Spacing::kM + kTileWell + Theme::Spacing::kM;
   constexpr float kSmallWell = 72.0f;
   constexpr float kSmallIcon = 52.0f;
+  constexpr float kFootBar = 14.0f;
+  constexpr float kSmallFootBar = 6.0f;
+  engine::SceneObject* bar = card.Find("Progress");
   engine::SceneObject* well = card.Find("IconWell");
   if (well != nullptr) {
     if (shape == EntryShape::Row) {
@@ -53,11 +57,27 @@ void Arrange(engine::SceneObject& card, EntryShape shape) {
     } else if (shape == EntryShape::Tile) {
       ui::Pin(ui::RectOf(*well), {0, 0.5f}, {kTileWell, kTileWell}, {Theme::Spacing::kM, 0});
     } else {
-      ui::Pin(ui::RectOf(*well), {0.5f, 1.0f}, {kSmallWell, kSmallWell}, {0, -Theme::Spacing::kS});
+      ui::Pin(ui::RectOf(*well), {0.5f, 1.0f}, {kSmallWell, kSmallWell},
+              {0, bar != nullptr ? -Theme::Spacing::kXs : -Theme::Spacing::kS});
     }
     if (engine::SceneObject* icon = well->Find("Icon")) {
       const float size = shape == EntryShape::SmallTile ? kSmallIcon : Theme::Size::kIcon;
       ui::Centre(ui::RectOf(*icon), {size, size});
+    }
+  }
+  // The foot bar runs under the text of a row or a tile; a small tile's title sits at its foot, so
+  // the bar goes below it, thinner, and the title rises by the bar's room.
+  if (bar != nullptr) {
+    ui::LayoutRect& rect = ui::RectOf(*bar);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.0f});
+    if (shape == EntryShape::SmallTile) {
+      rect.SetSizeDelta({-2 * Theme::Spacing::kM, kSmallFootBar});
+      rect.SetAnchoredPosition({0, Theme::Spacing::kXs});
+    } else {
+      const float textLeft = shape == EntryShape::Row ? views::kEntryTextLeft : kTileTextLeft;
+      rect.SetSizeDelta({-(textLeft + Theme::Spacing::kL), kFootBar});
+      rect.SetAnchoredPosition({(textLeft - Theme::Spacing::kL) / 2, Theme::Spacing::kM});
     }
   }
   engine::SceneObject* titleObject = card.Find("Title");
@@ -85,7 +105,7 @@ void Arrange(engine::SceneObject& card, EntryShape shape) {
   title.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   title.SetPivot({0.5f, 0.0f});
   title.SetSizeDelta({-2 * Theme::Spacing::kS, 44});
-  title.SetAnchoredPosition({0, Theme::Spacing::kXs});
+  title.SetAnchoredPosition({0, bar != nullptr ? Theme::Spacing::kS : Theme::Spacing::kXs});
   fit->minFontSize = Theme::TypeScale::kSmall;
 }
 
@@ -94,6 +114,7 @@ void Arrange(engine::SceneObject& card, EntryShape shape) {
 engine::SceneObject& HomeEntries::Add(HomeEntry entry) {
   engine::SceneObject* card = Object().AddChild(
       views::MakeEntryRow(std::move(entry.name), entry.icon, std::move(entry.title), std::move(entry.caption)));
+  if (entry.footBar) card->AddChild(Theme::MakeProgressBar("Progress"));
   if (entry.onTap) {
     // The listener belongs to this area, so a tap after the home screen is gone calls nothing.
     card->GetComponent<ui::Button>()->onClick.AddListener(*this, std::move(entry.onTap));

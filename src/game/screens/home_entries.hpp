@@ -34,6 +34,9 @@ struct HomeEntry {
   std::string caption;
   /// What a tap does; called on the main thread, never after the home screen is gone.
   std::function<void()> onTap;
+  /// A progress bar along the card's foot (the child "Progress"), placed clear of the title in
+  /// every shape the card takes as entries are added; the feature fills it.
+  bool footBar = false;
 };
 
 /// The area the entries are laid out in ("Entries", in the home screen's column).
@@ -48,7 +51,7 @@ class HomeEntries final : public engine::Component {
   static constexpr std::size_t kRoomyTileRows = 3;
 
   /// Adds the entry's card (a button) and lays out every entry again; returns the card, for a
-  /// feature that shows more on it (a progress bar).
+  /// feature that shows more on it (its foot bar).
   engine::SceneObject& Add(HomeEntry entry);
   [[nodiscard]] std::size_t Count() const { return entries_.size(); }
 
