@@ -1,6 +1,7 @@
 #include "app/autoplay.hpp"
 
 #include "engine/core/engine.hpp"
+#include "robot/ads/ad_strategies.hpp"
 #include "robot/classic/classic_strategies.hpp"
 
 namespace app {
@@ -8,6 +9,8 @@ namespace app {
 std::shared_ptr<const AutoplayResult> InstallAutoplay(engine::Engine& engine, platform::HeadlessBackend& backend,
                                                       int levels, std::FILE* out) {
   auto player = std::make_shared<robot::Autoplayer>(engine, backend, levels, out);
+  // What the ad services lay over the game comes first: it covers every screen.
+  robot::ads::AddAdStrategies(player->Strategies());
   robot::classic::AddClassicStrategies(player->Strategies());
   engine.AddFrameDrawnListener([player](platform::Renderer&) { player->Frame(); });
   return player->Result();

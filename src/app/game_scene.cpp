@@ -4,7 +4,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/game_feature.hpp"
-#include "simulated/simulated_feature.hpp"
+#include "ads/ads_feature.hpp"
 #include "ui/screens/scene_parts.hpp"
 #include "ui/theme/theme_builders.hpp"
 
@@ -23,7 +23,7 @@ void BuildGameScene(engine::Scene& scene) {
 
   // Each feature, one entry each; the classic game first (its managers serve the others).
   Korb::Pintara::Install(parts);
-  simulated::Install(parts);
+  ads::Install(parts);
 
   scene.AddRoot(std::move(canvas));
   scene.AddRoot(std::move(navigation));

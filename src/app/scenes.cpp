@@ -1,30 +1,48 @@
 #include "app/scenes.hpp"
 
+#include <memory>
 #include <string>
 
+#include "ads/ads_config.hpp"
+#include "ads/ads_launch.hpp"
 #include "app/content_dir.hpp"
 #include "app/game_scene.hpp"
 #include "app/remote_config_stand_in.hpp"
-#include "app/scene_hand_on.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "extras/startup_scene.hpp"
 
 namespace app {
 namespace {
 
-void HandOnTo(engine::Scene& scene, std::string_view next) {
-  scene.CreateObject("SceneFlow")->AddComponent<SceneHandOn>().nextScene = std::string(next);
+// Read once a run, when the scenes are registered.
+std::shared_ptr<const ads::AdsConfig>& Config() {
+  static std::shared_ptr<const ads::AdsConfig> config;
+  return config;
 }
 
 }  // namespace
 
 void RegisterScenes(engine::SceneManager& scenes) {
-  scenes.AddToBuild(std::string(kFirstScene), [](engine::Scene& scene) { HandOnTo(scene, kStartupScene); });
-  scenes.AddToBuild(std::string(kStartupScene), [](engine::Scene& scene) { HandOnTo(scene, kGameScene); });
+  ads::BeginLaunch();
+  Config() = std::make_shared<const ads::AdsConfig>(ads::AdsConfig::Load(ContentDir()));
+  const std::shared_ptr<const ads::AdsConfig> config = Config();
+  scenes.AddToBuild(std::string(kFirstScene), [config](engine::Scene& scene) { ads::BuildFirstScene(scene, *config); });
+  scenes.AddToBuild(std::string(kStartupScene), [config](engine::Scene& scene) {
+    extras::BuildStartupScene(scene, ads::ManagerTemplates(*config), std::string(kGameScene));
+  });
   scenes.AddToBuild(std::string(kGameScene), [](engine::Scene& scene) {
     ApplyShippedNewGameFlow(ContentDir());  // the game manager reads it when it is created
     BuildGameScene(scene);
   });
+}
+
+void StartAtGameScene(engine::Engine& engine) {
+  const std::shared_ptr<const ads::AdsConfig> config =
+      Config() ? Config() : std::make_shared<const ads::AdsConfig>(ads::AdsConfig::Load(ContentDir()));
+  ads::StartManagersNow(*config);
+  engine.Scenes().LoadScene(kGameScene);
 }
 
 }  // namespace app

@@ -26,7 +26,7 @@ class GameStatusTest : public ::testing::Test {
   GameStatusTest() {
     engine::DataFolder::SetPath(data_.Path());
     app::RegisterScenes(engine_->Scenes());
-    engine_->Scenes().LoadScene(0);
+    app::StartAtGameScene(*engine_);  // straight to the game scene, as the end-to-end harness starts
     status_ = std::make_unique<app::GameStatus>(*engine_);
     Frames(90);  // a first start goes into level 1 a second after the start, the board swiping in
   }

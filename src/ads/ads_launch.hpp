@@ -1,0 +1,28 @@
+#pragma once
+// How the ads come alive in a run: the first scene (the logo under the consent step, which hands on
+// to the next scene in the build order), and the process-wide managers the start-up scene spreads
+// over its seconds, in this order: the mediation wrapper ("AdController"), the facade with the
+// rewarded-video seam ("MyAddManager"), the audio-ad manager ("AudioAdManager") and the app-open
+// launcher ("AppOpenAdLauncher"). Each keeps itself across scene loads.
+
+#include <vector>
+
+#include "ads/ads_config.hpp"
+#include "engine/core/template.hpp"
+
+namespace engine {
+class Scene;
+}
+
+namespace ads {
+
+/// Every process-wide piece of ad state back to a launch's; once per run, before the first scene.
+void BeginLaunch();
+[[nodiscard]] std::vector<engine::Template> ManagerTemplates(const AdsConfig& config);
+void BuildFirstScene(engine::Scene& scene, const AdsConfig& config);
+/// For runs that start at the game scene (end-to-end tests that are not about the start): the
+/// consent the service kept decides, and the managers are made at once, as the first and the
+/// start-up scenes would have.
+void StartManagersNow(const AdsConfig& config);
+
+}  // namespace ads
