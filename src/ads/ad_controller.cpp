@@ -8,6 +8,7 @@
 #include "ads/ad_constants.hpp"
 #include "core/services/platform_service_locators.hpp"
 #include "engine/clock/clock.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/core/scene_object.hpp"
@@ -207,7 +208,13 @@ bool AdController::Retrying(Retry which) const { return retrying_[static_cast<in
 void AdController::RetryAfterBackOff(Retry which, int attempt) {
   if (Retrying(which)) return;  // one retry waits at a time
   retrying_[static_cast<int>(which)] = true;
-  StartRoutine(RetryRoutine(BackOffSeconds(attempt), which));
+  retries_[static_cast<int>(which)] = StartRoutine(RetryRoutine(BackOffSeconds(attempt), which));
+}
+
+void AdController::CancelRetry(Retry which) {
+  if (!Retrying(which)) return;
+  StopRoutine(retries_[static_cast<int>(which)]);
+  retrying_[static_cast<int>(which)] = false;
 }
 
 engine::Routine AdController::RetryRoutine(double seconds, Retry which) {
@@ -299,21 +306,25 @@ void AdController::OnAdLoaded(AdFormat format) {
       engine::Log::Info("-------- Banner ad Loaded ");
       // The service shows a banner as soon as it has loaded; the layout makes room at once.
       ads::AdAnalytics::Get().AdAnalysis(NameOf(isAdaptiveBanner ? BannerAdTypes::ADAPTIVE : BannerAdTypes::BANNER));
+      CancelRetry(Retry::Banner);
+      bannerLoading_ = false;
       canDestoryBanner = false;
       isBannerAdShowing = true;
       isBannerAdisbeingLoaded = false;
       bannerRetryAttempt = 0;
       Service().ShowBanner();
-      Korb::BannerSpace::Set(EdgeOf(bannerPosition), Service().BannerHeightPixels());
+      KeepBannerRoom();
       return;
     }
     case AdFormat::Interstitial:
       engine::Log::Info("-------- Interstitial loaded --------");
+      CancelRetry(Retry::Interstitial);
       interstitialRetryAttempt = 0;
       isInterstitialAdisbeingLoaded = false;
       return;
     case AdFormat::Rewarded:
       engine::Log::Info("-------- Rewarded ad loaded --------");
+      CancelRetry(Retry::Rewarded);
       isRewardedAdisbeingLoaded = false;
       rewardedRetryAttempt = 0;
       return;
@@ -326,6 +337,7 @@ void AdController::OnAdLoadFailed(AdFormat format, const platform::ServiceError&
       engine::Log::Info("-------- Banner ad failed to load with error code: {} --------", error.message);
       isBannerAdShowing = false;
       isBannerAdisbeingLoaded = false;
+      bannerLoading_ = false;
       ++bannerRetryAttempt;
       // Until the first banner of the run has loaded; after that the next request loads again.
       if (canDestoryBanner) RetryAfterBackOff(Retry::Banner, bannerRetryAttempt);
@@ -445,18 +457,30 @@ void AdController::HideBannerAd(BannerAdTypes type) {
 void AdController::ShowBanner() {
   engine::Log::Info("-------- Banner show called--------");
   if (!IsBannerAdReadyToLoad()) return;
+  KeepBannerRoom();
   if (!isBannerAdShowing) {
     LoadBanner();
     return;
   }
   engine::Log::Info("-------- Showing banner ad --------");
   Service().ShowBanner();
-  Korb::BannerSpace::Set(EdgeOf(bannerPosition), Service().BannerHeightPixels());
+}
+
+void AdController::KeepBannerRoom() {
+  platform::BannerOptions options;
+  options.adaptive = isAdaptiveBanner;
+  options.position = bannerPosition;
+  const engine::Engine* engine = engine::Engine::Current();
+  const int width = engine != nullptr ? engine->ScreenSize().width : 0;
+  const int room = std::max(Service().BannerHeightPixelsFor(options, width), Service().BannerHeightPixels());
+  Korb::BannerSpace::Set(EdgeOf(bannerPosition), room);
 }
 
 void AdController::LoadBanner() {
-  // A request while a retry waits waits for it: a failing network is asked no faster than the back-off.
-  if (Retrying(Retry::Banner)) return;
+  // A request while a load is under way or a retry waits waits for them: a failing network is asked
+  // no faster than the back-off, and no load is thrown away by the next.
+  if (bannerLoading_ || Retrying(Retry::Banner)) return;
+  bannerLoading_ = true;
   platform::BannerOptions options;
   options.adaptive = isAdaptiveBanner;
   options.position = bannerPosition;
@@ -474,15 +498,15 @@ void AdController::LoadBanner() {
 void AdController::HideBanner() {
   isBannerAdShowing = false;
   engine::Log::Info("-------- Hiding Banner ad --------");
+  // Its room stays: the next banner comes back into it without moving the game.
   Service().DestroyBanner();
-  Korb::BannerSpace::Set(EdgeOf(bannerPosition), 0);
+  bannerLoading_ = false;  // a load under way is dropped with it
 }
 
 void AdController::ToggleBannerVisibility(bool show) {
   if (!isBannerAdShowing) return;
   if (show) {
     Service().ShowBanner();
-    Korb::BannerSpace::Set(EdgeOf(bannerPosition), Service().BannerHeightPixels());
   } else {
     HideBanner();
   }

@@ -13,8 +13,12 @@
 // than the back-off. The next interstitial loads after every close and every failed display.
 //
 // Banners: one banner, adaptive or standard, at bannerPosition. A failed load is retried on the same
-// back-off until the first banner of the run has loaded (one retry waits at a time, and a request
-// meanwhile waits for it). While a banner shows, the layout keeps room for it (Korb::BannerSpace).
+// back-off until the first banner of the run has loaded; one load is under way at a time, one retry
+// waits at a time, and a request meanwhile waits for them. From the first banner request on, the layout keeps the banner's room
+// (Korb::BannerSpace: the height the service gives a banner on this screen), whether one shows at
+// the moment or not, so nothing on the screen moves when a banner loads, goes for an audio ad or
+// comes back: a banner never lies over the board or a button, and never shifts the board under a
+// finger.
 //
 // Rewarded videos: ShowRewardedFor takes the request of whoever asked; the wrapper records it with
 // the video that actually opens, and the decision at its close reaches that requester alone, once:
@@ -163,16 +167,23 @@ class AdController final : public engine::Component, public platform::AdMediatio
   void LoadInterstitial();
   void ShowBanner();
   void LoadBanner();
+  /// The banner's room at its edge: what the service gives a banner on this screen, or what the one
+  /// showing takes when that is more.
+  void KeepBannerRoom();
   void UpdateGameSound(bool status);
   void GaveReward(RewardedShow& show);
   void CancelReward(RewardedShow& show);
   void RetryAfterBackOff(Retry which, int attempt);
+  /// A load that came meanwhile makes the waiting retry moot.
+  void CancelRetry(Retry which);
   engine::Routine RetryRoutine(double seconds, Retry which);
   [[nodiscard]] bool Retrying(Retry which) const;
 
   platform::ListenerSubscription subscription_;
   bool primary_ = false;  // this is the run's wrapper (not a copy that destroys itself)
+  bool bannerLoading_ = false;  // a banner load of either kind is under way
   bool retrying_[3] = {false, false, false};
+  engine::RoutineHandle retries_[3];
   std::optional<RewardedShow> pending_;  // asked to show, not opened yet
   std::optional<RewardedShow> shown_;    // the last one that opened (kept after its close for a late reward)
 };

@@ -39,7 +39,7 @@ const std::string& AppOpenAdManager::UnitOf(int tier) const {
 }
 
 bool AppOpenAdManager::IsAdAvailable() const {
-  if (!held_) return false;
+  if (!held_ || !Korb::AppOpenAdServices::Get().HasAd()) return false;
   return (engine::Clock::UtcNow() - loadTime_).TotalHours() < kExpiryHours;
 }
 
@@ -76,7 +76,7 @@ void AppOpenAdManager::ShowAdIfAvailable() {
   const bool available = IsAdAvailable();
   engine::Log::Info("[AppOpenAds] IsAdAvailable: {}, isShowingAd: {}", available, isShowingAd_);
   if (!available) {
-    if (held_) DropAd();  // held four hours or more: a fresh one instead
+    if (held_) DropAd();  // held four hours or more (or gone): a fresh one instead
     LoadAOA();
     return;
   }

@@ -1,6 +1,7 @@
 #include "simulated/ad_overlay.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/core/objects.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_builder.hpp"
@@ -12,13 +13,19 @@ AdOverlay& AdOverlay::Create(engine::SceneRuntime& world) {
   return object->AddComponent<AdOverlay>();
 }
 
-engine::SceneObject& AdOverlay::Panel(const std::string& name,
-                                      const std::function<std::shared_ptr<engine::SceneObject>()>& build) {
+engine::SceneObject& AdOverlay::NewPanel(const std::string& name,
+                                         const std::function<std::shared_ptr<engine::SceneObject>()>& build) {
   for (std::size_t i = 0; i < Object().ChildCount(); ++i) {
     engine::SceneObject* child = Object().Child(i);
-    if (child != nullptr && child->Name() == name) return *child;
+    if (child == nullptr || child->Name() != name) continue;
+    // Out of sight and out of the way of paths at once; it is destroyed at the end of the frame.
+    child->SetActive(false);
+    child->SetName(name + " (gone)");
+    engine::Destroy(child);
   }
-  return *Object().AddChild(build());
+  engine::SceneObject& panel = *Object().AddChild(build());
+  panel.SetName(name);
+  return panel;
 }
 
 float AdOverlay::UnitsPerPixel() const {

@@ -27,8 +27,10 @@ class AdOverlay final : public engine::Component {
   /// A new persistent canvas "SimulatedAds" in `world`, carrying the overlay.
   static AdOverlay& Create(engine::SceneRuntime& world);
 
-  /// The panel `name` under the canvas, made by `build` the first time it is asked for.
-  engine::SceneObject& Panel(const std::string& name, const std::function<std::shared_ptr<engine::SceneObject>()>& build);
+  /// A new panel under the canvas, made by `build` and named `name`; one of that name made before
+  /// (by a service that has gone) goes.
+  engine::SceneObject& NewPanel(const std::string& name,
+                                const std::function<std::shared_ptr<engine::SceneObject>()>& build);
   /// Canvas units per output pixel for the window as it is now (a banner's height comes in pixels).
   [[nodiscard]] float UnitsPerPixel() const;
   /// The backend's safe area now, in output pixels.

@@ -204,7 +204,7 @@ void SimulatedAdMediation::ShowBannerStrip(bool shown) {
   AdOverlay* overlay = overlay_.Get();
   if (overlay == nullptr) return;
   if (!shown && !bannerStrip_) return;
-  engine::SceneObject& strip = overlay->Panel("Banner", [] {
+  if (!bannerStrip_) bannerStrip_ = &overlay->NewPanel("Banner", [] {
     auto object = ui::MakeImage("Banner", Theme::Palette::kSurfaceHigh);
     engine::SceneObject* line = object->AddChild(ui::MakeImage("Edge", Theme::Palette::kGold));
     ui::RectOf(*line).SetAnchors({0, 1}, {1, 1});
@@ -219,7 +219,7 @@ void SimulatedAdMediation::ShowBannerStrip(bool shown) {
     object->SetActive(false);
     return object;
   });
-  bannerStrip_ = &strip;
+  engine::SceneObject& strip = *bannerStrip_;
   if (shown) {
     // At the foot of the game's column, above the home bar, as tall as the banner is.
     const float unit = overlay->UnitsPerPixel();
@@ -255,7 +255,7 @@ void SimulatedAdMediation::LoadRewarded() {
 FullScreenPanel& SimulatedAdMediation::InterstitialPanel() {
   if (!interstitialPanel_.root && overlay_) {
     std::weak_ptr<bool> alive = alive_;
-    overlay_->Panel("Interstitial", [this] {
+    overlay_->NewPanel("Interstitial", [this] {
       return MakeFullScreenPanel("Interstitial", "SIMULATED INTERSTITIAL", "Interstitial ad", "",
                                  {{"Close", "Close", true}}, interstitialPanel_);
     });
@@ -271,7 +271,7 @@ FullScreenPanel& SimulatedAdMediation::InterstitialPanel() {
 FullScreenPanel& SimulatedAdMediation::RewardedPanel() {
   if (!rewardedPanel_.root && overlay_) {
     std::weak_ptr<bool> alive = alive_;
-    overlay_->Panel("Rewarded", [this] {
+    overlay_->NewPanel("Rewarded", [this] {
       return MakeFullScreenPanel("Rewarded", "SIMULATED REWARDED VIDEO", "Rewarded video", "",
                                  {{"Close", "Close", true}, {"Skip", "Skip (no reward)", false}}, rewardedPanel_);
     });

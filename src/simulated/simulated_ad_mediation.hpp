@@ -66,6 +66,9 @@ class SimulatedAdMediation final : public platform::AdMediation {
   void HideBanner() override;
   void DestroyBanner() override;
   [[nodiscard]] int BannerHeightPixels() const override;
+  [[nodiscard]] int BannerHeightPixelsFor(const platform::BannerOptions& options, int screenWidthPixels) const override {
+    return BannerHeightFor(screenWidthPixels, options.adaptive);
+  }
 
   void LoadInterstitial() override;
   [[nodiscard]] bool IsInterstitialReady() const override { return interstitial_.loaded; }

@@ -84,7 +84,7 @@ void SimulatedAppOpenAds::Show() {
   const std::uint64_t show = ++showSerial_;
   if (!panel_.root && overlay_) {
     std::weak_ptr<bool> alive = alive_;
-    overlay_->Panel("AppOpen", [this] {
+    overlay_->NewPanel("AppOpen", [this] {
       return MakeFullScreenPanel("AppOpen", "SIMULATED APP-OPEN AD", "Welcome back",
                                  "An ad shown while the game opens.", {{"Close", "Continue to the game", true}}, panel_);
     });

@@ -89,19 +89,23 @@ void SimulatedAudioAds::Play() {
   skippable_ = false;
   secondsLeft_ = ad_.durationSeconds;
   const std::uint64_t play = ++playSerial_;
-  ShowStrip(true);
   if (!clip_ || std::abs(clip_.LengthSeconds() - std::max(1.0, ad_.durationSeconds)) > 0.01) {
     clip_ = AudioAdJingle(ad_.durationSeconds);
   }
-  if (engine::AudioSource* sound = sound_.Get()) {
-    sound->SetClip(clip_);
-    sound->SetVolume(kVolume);
-    sound->Play();
-  }
   record_.Write("audio", "opened", Json{{"ad", ad_.id}, {"seconds", ad_.durationSeconds}});
+  // The game hears the start in a later frame; the ad sounds and shows from that frame on, so its
+  // sound never meets the game's.
   timer_.After(0.0, [this, play, ad = ad_] {
     if (play != playSerial_) return;
     listeners_.Notify([&](platform::AudioAdListener& l) { l.OnAudioAdPlaybackStarted(ad); });
+    if (play != playSerial_) return;
+    ShowStrip(true);
+    if (engine::AudioSource* sound = sound_.Get()) {
+      sound->SetClip(clip_);
+      sound->SetVolume(kVolume);
+      sound->Play();
+    }
+    Tick(play);
   });
   timer_.After(SkipAfterSeconds(), [this, play] {
     if (play != playSerial_ || !playing_) return;
@@ -111,7 +115,6 @@ void SimulatedAudioAds::Play() {
     }
     listeners_.Notify([](platform::AudioAdListener& l) { l.OnSkipButtonAvailable(); });
   });
-  Tick(play);
 }
 
 void SimulatedAudioAds::Tick(std::uint64_t play) {
@@ -153,7 +156,7 @@ void SimulatedAudioAds::ShowStrip(bool shown) {
   if (!shown && !strip_) return;
   if (!strip_) {
     std::weak_ptr<bool> alive = alive_;
-    engine::SceneObject& strip = overlay->Panel("AudioAd", [] {
+    engine::SceneObject& strip = overlay->NewPanel("AudioAd", [] {
       // A pill over the header bar's title, clear of its buttons: an audio ad needs no more screen.
       auto object = ui::MakeImage("AudioAd", Theme::Palette::kSurfaceHigh, Theme::ThemeArt::Get().pill);
       object->GetComponent<ui::Image>()->SetType(ui::ImageType::Sliced);

@@ -225,7 +225,7 @@ void SimulatedConsent::BuildForm() {
       if (!alive.expired()) call();
     });
   };
-  overlay->Panel("Consent", [this] {
+  overlay->NewPanel("Consent", [this] {
     return MakeFullScreenPanel("Consent", "SIMULATED CONSENT FORM", "Your choice",
                                "Lumora and its ad partners would like to use your data to personalise ads "
                                "and to measure how the game is played.",
@@ -237,7 +237,7 @@ void SimulatedConsent::BuildForm() {
   listen(form_.Button(1), [this] { OpenOptions(); });
   listen(form_.Button(2), [this] { Answer(ConsentChoices{}, "do_not_consent"); });
 
-  engine::SceneObject& page = overlay->Panel("ConsentOptions", [] {
+  engine::SceneObject& page = overlay->NewPanel("ConsentOptions", [] {
     auto shade = Theme::MakeScrim("ConsentOptions");
     engine::SceneObject* panel = shade->AddChild(Theme::MakePanel("Panel"));
     const float pad = Theme::Spacing::kPanelPadding;

@@ -2,11 +2,11 @@
 // The screen manager asks the ad facade for the adaptive banner when it starts. The facade (the ads
 // subsystem, above this layer) provides this; until it does, the request is a log line.
 //
-// BannerSpace is where a shown banner tells the layout how much of the screen it takes: the ad
-// wrapper sets the banner's height (output pixels) at its edge when a banner shows and 0 when it
-// goes, and every fitting that keeps room for banners (AdjustRectTransformForSafeArea with
-// adjustForBannerAd) fits itself again at once, in the same frame, so a banner never lies over the
-// board or a button, not even for a frame.
+// BannerSpace is where the ads tell the layout how much of the screen a banner takes: the ad wrapper
+// sets the banner's height (output pixels) at its edge from the first banner request on, and every
+// fitting that keeps room for banners (AdjustRectTransformForSafeArea with adjustForBannerAd) fits
+// itself again at once, in the same frame, so a banner never lies over the board or a button, not
+// even for a frame.
 
 #include <array>
 #include <cstddef>
