@@ -23,8 +23,9 @@ namespace Theme = Korb::Theme;
 using platform::AudioAdPlaybackResult;
 using platform::AudioAdRequestResult;
 
-constexpr float kStripWidth = 640.0f;
-constexpr float kStripHeight = 120.0f;
+// Between the header bar's back button and its star count, at a phone's 1080 units.
+constexpr float kStripWidth = 540.0f;
+constexpr float kStripHeight = 136.0f;
 constexpr float kVolume = 0.8f;
 
 AudioAdRequestResult ResultOf(const platform::ServiceError& error) {
@@ -126,7 +127,7 @@ void SimulatedAudioAds::Tick(std::uint64_t play) {
   const int seconds = static_cast<int>(std::ceil(secondsLeft_ - 1e-6));
   if (engine::SceneObject* strip = strip_.Get()) {
     if (engine::SceneObject* left = strip->Find("Left")) {
-      if (auto* label = left->GetComponent<ui::Label>()) label->SetText(fmt::format("0:{:02d}", seconds));
+      if (auto* label = left->GetComponent<ui::Label>()) label->SetText(fmt::format("AUDIO AD  0:{:02d}", seconds));
     }
   }
   const double step = secondsLeft_ - static_cast<double>(seconds - 1);
@@ -163,13 +164,14 @@ void SimulatedAudioAds::ShowStrip(bool shown) {
       object->GetComponent<ui::Image>()->SetBorderScale(kStripHeight / Theme::ThemeArt::kPillPixels);
       ui::Pin(ui::RectOf(*object), {0.5f, 1.0f}, {kStripWidth, kStripHeight}, {0, -Theme::Spacing::kM});
       engine::SceneObject* badge = object->AddChild(
-          Theme::MakeText("Badge", "SIMULATED AUDIO AD", Theme::TextStyle::Small, Theme::Palette::kGold));
-      ui::Pin(ui::RectOf(*badge), {0.0f, 0.5f}, {330, 44}, {Theme::Spacing::kL, 0});
+          Theme::MakeText("Badge", "SIMULATED", Theme::TextStyle::Small, Theme::Palette::kGold));
+      ui::Pin(ui::RectOf(*badge), {0.0f, 0.5f}, {320, 44}, {Theme::Spacing::kL, 24});
       if (auto* label = badge->GetComponent<ui::Label>()) label->SetAlignment(ui::TextAlignment::MiddleLeft);
       engine::SceneObject* left = object->AddChild(Theme::MakeText("Left", "", Theme::TextStyle::Caption));
-      ui::Pin(ui::RectOf(*left), {0.0f, 0.5f}, {100, 44}, {Theme::Spacing::kL + 330, 0});
+      ui::Pin(ui::RectOf(*left), {0.0f, 0.5f}, {320, 44}, {Theme::Spacing::kL, -24});
+      if (auto* label = left->GetComponent<ui::Label>()) label->SetAlignment(ui::TextAlignment::MiddleLeft);
       engine::SceneObject* skip = object->AddChild(Theme::MakeSecondaryButton("Skip", "Skip"));
-      ui::Pin(ui::RectOf(*skip), {1.0f, 0.5f}, {170, kStripHeight - 16}, {-8, 0});
+      ui::Pin(ui::RectOf(*skip), {1.0f, 0.5f}, {170, Theme::Size::kMinTouchTarget}, {-8, 0});
       if (engine::ui::Label* label = Theme::ButtonLabel(*skip)) label->SetFontSize(Theme::TypeScale::kCaption);
       skip->SetActive(false);
       object->AddChild(engine::SceneObject::Make("Sound"))->AddComponent<engine::AudioSource>();
