@@ -60,6 +60,7 @@ std::shared_ptr<engine::SceneObject> MakeBoard(const BoardOptions& options) {
   ui::Stretch(ui::RectOf(*board));
   GameGrid& grid = board->AddComponent<GameGrid>();
   grid.lineColors = options.lineColors.empty() ? DefaultLineColors() : options.lineColors;
+  grid.colorBlindLineColors = options.colorBlindLineColors;
 
   engine::SceneObject* container = board->AddChild(ui::MakeRect("GridContainer"));
   PlaceContainer(ui::RectOf(*container), options);

@@ -22,7 +22,8 @@ struct BoardOptions {
   /// When set, the container spans the board area's width less this margin on each side (its
   /// containerSize.x is then ignored).
   std::optional<float> widthMargin;
-  std::vector<platform::Rgba> lineColors;  // empty: the built-in palette
+  std::vector<platform::Rgba> lineColors;            // empty: the built-in palette
+  std::vector<platform::Rgba> colorBlindLineColors;  // the colour-blind aid's; empty: the lines keep lineColors
 };
 
 /// An unborn tree "Board" that stretches over its parent. Attach it, then call BoardGrid(...).Initialize().

@@ -25,6 +25,10 @@ struct ShapeDef {
   const char* name;
   BoardArt::DotShape body;
   BoardArt::DotShape silhouette;  // hollow shapes only: the body with its hole filled
+  // The colour-blind aid's symbol: the largest square about this centre that stays on the body
+  // (or, for a hollow shape, inside its hole), as half its side.
+  Vec2 symbolCentre{0.5f, 0.5f};
+  float symbolRadius = 0.2f;
 };
 
 // A regular polygon (or a star, when `inner` > 0) around `centre`, its first point straight up.
@@ -58,27 +62,38 @@ float HeartDistance(float x, float y) {
 const std::vector<ShapeDef>& Definitions() {
   static const std::vector<ShapeDef> shapes = [] {
     std::vector<ShapeDef> list;
-    list.push_back({"Circle", BoardArt::CircleShape(), {}});
+    list.push_back({"Circle", BoardArt::CircleShape(), {}, kCentre, 0.21f});
     list.push_back({"Square",
                     [](Vec2 p) {
                       return Painter::RoundedRectDistance(p, {0.205f, 0.205f, 0.59f, 0.59f}, 0.09f);
                     },
-                    {}});
-    list.push_back(
-        {"Diamond", RoundedPolygon({{0.5f, 0.14f}, {0.86f, 0.5f}, {0.5f, 0.86f}, {0.14f, 0.5f}}, 0.03f), {}});
+                    {},
+                    kCentre,
+                    0.22f});
+    list.push_back({"Diamond",
+                    RoundedPolygon({{0.5f, 0.14f}, {0.86f, 0.5f}, {0.5f, 0.86f}, {0.14f, 0.5f}}, 0.03f),
+                    {},
+                    kCentre,
+                    0.17f});
     // Drawn a little low: a triangle's weight sits in its base.
-    list.push_back({"Triangle", RoundedPolygon({{0.5f, 0.16f}, {0.85f, 0.77f}, {0.15f, 0.77f}}, 0.035f), {}});
-    list.push_back({"Hexagon", RoundedPolygon(Polygon(kCentre, 6, 0.345f), 0.025f), {}});
-    list.push_back({"Star", RoundedPolygon(Polygon({0.5f, 0.53f}, 5, 0.39f, 0.175f), 0.02f), {}});
+    list.push_back({"Triangle",
+                    RoundedPolygon({{0.5f, 0.16f}, {0.85f, 0.77f}, {0.15f, 0.77f}}, 0.035f),
+                    {},
+                    {0.5f, 0.58f},
+                    0.14f});
+    list.push_back({"Hexagon", RoundedPolygon(Polygon(kCentre, 6, 0.345f), 0.025f), {}, kCentre, 0.21f});
+    list.push_back({"Star", RoundedPolygon(Polygon({0.5f, 0.53f}, 5, 0.39f, 0.175f), 0.02f), {}, {0.5f, 0.54f}, 0.14f});
     list.push_back({"Heart",
                     [](Vec2 p) {
                       constexpr float kScale = 0.58f;  // 0.70 of the cell wide, 0.64 high
                       constexpr float kTip = 0.82f;
                       return HeartDistance((p.x - 0.5f) / kScale, (kTip - p.y) / kScale) * kScale;
                     },
-                    {}});
+                    {},
+                    {0.5f, 0.46f},
+                    0.16f});
     list.push_back({"Ring", [](Vec2 p) { return std::fabs(Painter::CircleDistance(p, kCentre, 0.27f)) - 0.09f; },
-                    [](Vec2 p) { return Painter::CircleDistance(p, kCentre, 0.36f); }});
+                    [](Vec2 p) { return Painter::CircleDistance(p, kCentre, 0.36f); }, kCentre, 0.12f});
     list.push_back({"Flower",
                     [](Vec2 p) {
                       float d = Painter::CircleDistance(p, kCentre, 0.17f);
@@ -89,7 +104,9 @@ const std::vector<ShapeDef>& Definitions() {
                       }
                       return d;
                     },
-                    {}});
+                    {},
+                    kCentre,
+                    0.2f});
     return list;
   }();  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the shapes live for the run; nothing leaks
   return shapes;
@@ -127,7 +144,9 @@ const ShapesInfo& EndPointShapes::Info(int index, float cellPixels) {
   if (!slot) {
     const ShapeDef& def = Definitions()[shape];
     const BoardArt::EndPoints pictures = BoardArt::MakeEndPoints(def.body, kSizeClasses[sizeClass], def.silhouette);
-    slot = ShapesInfo{def.name, pictures.unconnected, pictures.top, pictures.bottom, pictures.left, pictures.right};
+    slot = ShapesInfo{def.name,         pictures.unconnected, pictures.top,
+                      pictures.bottom,  pictures.left,        pictures.right,
+                      def.symbolCentre, def.symbolRadius,     static_cast<bool>(def.silhouette)};
   }
   return *slot;
 }

@@ -20,6 +20,12 @@ namespace Korb::Pintara {
 struct ShapesInfo {
   std::string shapeName;
   BoardArt::SpritePtr endUnConnected, endTop, endBottom, endLeft, endRight;
+  /// Where the colour-blind aid's symbol sits on the dot: its centre and half its side, as
+  /// fractions of the cell (y down), inside the shape's body.
+  platform::Vec2 symbolCentre{0.5f, 0.5f};
+  float symbolRadius = 0.2f;
+  /// The symbol sits in the shape's hole, on the cell's ground (a ring), rather than on the dot.
+  bool symbolOnGround = false;
 };
 
 class EndPointShapes {

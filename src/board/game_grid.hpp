@@ -202,6 +202,13 @@ class GameGrid : public engine::Component,
   engine::Handle<Korb::ObjectPool> gridCellPool;
   /// Line i is drawn in lineColors[i mod count]; grey when the scene gives none.
   std::vector<platform::Rgba> lineColors{{0.5f, 0.5f, 0.5f, 1.0f}};
+  /// The colour-blind aid's palette, used instead while the aid is on (when the scene gives one).
+  std::vector<platform::Rgba> colorBlindLineColors;
+  /// Whether the level on the board is drawn with the colour-blind aid (its palette and a symbol on
+  /// each pair's dots): the setting as it was when the level was laid out.
+  bool colorBlindAid = false;
+  /// The side of the aid's symbols on screen, in pixels, as the last layout chose it.
+  [[nodiscard]] float SymbolPixels() const { return symbolPixels; }
   engine::Handle<engine::ui::Image> cursorImage;
   engine::Handle<engine::ui::ParticleBurst> glowBurst;
   engine::Handle<GridCell> myPair1;
@@ -314,6 +321,9 @@ class GameGrid : public engine::Component,
   std::vector<LineAtGestureStart> gestureStart;
   std::vector<std::uint8_t> coveredScratch;  // one flag per board cell, reused by the fill count
   const ShapesInfo* layoutShape = nullptr;   // the end-point shape of the layout in progress
+  bool symbolOnGround = false;               // the laid-out shape puts the aid's symbol in its hole
+  float symbolPixels = 0.0f;                 // the aid's symbol on screen, in pixels
+  float symbolSide = 0.4f;                   // and as a fraction of the cell
   std::mt19937 hintGenerator{std::random_device{}()};
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/color_blind_aid.hpp"
+#include "board/end_point_symbols.hpp"
 #include "board/game_grid.hpp"
 #include "board/grid_cell.hpp"
 #include "engine/log/log.hpp"
@@ -26,6 +28,7 @@ void GameGrid::ReturnCellViewsToPool() {
 }
 
 void GameGrid::SetupGrid_MainLevels(LevelData& levelData) {
+  colorBlindAid = ColorBlindAid::IsOn();
   grid.clear();
   redrawAllDue = true;
   currentCellSize = 0.0f;  // no board is laid out: no position maps to a cell
@@ -51,8 +54,14 @@ void GameGrid::SetupGrid_MainLevels(LevelData& levelData) {
   const float byRule = rows > cols ? w * (rows - cols > 2 ? 1.3f : 1.2f) / fr : w / fc;
   currentCellSize = std::max(0.0f, std::min({byRule, w / fc, h / fr}));
   const float s = currentCellSize;
-  // One read of the chosen shape for the whole layout; its pictures are shared by every view.
-  layoutShape = gridCellPool ? &EndPointShapes::Info(EndPointShapes::SelectedShape(), CellPixelsOnScreen()) : nullptr;
+  // One read of the chosen shape and of the aid for the whole layout; the pictures are shared by every view.
+  const ShapesInfo& shape = EndPointShapes::Info(EndPointShapes::SelectedShape(), CellPixelsOnScreen());
+  layoutShape = gridCellPool ? &shape : nullptr;
+  symbolOnGround = shape.symbolOnGround;
+  // On the smallest dots the symbol keeps a size it can be read at, reaching past the dot a little.
+  const float cellPixels = CellPixelsOnScreen();
+  symbolPixels = std::max(static_cast<float>(EndPointSymbols::kMinPixels), cellPixels * 2.0f * shape.symbolRadius);
+  symbolSide = cellPixels > 0.0f ? symbolPixels / cellPixels : 2.0f * shape.symbolRadius;
   auto code = [&](int r, int c) { return CellCode(CellPos(r, c)); };
   grid.resize(static_cast<std::size_t>(rows));
   for (int r = 0; r < rows; ++r) {
@@ -89,6 +98,7 @@ void GameGrid::ShapeChangedFromGridCell(GridCell& gridCell) {
                                 ? *layoutShape
                                 : EndPointShapes::Info(EndPointShapes::SelectedShape(), CellPixelsOnScreen());
   gridCell.ApplyEndPointSprites(shape);
+  gridCell.PlaceEndSymbol(shape.symbolCentre, layoutShape != nullptr ? symbolSide : 2.0f * shape.symbolRadius);
 }
 
 float GameGrid::CellPixelsOnScreen() {
@@ -262,6 +272,10 @@ void GameGrid::DrawLineEndPoint(PlacedLine& placedLine, LineCell& endCell, LineC
                          d == ConnectedDirection::Left, d == ConnectedDirection::Right);
     view->SetColor(color);
     if (drawPlaced) view->SetPlaced(color);
+    if (colorBlindAid) {
+      view->SetEndSymbol(EndPointSymbols::Sprite(placedLine.lineIndex, symbolPixels),
+                         EndPointSymbols::InkOn(color, symbolOnGround));
+    }
   }
 }
 
@@ -320,8 +334,10 @@ void GameGrid::ResetGridCells() {
 }
 
 platform::Rgba GameGrid::GetLineColor(int lineIndex) const {
-  if (lineColors.empty() || lineIndex < 0) return {0.5f, 0.5f, 0.5f, 1.0f};
-  return lineColors[static_cast<std::size_t>(lineIndex) % lineColors.size()];
+  const std::vector<platform::Rgba>& palette =
+      colorBlindAid && !colorBlindLineColors.empty() ? colorBlindLineColors : lineColors;
+  if (palette.empty() || lineIndex < 0) return {0.5f, 0.5f, 0.5f, 1.0f};
+  return palette[static_cast<std::size_t>(lineIndex) % palette.size()];
 }
 
 }  // namespace Korb::Pintara

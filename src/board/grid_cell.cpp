@@ -88,6 +88,9 @@ engine::Template GridCell::MakeTemplate() {
     AddImage(*root, "endBottom", dot.endBottom, cell.endBottom, Full);
     AddImage(*root, "endLeft", dot.endLeft, cell.endLeft, Full);
     AddImage(*root, "endRight", dot.endRight, cell.endRight, Full);
+    AddImage(*root, "endSymbol", nullptr, cell.endSymbol, [](ui::LayoutRect& rect) {
+      ui::Centre(rect, {kCellUnits * 0.4f, kCellUnits * 0.4f});
+    }).SetEnabled(false);
 
     // The outline lies outside the cell, so neighbouring outlines join into one frame.
     AddImage(*root, "topBorder", art.borderHorizontal, cell.topBorder, Edge({0, 1}, {1, 1}, {0.5f, 0}, {0, border}));
@@ -196,6 +199,15 @@ void GridCell::SetPlaced(platform::Rgba placedColor) {
 void GridCell::ClearLineSegment() {
   wanted_.pathShown = 0;
   wanted_.placedShown = false;
+  wanted_.symbol = nullptr;
+  wantedSymbol_.reset();
+  if (!batching_) Apply();
+}
+
+void GridCell::SetEndSymbol(const BoardArt::SpritePtr& symbol, platform::Rgba ink) {
+  wantedSymbol_ = symbol;
+  wanted_.symbol = symbol.get();
+  wanted_.symbolInk = ink;
   if (!batching_) Apply();
 }
 
@@ -224,6 +236,15 @@ void GridCell::Apply() {
       if (wanted_.placedShown != shown_.placedShown) tint->SetEnabled(wanted_.placedShown);
     }
   }
+  if (wanted_.symbol != shown_.symbol || !(wanted_.symbolInk == shown_.symbolInk)) {
+    if (ui::Image* image = endSymbol.Get()) {
+      if (wanted_.symbol != shown_.symbol) {
+        if (wantedSymbol_ != nullptr) image->SetSprite(wantedSymbol_);
+        image->SetEnabled(wanted_.symbol != nullptr);
+      }
+      if (!(wanted_.symbolInk == shown_.symbolInk)) image->SetColor(wanted_.symbolInk);
+    }
+  }
   shown_ = wanted_;
 }
 
@@ -250,6 +271,13 @@ void GridCell::ApplyEndPointSprites(const ShapesInfo& shape) {
   for (const auto& [image, sprite] : pairs) {
     if (ui::Image* target = image->Get(); target != nullptr && target->GetSprite() != *sprite)
       target->SetSprite(*sprite);
+  }
+}
+
+void GridCell::PlaceEndSymbol(platform::Vec2 centre, float side) {
+  if (ui::Image* symbol = endSymbol.Get()) {
+    ui::Centre(ui::RectOf(symbol->Object()), {side * kCellUnits, side * kCellUnits},
+               {(centre.x - 0.5f) * kCellUnits, (0.5f - centre.y) * kCellUnits});
   }
 }
 

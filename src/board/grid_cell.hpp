@@ -36,6 +36,11 @@ class GridCell : public engine::Component {
   void GridAnimation();
   /// Replaces the end-point pictures (the selected end-point shape).
   void ApplyEndPointSprites(const ShapesInfo& shape);
+  /// Where the colour-blind aid's symbol sits: its centre and side as fractions of the cell (y down).
+  void PlaceEndSymbol(platform::Vec2 centre, float side);
+  /// Shows `symbol` on the end point in `ink` (the colour-blind aid); null hides it. ClearLineSegment
+  /// hides it too.
+  void SetEndSymbol(const BoardArt::SpritePtr& symbol, platform::Rgba ink);
 
   /// Between these two calls the path and tint calls above only record what the cell should show;
   /// EndBatch then touches just the images whose state changed. A redraw clears and redraws every
@@ -55,8 +60,9 @@ class GridCell : public engine::Component {
   // Board outline.
   ImageRef topBorder, bottomBorder, leftBorder, rightBorder;
   ImageRef topLeftCorner, topRightCorner, bottomLeftCorner, bottomRightCorner;
-  // End points.
+  // End points, and the symbol over them while the colour-blind aid is on.
   ImageRef endUnConnected, endTop, endBottom, endLeft, endRight;
+  ImageRef endSymbol;
   // Path pieces.
   ImageRef straightVertical, straightHorizontal;
   ImageRef unconnectedTop, unconnectedBottom, unconnectedLeft, unconnectedRight;
@@ -74,6 +80,8 @@ class GridCell : public engine::Component {
     platform::Rgba pathColor{1, 1, 1, 1};
     bool placedShown = false;
     platform::Rgba placedColor{1, 1, 1, BoardColors::kPlacedAlpha};
+    const engine::ui::Sprite* symbol = nullptr;  // none shown
+    platform::Rgba symbolInk{1, 1, 1, 1};
   };
 
   [[nodiscard]] std::array<engine::ui::Image*, 15> PathImages() const;
@@ -82,6 +90,7 @@ class GridCell : public engine::Component {
   // Only the images whose state changes are looked up, through their handles, when a batch ends.
   PathState wanted_;
   PathState shown_;
+  BoardArt::SpritePtr wantedSymbol_;  // what wanted_.symbol points at
   bool batching_ = false;
 };
 

@@ -7,17 +7,24 @@
 #include "core/sound/feedback_install.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/log/log.hpp"
+#include "game/calendar/login_calendar_popup_view.hpp"
+#include "game/calendar/login_calendar_service.hpp"
 #include "game/flow/game_event_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/total_level_manager.hpp"
 #include "game/packs/pack_catalog.hpp"
+#include "game/popups/fill_cell_popup_view.hpp"
 #include "game/popups/level_complete_popup_view.hpp"
+#include "game/popups/not_enough_hints_popup_view.hpp"
 #include "game/rank/rank_popup_views.hpp"
 #include "game/rank/rank_setup.hpp"
+#include "game/screens/home_entries.hpp"
 #include "game/screens/screen_builders.hpp"
 #include "game/settings/settings_popup_view.hpp"
 #include "game/shapes/shapes_screen.hpp"
+#include "ui/popups/popup_service.hpp"
 #include "ui/screens/scene_parts.hpp"
+#include "ui/ui_ids.hpp"
 
 namespace Korb::Pintara {
 namespace {
@@ -47,6 +54,7 @@ void Install(Korb::SceneParts& parts) {
   managers.AddComponent<Korb::SaveManager>();
   managers.AddComponent<TotalLevelManager>();
   Korb::AddSoundAndHaptics(parts.scene, managers);
+  managers.AddComponent<LoginCalendarService>();
   auto& game = managers.AddComponent<GameManager>();
   ConfigurePacks(game, catalog);
   game.classicCanvas = &parts.canvas;
@@ -62,6 +70,11 @@ void Install(Korb::SceneParts& parts) {
   BuildRankUpPopup(parts, ranks);
   BuildRankListPopup(parts, ranks);
   Korb::Mosskey::BuildSettingsPopup(parts);
+  BuildFillCellPopup(parts);
+  BuildNotEnoughHintsPopup(parts);
+  BuildLoginCalendarPopup(parts);  // over the hints popup, which opens it
+  AddHomeEntry(parts, {"DailyReward", Korb::Theme::Icon::Calendar, "Daily Reward", "Hints for every day you play",
+                       [] { Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kLoginCalendar); }});
   BuildLoadingCover(parts);
 }
 

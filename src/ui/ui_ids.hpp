@@ -31,5 +31,6 @@ inline constexpr std::string_view kRewardAdGranted = "reward_ad_granted";
 }  // namespace Korb::PopupIds
 
 namespace Korb::PopupIds {
-inline constexpr std::string_view kUserIq = "user_iq";  // every IQ rank, the player's own among them
+inline constexpr std::string_view kUserIq = "user_iq";                // every IQ rank, the player's own among them
+inline constexpr std::string_view kLoginCalendar = "login_calendar";  // the week of daily rewards
 }  // namespace Korb::PopupIds

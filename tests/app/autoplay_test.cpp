@@ -99,12 +99,13 @@ TEST(AutoplayTest, SolvesTheLevelsFromAFreshStartOneJsonLineEach) {
   const nlohmann::json save = nlohmann::json::parse(ReadFileBytes(data.Path() / "save.json"));
   EXPECT_EQ(save["game"]["level_statuses"][0]["level_statuses"], "0_1_1_1_2_1");
 
-  // From where the player is: level 3 again (it was solved but NEXT not pressed), then level 4.
+  // From where the player is: level 4, though NEXT was not pressed after level 3 (its solve moved
+  // the position on), then level 5.
   const Autoplay again = RunAutoplay(data.Path(), "--autoplay 2");
   ASSERT_EQ(again.status, 0) << again.other;
   ASSERT_EQ(again.solved.size(), 2u);
-  EXPECT_EQ(again.solved[0]["level"], "main_0003");
-  EXPECT_EQ(again.solved[1]["level"], "main_0004");
+  EXPECT_EQ(again.solved[0]["level"], "main_0004");
+  EXPECT_EQ(again.solved[1]["level"], "main_0005");
 }
 
 TEST(AutoplayTest, ARunThatEndsBeforeTheLastLevelExitsWithOne) {

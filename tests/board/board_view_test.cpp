@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "board/board_fixture.hpp"
+#include "board/color_blind_aid.hpp"
+#include "board/end_point_symbols.hpp"
 #include "board/grid_cell.hpp"
+#include "support/temp_preferences.hpp"
 
 namespace {
 
@@ -179,6 +182,49 @@ TEST_F(BoardViewTest, CellViewsComeFromThePoolAndAreReusedByTheNextLevel) {
   std::size_t active = 0;
   for (engine::SceneObject* view : grid->gridCellPool->Objects()) active += view->ActiveSelf() ? 1 : 0;
   EXPECT_EQ(active, 4u);
+}
+
+class ColorBlindBoardTest : public BoardViewTest {
+ protected:
+  ColorBlindBoardTest() { grid->colorBlindLineColors = {{1, 1, 0.45f, 1}, {0.12f, 0.27f, 1, 1}, {0.7f, 0.2f, 0, 1}}; }
+  // The sprite and ink of the symbol a cell shows; no sprite when it shows none.
+  std::pair<const engine::ui::Sprite*, platform::Rgba> Symbol(int row, int col) {
+    const engine::ui::Image* image = View(row, col).endSymbol.Get();
+    if (image == nullptr || !image->Enabled()) return {nullptr, {}};
+    return {image->GetSprite().get(), image->Color()};
+  }
+  testing_support::TempPreferences prefs_;
+};
+
+// With the aid on, every pair's two dots carry the symbol of their line in an ink that stands out
+// from the line's colour, the lines take the aid's palette, and path cells carry nothing; through
+// drawing and undo the symbols stay where the dots are. Off, nothing changes on the board.
+TEST_F(ColorBlindBoardTest, EachPairsDotsCarryTheirLinesSymbolWhileTheAidIsOn) {
+  const std::string text = LevelText("aid", {"000", "000", "000"}, {"0,0 0,1 0,2", "1,0 1,1 1,2", "2,0 2,1 2,2"});
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    Korb::Pintara::ColorBlindAid::SetOn(on);
+    Load(text);
+    Draw({{0, 0}, {0, 1}, {0, 2}});
+    Draw({{1, 0}, {1, 1}});
+    grid->UndoLastMove();
+    RunFrames(1);
+    for (int line = 0; line < 3; ++line) {
+      const platform::Rgba color = grid->GetLineColor(line);
+      EXPECT_EQ(color == grid->colorBlindLineColors[static_cast<std::size_t>(line)], on) << "line " << line;
+      for (const int col : {0, 2}) {
+        const auto [sprite, ink] = Symbol(line, col);
+        if (!on) {
+          EXPECT_EQ(sprite, nullptr) << "dot " << line << "," << col;
+          continue;
+        }
+        EXPECT_NE(sprite, nullptr) << "dot " << line << "," << col;
+        EXPECT_EQ(sprite, Korb::Pintara::EndPointSymbols::Sprite(line, grid->SymbolPixels()).get());
+        EXPECT_EQ(ink, Korb::Pintara::EndPointSymbols::InkOn(color, false));
+      }
+      EXPECT_EQ(Symbol(line, 1).first, nullptr) << "a path cell";
+    }
+  }
 }
 
 }  // namespace

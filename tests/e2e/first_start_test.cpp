@@ -92,7 +92,9 @@ TEST(FirstStartTest, ReplayStartsTheLevelAgainAndPreviousGoesBackOneLevel) {
   EXPECT_EQ(game.Text("Canvas/GameScreen/MOVESValue"), "1");
   game.Tap("Canvas/GameScreen/Previous");
   EXPECT_EQ(game.LevelId(), "main_0001");
-  EXPECT_EQ(game.SaveFile(), nlohmann::json());  // nothing saved yet: no pause so far
+  // The solves wrote the file; what was drawn since comes with the pause.
+  EXPECT_EQ(game.SaveFile()["game"]["level_statuses"][0]["level_statuses"], "0_1");
+  EXPECT_EQ(game.SaveFile()["game"]["level_save_datas"], nlohmann::json::array());
   game.Pause();
   // Level 2's half-drawn board is in the file, and level 1's new one, empty since its solve.
   const nlohmann::json saved = game.SaveFile();

@@ -1,5 +1,6 @@
 // A still game stays still: a returning player's walk through the home screen, the settings, the
-// free-play bundles, a pack's level list, a board and the level-complete popup, each left at rest
+// daily reward calendar, the free-play bundles, a pack's level list, a board with the out-of-hints
+// and the fill-every-cell popups over it, and the level-complete popup, each left at rest
 // the way a window's loop leaves it (a frame only when the engine says one is due, the time
 // between slept). Where nothing moves no frame is due at all; on the home screen (and behind the
 // settings, which open over it) the rank badge's endless bob is due once for each whole pixel it
@@ -13,6 +14,9 @@
 #include <limits>
 
 #include "e2e/game_session.hpp"
+#include "game/flow/game_manager.hpp"
+#include "ui/popups/popup_service.hpp"
+#include "ui/ui_ids.hpp"
 
 namespace {
 
@@ -94,6 +98,12 @@ TEST(IdleScreensTest, EveryScreenAndPopupAtRestAsksForNoFramesButTheRankBadgesWh
   ExpectOnlyTheBob(game, "settings over home");
   game.PressBack();
   game.Wait(0.5);
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/DailyReward"));
+  game.Wait(0.5);
+  ASSERT_TRUE(game.IsShown("Canvas/Popup_login_calendar"));
+  ExpectOnlyTheBob(game, "calendar over home");
+  game.PressBack();
+  game.Wait(0.5);
 
   ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/FreePlay"));
   game.Wait(0.6);
@@ -114,6 +124,20 @@ TEST(IdleScreensTest, EveryScreenAndPopupAtRestAsksForNoFramesButTheRankBadgesWh
   ASSERT_EQ(game.Screen(), "game");
   ASSERT_EQ(game.LevelId(), "s1_001");
   ExpectStill(game, "board");
+  auto* manager = Korb::Pintara::GameManager::Instance();
+  manager->HintAmount = 0;
+  manager->UpdateHintAmountText();
+  ASSERT_TRUE(game.Tap("Canvas/GameScreen/Hint"));
+  game.Wait(0.5);
+  ASSERT_TRUE(game.IsShown("Canvas/Popup_not_enough_hints"));
+  ExpectStill(game, "out of hints");
+  game.PressBack();
+  game.Wait(0.5);
+  Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kFillCell);  // (the hint e2e test draws a board that opens it)
+  game.Wait(0.5);
+  ExpectStill(game, "fill every cell");
+  game.PressBack();
+  game.Wait(0.5);
 
   game.SolveLevel();
   game.Wait(2.5);  // every staged button in

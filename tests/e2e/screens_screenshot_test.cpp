@@ -1,4 +1,4 @@
-// Every screen and the level-complete popup drawn headless on the phones and tablet the game is
+// Every screen and popup drawn headless on the phones and tablet the game is
 // made for, and under a simulated notch and home bar: what the player reads or taps stays inside
 // the safe part of the screen, nothing on a screen overlaps, and every button is at least a
 // finger's 120 units; the same screens with a banner shown, none of it under the banner; and what
@@ -17,9 +17,12 @@
 #include "ads/ad_constants.hpp"
 #include "core/settings/constant_s.hpp"
 #include "e2e/game_session.hpp"
+#include "game/flow/game_manager.hpp"
 #include "game/services/ads_facade.hpp"
 #include "platform/safe_area.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/popups/popup_service.hpp"
+#include "ui/ui_ids.hpp"
 
 namespace {
 
@@ -136,6 +139,73 @@ TEST_P(ScreensScreenshotTest, EveryScreenFitsTheSafeScreenWithFingerSizedButtons
          {"Canvas/MainScreen/Column/Entries/FreePlay", true},
          {"Canvas/MainScreen/Column/Streaks", false}});
   Check(game, nullptr, {{"Canvas/MainScreen/Column/LevelCard/Play", true}});
+
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Settings"));
+  game.Wait(0.5);
+  Check(game, "settings", {{"Canvas/Popup_settings/Panel", false}});
+  Check(game, nullptr,
+        {{"Canvas/Popup_settings/Panel/Close", true},
+         {"Canvas/Popup_settings/Panel/Music", true},
+         {"Canvas/Popup_settings/Panel/Sound", true},
+         {"Canvas/Popup_settings/Panel/Vibration", true},
+         {"Canvas/Popup_settings/Panel/Colour-blind aid", true},
+         {"Canvas/Popup_settings/Panel/Shapes", true},
+         {"Canvas/Popup_settings/Panel/Privacy", true}});
+  ASSERT_TRUE(game.Tap("Canvas/Popup_settings/Panel/Colour-blind aid"));  // on, for the board below
+  ASSERT_TRUE(game.Tap("Canvas/Popup_settings/Panel/Close"));
+  game.Wait(0.5);
+
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/DailyReward"));
+  game.Wait(0.5);
+  Check(game, "calendar", {{"Canvas/Popup_login_calendar/Panel", false}});
+  Check(game, nullptr,
+        {{"Canvas/Popup_login_calendar/Panel/Close", true},
+         {"Canvas/Popup_login_calendar/Panel/Day1", true},
+         {"Canvas/Popup_login_calendar/Panel/Day4", true},
+         {"Canvas/Popup_login_calendar/Panel/Day5", true},
+         {"Canvas/Popup_login_calendar/Panel/Day7", true},
+         {"Canvas/Popup_login_calendar/Panel/Claim", true}});
+  ASSERT_TRUE(game.Tap("Canvas/Popup_login_calendar/Panel/Claim"));
+  game.Wait(0.6);
+  Check(game, "calendar_claimed", {{"Canvas/Popup_login_calendar/Panel", false}});
+  ASSERT_TRUE(game.Tap("Canvas/Popup_login_calendar/Panel/Close"));
+  game.Wait(0.5);
+
+  // The next level with the colour-blind aid: its palette and a symbol on each pair's dots.
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/LevelCard/Play"));
+  game.Wait(0.6);
+  game.DrawSolutionLine(0);
+  game.DrawSolutionLine(2);
+  Check(game, "game_colour_blind", {{"Canvas/GameScreen/BoardArea/Board/GridContainer", false}});
+  // The largest board, its sixteen pairs each with a symbol of its own (a level of the testing pack).
+  auto* manager = Korb::Pintara::GameManager::Instance();
+  manager->Testing(9);
+  game.Wait(0.4);
+  for (std::size_t line = 0; line < 16; line += 2) game.DrawSolutionLine(line);
+  Check(game, "game_colour_blind_14x14", {{"Canvas/GameScreen/BoardArea/Board/GridContainer", false}});
+
+  // With no hint left, the bulb offers a video and the calendar.
+  manager->HintAmount = 0;
+  manager->UpdateHintAmountText();
+  ASSERT_TRUE(game.Tap("Canvas/GameScreen/Hint"));
+  game.Wait(0.5);
+  Check(game, "not_enough_hints", {{"Canvas/Popup_not_enough_hints/Panel", false}});
+  Check(game, nullptr,
+        {{"Canvas/Popup_not_enough_hints/Panel/Close", true},
+         {"Canvas/Popup_not_enough_hints/Panel/Video", true},
+         {"Canvas/Popup_not_enough_hints/Panel/Calendar", true}});
+  ASSERT_TRUE(game.Tap("Canvas/Popup_not_enough_hints/Panel/Close"));
+  game.Wait(0.5);
+  // (A board whose pairs are all joined with a cell left empty opens it; the hint e2e test draws one.)
+  Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kFillCell);
+  game.Wait(0.5);
+  Check(game, "fill_cell", {{"Canvas/Popup_fill_cell/Panel", false}});
+  Check(game, nullptr, {{"Canvas/Popup_fill_cell/Panel/Close", true}, {"Canvas/Popup_fill_cell/Panel/Done", true}});
+  ASSERT_TRUE(game.Tap("Canvas/Popup_fill_cell/Panel/Done"));
+  game.Wait(0.5);
+  game.PressBack();
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "main");
 
   game.Tap("Canvas/MainScreen/Column/Entries/FreePlay");
   game.Wait(0.6);

@@ -2,7 +2,8 @@
 // time-trial clock), the privacy link opens, a tap on a row flips its switch, and what the switches say is what the
 // player hears or feels, now and after the game is closed and started again. Buttons click once per tap and not with
 // the effects off. Minimised, the game falls silent and the music goes on when it is back, and what the player switched
-// is in the preferences file itself, as a power cut would leave it.
+// is in the preferences file itself, as a power cut would leave it. The colour-blind aid switch is kept and changes the
+// next board; the "Dot shapes" row leads to the shapes screen.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "board/color_blind_aid.hpp"
+#include "board/game_grid.hpp"
 #include "core/services/platform_service_locators.hpp"
 #include "core/settings/constant_s.hpp"
 #include "core/sound/sound_manager.hpp"
@@ -34,6 +37,7 @@ constexpr const char* kMusic = "Canvas/Popup_settings/Panel/Music";
 constexpr const char* kSound = "Canvas/Popup_settings/Panel/Sound";
 constexpr const char* kVibration = "Canvas/Popup_settings/Panel/Vibration";
 constexpr const char* kClose = "Canvas/Popup_settings/Panel/Close";
+constexpr const char* kColorBlind = "Canvas/Popup_settings/Panel/Colour-blind aid";
 
 // The loudest sample heard over the next `seconds`, from `skip` seconds on (letting the game run).
 int LoudestOver(e2e::GameSession& game, double seconds, double skip = 0.0) {
@@ -242,6 +246,40 @@ TEST(SettingsTest, TheSwitchesAreInThePreferencesFileItselfOnceTheGameIsInTheBac
   for (const std::string_view key : {Constant_s::kIsMusic, Constant_s::kIsSound, Constant_s::kIsVibration}) {
     EXPECT_EQ(alone.Store().GetInt(key, -1), 0) << key;
   }
+}
+
+TEST(SettingsTest, TheColourBlindAidIsKeptAndDrawsTheNextBoard) {
+  e2e::GameSession game;
+  game.Wait(1.4);
+  EXPECT_FALSE(game.Board().colorBlindAid) << "off until the player turns it on";
+  OpenSettings(game);
+  EXPECT_FALSE(IsOn(kColorBlind));
+  ASSERT_TRUE(game.Tap(kColorBlind));
+  EXPECT_TRUE(IsOn(kColorBlind));
+  EXPECT_EQ(game.PrefInt(Korb::Pintara::ColorBlindAid::kPrefKey), 1);
+  ASSERT_TRUE(game.Tap(kClose));
+  game.Wait(0.4);
+  BackToTheBoard(game);
+  EXPECT_TRUE(game.Board().colorBlindAid);
+  EXPECT_EQ(game.Board().GetLineColor(0), game.Board().colorBlindLineColors.at(0));
+
+  game.Restart();
+  game.Frames(2);
+  OpenSettings(game);
+  EXPECT_TRUE(IsOn(kColorBlind)) << "kept across a restart";
+}
+
+TEST(SettingsTest, TheDotShapesRowLeadsToTheShapesScreenAndBack) {
+  e2e::GameSession game;
+  game.Wait(1.4);
+  OpenSettings(game);
+  ASSERT_TRUE(game.Tap("Canvas/Popup_settings/Panel/Shapes"));
+  game.Wait(0.6);
+  EXPECT_EQ(PopupState(), Korb::Popup::State::Hidden);
+  EXPECT_EQ(game.Screen(), "shapes");
+  game.PressBack();
+  game.Wait(0.6);
+  EXPECT_EQ(game.Screen(), "main");
 }
 
 }  // namespace

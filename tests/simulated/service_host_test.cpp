@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "core/services/platform_service_locators.hpp"
-#include "core/services/platform_service_locators.hpp"
 #include "engine/data/data_folder.hpp"
 #include "simulated/json_lines_file.hpp"
 #include "simulated/service_host.hpp"

@@ -27,6 +27,7 @@ import {
   waitForGame,
   waitForStatus,
   launchBrowser,
+  levelTwoId,
   pageFolder,
 } from './support.mjs';
 
@@ -221,17 +222,15 @@ describe('a phone playing level 1', () => {
   });
 
   it('keeps level 1 solved across the reload, with the save file as it was written', async () => {
-    // Level 1 was solved above, and the game saved when the page was hidden and at every reload since;
-    // the next start puts the player on level 1 again (PLAY on the home screen), since NEXT was never
-    // pressed.
+    // Level 1 was solved above, which moved the player on: PLAY opens level 2, and the save file,
+    // written at the solve and at every pause and reload since, holds level 1 solved with its star.
     await playOn(page);
-    const current = await waitForStatus(
+    const next = levelTwoId();
+    await waitForStatus(
       page,
-      (s) => s.game.level === level.id && s.game.save && !s.page.dataFolder.storePending,
-      'level 1 on the board and the data folder stored',
+      (s) => s.game.level === next && s.game.save && !s.page.dataFolder.storePending,
+      'level 2 on the board and the data folder stored',
     );
-    assert.equal(current.game.completed, true, 'level 1 does not read solved');
-    assert.equal(current.game.star, true);
     // The game saves when the page is hidden, as it does when the reload takes the page away: saved
     // and stored here, the file read below is what that last save writes again, whether or not its
     // store finishes before the page goes.
@@ -244,16 +243,75 @@ describe('a phone playing level 1', () => {
     const saved = JSON.parse(Buffer.from(before).toString('utf8'));
     assert.deepEqual(saved.game.level_statuses, [{ pack_id: 'main', level_statuses: '0_1' }]);
     assert.deepEqual(saved.game.last_completed, [{ pack_id: 'main', last_completed_level: 0 }]);
+    assert.equal(saved.game.star_amount, 1);
 
     await page.reload();
     await waitForGame(page);
     await playOn(page);
-    const after = await waitForStatus(page, (s) => s.game.level === level.id, 'level 1 on the board after the reload');
+    const after = await waitForStatus(page, (s) => s.game.level === next, 'level 2 on the board after the reload');
     assert.equal(after.game.save.loaded, true, 'the save file was not read');
-    assert.equal(after.game.completed, true, 'level 1 no longer reads solved');
-    assert.equal(after.game.star, true);
-    assert.equal(after.game.moves, 0, 'a solved level starts again from an empty board');
+    assert.equal(after.game.moves, 0);
     assert.deepEqual(await readSave(), before, 'the save file came back changed');
+    assertNoProblems(page);
+  });
+});
+
+describe('a reload right after a solve', () => {
+  const level = levelOne();
+  let context;
+  let page;
+  let cdp;
+
+  before(async () => {
+    context = await browser.newContext(phone);
+    page = await openGame(context, server.url);
+    cdp = await context.newCDPSession(page);
+  });
+
+  after(async () => {
+    await context?.close();
+  });
+
+  it('keeps the solved level and its place, even when IndexedDB has not stored it yet', async () => {
+    // A phone's storage can be slow: here no store to IndexedDB finishes before the page goes, so
+    // only what the page keeps synchronously as it goes can bring the solve back.
+    const idle = await waitForStatus(page, (s) => !s.page.dataFolder.storePending, 'the start stored');
+    await page.evaluate(() => {
+      const sync = window.FS.syncfs;
+      window.FS.syncfs = function (populate, callback) {
+        if (populate) return sync.apply(this, arguments);
+        setTimeout(() => sync.call(window.FS, populate, callback), 60000);
+      };
+    });
+    const start = await status(page);
+    assert.equal(start.game.level, level.id, 'a first start plays level 1');
+    for (const line of level.lines) {
+      const points = [];
+      for (const [row, col] of line) points.push(await cellPoint(page, start, row, col));
+      await touchAlong(cdp, points);
+    }
+    await waitForStatus(page, (s) => s.game.solved, 'level 1 solved');
+    assert.equal((await status(page)).page.dataFolder.stores, idle.page.dataFolder.stores, 'a store finished after all');
+
+    await page.reload();
+    await waitForGame(page);
+    const back = await status(page);
+    assert.equal(back.game.screen, 'MainScreen', 'the first start ran again: the preferences were lost');
+    assert.equal(back.game.save.loaded, true, 'the save file was lost');
+    assert.ok(back.page.dataFolder.journal.applied > 0, 'nothing was put back from the journal');
+    const saved = JSON.parse(
+      await page.evaluate(() => new TextDecoder().decode(window.FS.readFile('/data/save.json'))),
+    );
+    assert.deepEqual(saved.game.level_statuses, [{ pack_id: 'main', level_statuses: '0_1' }]);
+    await playOn(page);
+    await waitForStatus(page, (s) => s.game.level === levelTwoId(), 'PLAY on level 2');
+    // Stored to IndexedDB now: the journal is no longer needed.
+    await waitForStatus(
+      page,
+      (s) => s.page.dataFolder.stores > 0 && !s.page.dataFolder.storePending,
+      'the data folder stored after the reload',
+    );
+    assert.equal(await page.evaluate(() => localStorage.length), 0, 'the journal stayed behind');
     assertNoProblems(page);
   });
 });

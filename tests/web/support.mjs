@@ -226,6 +226,11 @@ export function levelOne() {
   return { id, rows: level.rows, cols: level.cols, lines };
 }
 
+// The id of the main pack's second level, where a player goes on after the first.
+export function levelTwoId() {
+  return readFileSync(path.join(root, 'content/levels/main.levels'), 'utf8').split('\n')[2];
+}
+
 // Line i is drawn in colour i mod 16 (content/line_colors.json), as [r, g, b].
 export function lineColours() {
   const { line_colors: colours } = JSON.parse(readFileSync(path.join(root, 'content/line_colors.json'), 'utf8'));

@@ -1,6 +1,6 @@
 // lumora-board LEVEL_FILE [SCRIPT_FILE] [--size WxH] [--save FILE]
 // Replays a script of pointer commands (from SCRIPT_FILE, or standard input) on one level and
-// prints the board after every command as one JSON line. See the README for the format.
+// prints the board after every command as one JSON line. docs/tools.md gives the format.
 
 #include <cctype>
 #include <cmath>

@@ -39,7 +39,13 @@ void GameManager::Awake() {
   packLastCompletedLevel.Clear();
   packLevelStatuses.Clear();
   levelSaveDatas.Clear();
-  if (!LoadSave()) HintAmount = startingHints;
+  if (LoadSave()) {
+    AgreeWithTheSaveFile();
+  } else {
+    HintAmount = startingHints;
+  }
+  RaiseStarsToStarredLevels();
+  UpdateHintAmountText();
   if (GameGrid* grid = gameGrid.Get()) grid->Initialize();
   if (startingStars > 0) StarAmount = startingStars;
   if (!GiftsEnabled()) {

@@ -13,6 +13,7 @@
 // the comparison) does nothing while the operation goes on.
 
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,7 @@ class JsonPullReader;
 namespace Korb::Pintara {
 
 class GameGrid;
+class SaveSectionProblems;
 
 class GameManager : public Korb::SingletonComponent<GameManager>, public Korb::ISaveable, public IBoardGameFlow {
  public:
@@ -105,8 +107,13 @@ class GameManager : public Korb::SingletonComponent<GameManager>, public Korb::I
   void SetLevelComplete(const LevelData& levelData, int status);
   void onLevelComplete();
   void onLevelStart();
+  /// The main-pack position: the preference "ProgressionCount", read as 0 when it names no level of
+  /// the main pack (a damaged or hand-edited store), with one warning per such value.
   [[nodiscard]] static int GetLevelCount();
   void SetLevelCount(int index);
+  /// Whether the last solve was the first of its level in its pack (it raised the count of levels
+  /// played): a milestone of the count is reached only by such a solve.
+  [[nodiscard]] bool LastSolveWasFirstPlay() const { return lastSolveWasFirstPlay_; }
   /// Whether this start runs the first-start flow (MainMode_Level_1 one second after creation).
   [[nodiscard]] bool RunsFirstStartFlow() const { return runsFirstStartFlow_; }
 
@@ -148,7 +155,8 @@ class GameManager : public Korb::SingletonComponent<GameManager>, public Korb::I
   [[nodiscard]] std::string SaveId() const override { return "game"; }
   [[nodiscard]] Korb::SaveData Save() const override;
   void WriteSave(Korb::JsonTextWriter& out) const override;
-  /// Reads the section once, at creation; false when the file has no "game" section.
+  /// Reads the section once, at creation; false when the file has no "game" section. What it
+  /// cannot use is one warning per member, and the file is then kept beside before the next save.
   bool LoadSave();
   [[nodiscard]] std::vector<Korb::SaveData> SaveNumStarsEarned() const;
   [[nodiscard]] std::vector<Korb::SaveData> SaveLastCompleteLevels() const;
@@ -157,8 +165,9 @@ class GameManager : public Korb::SingletonComponent<GameManager>, public Korb::I
   /// "0_1_1_0" for {0 -> 1, 1 -> 0}: index, status, index, status, in the map's order.
   [[nodiscard]] static std::string LevelStatusesText(const LevelStatuses& statuses);
   /// The statuses of such a text. A pair that is not two decimal integers, a repeated index and an
-  /// odd last part are left out, each with one warning naming `packId`.
-  [[nodiscard]] static LevelStatuses ParseLevelStatuses(std::string_view text, std::string_view packId);
+  /// odd last part are left out, each noted in `problems` naming `packId`.
+  [[nodiscard]] static LevelStatuses ParseLevelStatuses(std::string_view text, std::string_view packId,
+                                                        SaveSectionProblems& problems);
 
   // The board's game flow (IBoardGameFlow).
   bool IsMainPackActive() override;
@@ -183,18 +192,30 @@ class GameManager : public Korb::SingletonComponent<GameManager>, public Korb::I
   [[nodiscard]] bool GiftsEnabled() const { return numLevelsForGift > 0; }
   /// Adds without wrapping past the largest int.
   [[nodiscard]] static int SaturatingAdd(int a, int b);
+  /// Counts the level as played ("LevelNumber…Played", "TotalLevels") unless it was already; true
+  /// when it was counted now.
+  static bool CountAsPlayed(const LevelData& level, const PackInfo& pack);
+  /// A save from before stars were counted has a balance below its starred levels: it is raised to
+  /// them once, and each pack's count of stars to its starred levels.
+  void RaiseStarsToStarredLevels();
+  /// Writes the save file now, so a solved level outlives a crash or a closed browser tab.
+  static void WriteSaveFile();
 
-  void LoadSection(Korb::JsonPullReader& in);
-  void LoadNumStarsEarned(Korb::JsonPullReader& in);
-  void LoadLastCompleteLevels(Korb::JsonPullReader& in);
-  void LoadLevelStatuses(Korb::JsonPullReader& in);
-  void LoadLevelSaveDatas(Korb::JsonPullReader& in);
-  void LoadPackCounters(Korb::JsonPullReader& in, OrderedMap<std::string, int>& map, std::string_view section,
-                        std::string_view valueKey);
+  void LoadSection(Korb::JsonPullReader& in, SaveSectionProblems& problems);
+  void LoadLevelStatuses(Korb::JsonPullReader& in, SaveSectionProblems& problems);
+  void LoadLevelSaveDatas(Korb::JsonPullReader& in, SaveSectionProblems& problems);
+  void LoadPackCounters(Korb::JsonPullReader& in, OrderedMap<std::string, int>& map, std::string_view member,
+                        std::string_view valueKey, SaveSectionProblems& problems);
+  /// Every pack of the configuration by id, with its number of levels.
+  [[nodiscard]] std::map<std::string, int, std::less<>> KnownPackLevelCounts() const;
+  void CheckSavedRanges(SaveSectionProblems& problems);
+  /// Brings the preferences' record of the player's place in line with the save file's completions.
+  void AgreeWithTheSaveFile();
 
   BoardGameFlowRegistration boardFlow_;
   bool runsFirstStartFlow_ = false;
   bool registeredForSaving_ = false;
+  bool lastSolveWasFirstPlay_ = false;
 };
 
 }  // namespace Korb::Pintara

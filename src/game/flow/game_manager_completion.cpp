@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "board/game_grid.hpp"
+#include "core/save/save_manager.hpp"
 #include "engine/log/log.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "game/flow/game_manager.hpp"
@@ -35,15 +36,22 @@ void GameManager::OnActiveLevelComplete(const std::string& /*eventId*/, const Ko
     const int levelNumber = level.LevelIndex + 1;
     bool gift = false;
     if (isNew && GiftsEnabled() && levelNumber % numLevelsForGift == 0) {
-      HintAmount = SaturatingAdd(HintAmount, 1);
+      GiveHints(1);
       gift = true;
     }
     SetLevelComplete(level, earned ? 1 : 0);
+    // The balance is the number of starred levels: each level's star counts once, when first earned.
+    if (earned && !hadStar) {
+      packNumStarsEarned[level.PackId] = SaturatingAdd(packNumStarsEarned[level.PackId], 1);
+      IncreaseStarAmount(1);
+    }
     if (const std::optional<std::string>& id = level.Id()) levelSaveDatas.Erase(*id);  // the next start is afresh
+    lastSolveWasFirstPlay_ = CountAsPlayed(level, *pack);
 
     const bool isLast = level.LevelIndex == LevelCountOf(pack) - 1;
     const Korb::EventPayload payload{
         isLast, moves, lines, earned, hadStar, isNew, gift, SaturatingAdd(last, 1), levelNumber, numLevelsForGift};
+    bool rewardShown = false;
     if (isLast) {
       auto rewardInsteadOfPopup = [&](std::string_view streakKey, std::string_view rewardPopup) {
         engine::Preferences::SetInt(streakKey, 1);
@@ -51,13 +59,26 @@ void GameManager::OnActiveLevelComplete(const std::string& /*eventId*/, const Ko
         if (hadStar) return false;
         Korb::ScreenNavigations::Get().Back();
         Korb::PopupOpeners::Get().ShowPopup(rewardPopup);
-        HintAmount = SaturatingAdd(HintAmount, 2);
-        UpdateHintAmountText();
+        GiveHints(2);
         return true;
       };
-      if (IsDailyPackOfTheDay(pack) && rewardInsteadOfPopup(GamePrefs::DailyStreak, "daily_level_reward")) return;
-      if (IsWeeklyPackOfTheWeek(pack) && rewardInsteadOfPopup(GamePrefs::WeeklyStreak, "weekly_level_reward")) return;
-      if (pack == packInfosMain) SetLevelCount(LevelCountOf(packInfosMain));  // the next main start is level 1
+      rewardShown =
+          (IsDailyPackOfTheDay(pack) && rewardInsteadOfPopup(GamePrefs::DailyStreak, "daily_level_reward")) ||
+          (IsWeeklyPackOfTheWeek(pack) && rewardInsteadOfPopup(GamePrefs::WeeklyStreak, "weekly_level_reward"));
+    }
+    // The file first: a crash after it keeps the level solved, and the position below (a
+    // preference, durable at once) never runs ahead of it.
+    WriteSaveFile();
+    if (rewardShown) return;
+    if (pack == packInfosMain) {
+      // A solve at the main position moves it on at once, as Next would (after the last level it
+      // wraps to the first), so PLAY and the home card name the level after it even when the
+      // player leaves from the popup.
+      if (isLast) {
+        SetLevelCount(LevelCountOf(packInfosMain));
+      } else if (level.LevelIndex == GetLevelCount()) {
+        SetLevelCount(level.LevelIndex + 1);
+      }
     }
     engine::Handle<GameManager> self = this;
     Korb::PopupOpeners::Get().ShowPopup("level_complete", payload,
@@ -97,7 +118,9 @@ void GameManager::SkipLevel() {
     return;
   }
   if (ActiveLevelData->LevelIndex == LevelCountOf(ActivePackInfo) - 1) Korb::ScreenNavigations::Get().Show("bundles");
-  SetLevelComplete(*ActiveLevelData, 0);  // completed without the star; its saved board stays
+  SetLevelComplete(*ActiveLevelData, 0);             // completed without the star; its saved board stays
+  CountAsPlayed(*ActiveLevelData, *ActivePackInfo);  // a level left behind counts as played, as one solved does
+  WriteSaveFile();
   NextLevel();
 }
 
@@ -107,9 +130,24 @@ void GameManager::onLevelComplete() {
     GameAnalytics::Get().LevelStatus_New(LevelState::LEVEL_ENDED, ActiveLevelData->LevelIndex + 1,
                                          ActivePackInfo->packId);
   }
+  // The count already holds this solve; only the solve that raised it reports the milestone.
   const TotalLevelManager* total = TotalLevelManager::Instance();
   const int played = total != nullptr ? total->Get_LevelCount() : 0;
-  if (played == 9 || played == 19 || played == 29) GameAnalytics::Get().AdditionalCustomEvents_ForLevels(played + 1);
+  if (lastSolveWasFirstPlay_ && (played == 10 || played == 20 || played == 30)) {
+    GameAnalytics::Get().AdditionalCustomEvents_ForLevels(played);
+  }
+}
+
+bool GameManager::CountAsPlayed(const LevelData& level, const PackInfo& pack) {
+  TotalLevelManager* total = TotalLevelManager::Instance();
+  if (total == nullptr || total->GetIsPlayed(level.LevelIndex, pack.packId)) return false;
+  total->SetIsPlayed(level.LevelIndex, pack.packId);
+  total->Set_LevelCount();
+  return true;
+}
+
+void GameManager::WriteSaveFile() {
+  if (Korb::SaveManager::Exists()) Korb::SaveManager::Instance()->WriteNow();
 }
 
 }  // namespace Korb::Pintara

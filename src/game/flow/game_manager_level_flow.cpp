@@ -1,5 +1,7 @@
 // Starting levels, moving to the next or previous one, the named starts and the main-pack position.
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "board/game_grid.hpp"
@@ -71,6 +73,7 @@ void GameManager::StartLevel(const std::shared_ptr<PackInfo>& packInfo, const st
   }
   ActivePackInfo = packInfo;
   ActiveLevelData = levelData;
+  lastSolveWasFirstPlay_ = false;
   const std::string& id = *levelData->Id();
   if (!levelSaveDatas.Contains(id)) levelSaveDatas.Add(id, std::make_shared<LevelSaveData>());
   const std::shared_ptr<LevelSaveData> record = *levelSaveDatas.Find(id);
@@ -107,11 +110,8 @@ void GameManager::NextLevel() {
   const int index = ActiveLevelData->LevelIndex;
   const int next = index + 1;
   GameAds::Get().CallForAudioAdElseBanner(next);
-  TotalLevelManager* total = TotalLevelManager::Instance();
-  if (total != nullptr && !total->GetIsPlayed(index, pack->packId)) {
-    total->SetIsPlayed(index, pack->packId);
-    total->Set_LevelCount();
-  }
+  // The level was counted as played when it was solved (or skipped), not here: a player who leaves
+  // a solved level another way has played it all the same.
   if (IsDailyPackOfTheDay(pack)) {
     DailyCount = SaturatingAdd(DailyCount, 1);
     DailyPuzzles::Get().SetSreakForDailyPuzzle(DailyCount);
@@ -124,6 +124,7 @@ void GameManager::NextLevel() {
   if (pack == packInfosMain) SetLevelCount(next);
   if (next < LevelCountOf(pack)) StartLevelAt(pack, next);  // after the last level the screen stays
   // The cell shapes are offered once, after the fourteenth distinct level.
+  const TotalLevelManager* total = TotalLevelManager::Instance();
   if (total != nullptr && total->Get_LevelCount() == 14 &&
       engine::Preferences::GetInt(GamePrefs::ShapeScreenShown, 0) == 0) {
     Korb::ScreenNavigations::Get().BackTo("pack_levels");
@@ -164,7 +165,72 @@ void GameManager::JigsawPuzzleLevel(int index) {
   if (GameGrid* grid = gameGrid.Get()) grid->ResetBoard();
 }
 
-int GameManager::GetLevelCount() { return engine::Preferences::GetInt(GamePrefs::ProgressionCount, 0); }
+int GameManager::GetLevelCount() {
+  const int stored = engine::Preferences::GetInt(GamePrefs::ProgressionCount, 0);
+  const GameManager* game = Exists() ? Instance() : nullptr;
+  const int count = game != nullptr ? LevelCountOf(game->packInfosMain) : 0;
+  if (stored >= 0 && (game == nullptr || stored < count)) return stored;
+  // Read at every PLAY and first start: say it once per value, not each time.
+  static int warned = 0;
+  if (std::exchange(warned, stored) != stored) {
+    engine::Log::Warning(
+        "[GameManager] The stored main-pack position {} is not a level of the main pack ({} levels); "
+        "the main pack starts at its first level",
+        stored, count);
+  }
+  return 0;
+}
+
+// The preferences are set the moment something changes, the save file only when the app pauses or
+// quits, so a kill between the two leaves the preferences ahead of the save file; and damaged
+// preferences are set aside and started afresh while the save file still knows the player's
+// progress. The save file's completions are what the player can see and replay, so they decide: the
+// position is never past the level after the furthest completed one, and preferences started afresh
+// take what the save file knows. (Preferences that were never told a position, a player who has not
+// yet left a solved level, keep the game's own default.)
+void GameManager::AgreeWithTheSaveFile() {
+  const int count = LevelCountOf(packInfosMain);
+  if (count == 0) return;
+  const int furthest = LastCompletedIndex(packInfosMain->packId);
+  const int next = furthest + 1 < count ? furthest + 1 : 0;  // where NextLevel would have put the player
+  const bool afresh = engine::Preferences::StartedAfresh();
+  if (!engine::Preferences::HasKey(GamePrefs::ProgressionCount)) {
+    if (afresh && furthest >= 0) {
+      engine::Log::Warning(
+          "[GameManager] The preferences were started afresh; the save file has level {} of the main pack "
+          "completed, so the player goes on at level {}",
+          furthest + 1, next + 1);
+      engine::Preferences::SetInt(GamePrefs::ProgressionCount, next);
+    }
+  } else if (const int position = engine::Preferences::GetInt(GamePrefs::ProgressionCount, 0);
+             position < 0 || position >= count || position > furthest + 1) {
+    engine::Log::Warning(
+        "[GameManager] The preferences put the player at level {} of the main pack, but the save file has completed "
+        "only up to level {}; the player goes on at level {}",
+        static_cast<long long>(position) + 1, furthest + 1, next + 1);
+    engine::Preferences::SetInt(GamePrefs::ProgressionCount, next);
+  }
+  if (!afresh || engine::Preferences::HasKey("TotalLevels")) return;
+  // Every completed level counts as played, once: the marks keep a later NextLevel from counting it
+  // again.
+  int completed = 0;
+  for (const auto& [packId, statuses] : packLevelStatuses) {
+    for (const auto& [index, status] : statuses) {
+      engine::Preferences::SetInt(TotalLevelManager::PlayedKey(index, packId), 1);
+      ++completed;
+    }
+  }
+  if (completed == 0) return;
+  engine::Log::Warning(
+      "[GameManager] The preferences were started afresh; the save file has {} levels completed, "
+      "which count as played",
+      completed);
+  engine::Preferences::SetInt("TotalLevels", completed);
+  const LevelStatuses* main = packLevelStatuses.Find(packInfosMain->packId);
+  if (main != nullptr && main->Contains(0) && !engine::Preferences::HasKey(GamePrefs::IsTutorialPlayed)) {
+    engine::Preferences::SetString(GamePrefs::IsTutorialPlayed, "YES");  // the first level, solved: no guiding hand
+  }
+}
 
 void GameManager::SetLevelCount(int index) {
   // After the last main level the position wraps to the first.

@@ -2,6 +2,10 @@
 
 #include "game/flow/game_manager.hpp"
 
+#include <algorithm>
+
+#include "engine/log/log.hpp"
+
 namespace Korb::Pintara {
 
 int GameManager::LastCompletedIndex(std::string_view packId) const {
@@ -56,6 +60,25 @@ void GameManager::SetLevelComplete(const LevelData& levelData, int status) {
   } else if (status >= 0) {
     statuses.Add(levelData.LevelIndex, status);
   }
+}
+
+void GameManager::RaiseStarsToStarredLevels() {
+  // Nothing spends stars, so once raised the balance never falls below the count again and this
+  // changes nothing at later loads.
+  int starred = 0;
+  for (const auto& [packId, statuses] : packLevelStatuses) {
+    int inPack = 0;
+    for (const auto& [index, status] : statuses) {
+      if (status == 1) ++inPack;
+    }
+    starred = SaturatingAdd(starred, inPack);
+    if (inPack == 0) continue;
+    int& counted = packNumStarsEarned[packId];
+    counted = std::max(counted, inPack);
+  }
+  if (StarAmount >= starred) return;
+  engine::Log::Info("[GameManager] The star balance {} is raised to the {} starred levels", StarAmount, starred);
+  StarAmount = starred;
 }
 
 }  // namespace Korb::Pintara

@@ -112,7 +112,8 @@ void LevelCompletePopup::Fill(const Korb::EventPayload& data) {
   const int before = gifts ? r.lastPlus1 % r.period : 0;
   const int after = gifts ? (r.gift ? r.period : r.levelNumber % r.period) : 0;
 
-  SetText(totalLevelText, fmt::format("TOTAL LEVELS {}", PlayedCount() + 1));
+  // The count already holds this solve: a level is counted as played when first solved.
+  SetText(totalLevelText, fmt::format("TOTAL LEVELS {}", PlayedCount()));
   const GameManager* game = GameManager::Exists() ? GameManager::Instance() : nullptr;
   const int levelIndex = game != nullptr && game->ActiveLevelData != nullptr ? game->ActiveLevelData->LevelIndex : 0;
   SetText(levelProgressionText, fmt::format("COMPLETED LEVELS {}", levelIndex + 1));
@@ -170,7 +171,9 @@ void LevelCompletePopup::CheckRankUp() {
   SetText(IQs_Text, ranks->RankName(rank));
   if (engine::ui::Image* image = IQImage.Get()) image->SetSprite(ranks->RankSprite(rank));
   ShowNextIQImage();
-  ranks->_CheckForRankChange(PlayedCount() + 1);
+  // Only the solve that raised the count reaches a milestone: a replay at 40 levels is no second rank-up.
+  const GameManager* game = GameManager::Exists() ? GameManager::Instance() : nullptr;
+  if (game != nullptr && game->LastSolveWasFirstPlay()) ranks->_CheckForRankChange(PlayedCount());
 }
 
 void LevelCompletePopup::ShowNextIQImage() {
@@ -287,7 +290,7 @@ void LevelCompletePopup::ContainerAnimation() {
 }
 
 void LevelCompletePopup::GiftReward() {
-  if ((PlayedCount() + 1) % 5 != 0) return;
+  if (PlayedCount() % 5 != 0) return;
   Korb::SoundPlayers::Get().Play("gift-awarded");
   Korb::PopupOpeners::Get().ShowPopup(Korb::PopupIds::kGiftPopup);
 }

@@ -4,11 +4,10 @@
 // It reads the payload of the level-complete sequence (ten items, each of an exact type):
 //   0 isLast (bool)  1 moves (int)  2 lines (int)  3 earned (bool)  4 hadStar (bool)
 //   5 isNew (bool)   6 gift (bool)  7 lastPlus1 (int)  8 levelNumber (int)  9 period (int)
-// and fills the moves sentence, the total and completed counters, the rank and the next rank (and
-// runs the rank check, which may open "rankup_popup" over it), and the gift progress: on a first
-// solve the bar grows from (lastPlus1 mod period) to (levelNumber mod period, or a full bar when
-// this solve earned the gift), and a gift opens the gift box; a replayed level shows the bar as
-// it was, without animation.
+// and fills the moves sentence, the total and completed counters, the rank and the next rank (and,
+// after a level's first solve, runs the rank check, which may open "rankup_popup" over it), and the gift progress: on a
+// first solve the bar grows from (lastPlus1 mod period) to (levelNumber mod period, or a full bar when this solve
+// earned the gift), and a gift opens the gift box; a replayed level shows the bar as it was, without animation.
 //
 // Its buttons come in stages, so a tap meant for the board cannot leave the popup by accident:
 // the tick pops in at once; 1.5 s later share and replay grow over 0.25 s, then the way on (next

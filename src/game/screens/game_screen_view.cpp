@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_builder.hpp"
+#include "board/color_blind_aid.hpp"
 #include "board/game_grid.hpp"
 #include "board/line_colors.hpp"
 #include "core/sound/button_sound.hpp"
@@ -80,6 +81,8 @@ void BuildGameScreen(Korb::SceneParts& parts) {
   auto& boardGroup = area->AddComponent<ui::CanvasGroup>();
   Korb::Pintara::BoardOptions options;
   options.lineColors = Korb::Pintara::LoadLineColors(parts.contentDir + "/line_colors.json");
+  options.colorBlindLineColors =
+      Korb::Pintara::LoadLineColors(parts.contentDir + "/" + std::string(Korb::Pintara::ColorBlindAid::kPaletteFile));
   SceneObject* board = area->AddChild(Korb::Pintara::MakeBoard(options));
   for (const char* name : {"GridContainer", "Effects"}) {
     if (SceneObject* layer = board->Find(name)) ui::Stretch(ui::RectOf(*layer), margin, 0, margin, 0);

@@ -87,7 +87,8 @@ void HomeEntries::Layout() {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     engine::SceneObject* card = entries_[i].Get();
     if (card == nullptr) continue;
-    const float top = static_cast<float>(i / perRow) * (kRowHeight + kGap);
+    const std::size_t row = i / perRow;
+    const float top = static_cast<float>(row) * (kRowHeight + kGap);
     if (rows) {
       PlaceAt(ui::RectOf(*card), 0.0f, 1.0f, 0.0f, 0.0f, top, kRowHeight);
     } else if (i % 2 == 0) {

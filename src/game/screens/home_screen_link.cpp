@@ -10,10 +10,6 @@ void HomeScreenLink::HideStreakTexts() {
   if (PuzzleStreaks* labels = streaks.Get()) labels->HideStreakTexts();
 }
 
-int HomeScreenLink::CompletedMainLevels() const {
-  const GameManager* game = GameManager::Instance();
-  if (game == nullptr || game->packInfosMain == nullptr) return 0;
-  return game->GetNumCompletedLevels(*game->packInfosMain);
-}
+int HomeScreenLink::MainPackPosition() const { return GameManager::GetLevelCount(); }
 
 }  // namespace Korb::Pintara

@@ -1,7 +1,7 @@
 #pragma once
 // What the screen manager refreshes each time the home screen is shown, from the game: the streak
 // labels emptied, the challenge flags cleared (by the challenge modes, once they exist) and the
-// main pack's completed levels for its "LEVEL n" label.
+// main pack's position (the level PLAY opens) for its "LEVEL n" label.
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
@@ -16,7 +16,7 @@ class HomeScreenLink final : public engine::Component, public Korb::IHomeScreenS
 
   void ClearPuzzleModeFlags() override {}
   void HideStreakTexts() override;
-  [[nodiscard]] int CompletedMainLevels() const override;
+  [[nodiscard]] int MainPackPosition() const override;
 
  protected:
   void Awake() override;

@@ -55,6 +55,24 @@ float VibrationField(Vec2 p) {
   return Union(phone, Union(left, right));
 }
 
+float ColorBlindField(Vec2 p) {
+  // An eye: the lens-shaped outline and its iris, with the pupil left clear.
+  const float upper = Painter::CircleDistance(p, {64, 110}, 72);
+  const float lower = Painter::CircleDistance(p, {64, 18}, 72);
+  const float lens = std::max(upper, lower);
+  const float outline = std::fabs(lens + 4.0f) - 7.0f;
+  const float iris = Subtract(Painter::CircleDistance(p, {64, 64}, 22), Painter::CircleDistance(p, {64, 64}, 8));
+  return Union(outline, iris);
+}
+
+float ShapesField(Vec2 p) {
+  // A circle, a square and a triangle: the shapes a dot can take.
+  const float circle = Painter::CircleDistance(p, {38, 40}, 24);
+  const float square = Painter::RoundedRectDistance(p, {70, 18, 44, 44}, 6);
+  static const std::vector<Vec2> triangle = {{64, 70}, {98, 116}, {30, 116}};
+  return Union(Union(circle, square), Painter::PolygonDistance(p, triangle) - 3.0f);
+}
+
 // Crossed out: a slash from corner to corner, with a clear gap on either side of it.
 float Crossed(const std::function<float(Vec2)>& field, Vec2 p) {
   const Vec2 a{22, 16};
@@ -79,10 +97,12 @@ std::shared_ptr<engine::ui::Sprite> Draw(const std::function<float(Vec2)>& field
 }  // namespace
 
 const std::shared_ptr<engine::ui::Sprite>& SettingIconSprite(SettingIcon icon, bool on) {
-  static const std::array<std::shared_ptr<engine::ui::Sprite>, 6> sprites = [] {
-    const std::function<float(Vec2)> fields[] = {MusicField, SoundField, VibrationField};
-    std::array<std::shared_ptr<engine::ui::Sprite>, 6> drawn;
-    for (std::size_t i = 0; i < 3; ++i) {
+  constexpr std::size_t kIcons = 5;
+  static const std::array<std::shared_ptr<engine::ui::Sprite>, 2 * kIcons> sprites = [] {
+    const std::function<float(Vec2)> fields[kIcons] = {MusicField, SoundField, VibrationField, ColorBlindField,
+                                                       ShapesField};
+    std::array<std::shared_ptr<engine::ui::Sprite>, 2 * kIcons> drawn;
+    for (std::size_t i = 0; i < kIcons; ++i) {
       drawn[2 * i] = Draw(fields[i], true);
       drawn[2 * i + 1] = Draw(fields[i], false);
     }

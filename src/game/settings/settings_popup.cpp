@@ -1,11 +1,14 @@
 #include "game/settings/settings_popup.hpp"
 
+#include "board/color_blind_aid.hpp"
 #include "core/services/feedback_services.hpp"
 #include "core/settings/constant_s.hpp"
 #include "core/sound/button_sound.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/ui/open_url.hpp"
+#include "ui/screens/screen_navigation.hpp"
+#include "ui/ui_ids.hpp"
 
 namespace Korb::Mosskey {
 namespace {
@@ -30,6 +33,7 @@ void SettingsPopup::ShowCurrentState() {
       {soundToggle.Get(), sounds != nullptr ? sounds->IsSoundEffectsOn() : Constant_s::IsSound(),
        &SettingsPopup::OnSoundEffectsValueChanged},
       {vibrationToggle.Get(), Constant_s::IsVibration(), &SettingsPopup::OnVibrationValueChanged},
+      {colorBlindToggle.Get(), Korb::Pintara::ColorBlindAid::IsOn(), &SettingsPopup::OnColorBlindValueChanged},
   };
   engine::Handle<SettingsPopup> self = this;
   for (const auto& entry : switches) {
@@ -71,9 +75,22 @@ void SettingsPopup::OnVibrationValueChanged(bool isOn) {
   if (isOn) HapticsPlayers::Get().Vibrate();
 }
 
+void SettingsPopup::OnColorBlindValueChanged(bool isOn) {
+  ShowImages(isOn, ColorBlindOn, ColorBlindOff);
+  if (Korb::Pintara::ColorBlindAid::IsOn() == isOn) return;
+  Korb::Pintara::ColorBlindAid::SetOn(isOn);
+  PlayClick();
+}
+
+void SettingsPopup::OpenShapes() {
+  Hide(false);
+  Korb::ScreenNavigations::Get().Show(Korb::ScreenIds::kShapes);
+}
+
 void SettingsPopup::Music() { Flip(musicToggle.Get()); }
 void SettingsPopup::Sound() { Flip(soundToggle.Get()); }
 void SettingsPopup::Haptics() { Flip(vibrationToggle.Get()); }
+void SettingsPopup::ColorBlind() { Flip(colorBlindToggle.Get()); }
 
 void SettingsPopup::Flip(ToggleSlider* toggle) {
   if (toggle != nullptr) toggle->Toggle();

@@ -14,6 +14,7 @@
 #include "ui/screens/scene_parts.hpp"
 #include "ui/theme/theme_builders.hpp"
 #include "ui/ui_ids.hpp"
+#include "ui/widgets/fit_text_width.hpp"
 #include "ui/widgets/open_link_button.hpp"
 #include "ui/widgets/toggle_slider.hpp"
 
@@ -33,9 +34,11 @@ using Theme::Spacing;
 // margin round the knob at either end as above and below it.
 constexpr ui::Vec2 kTrackSize{256, 96};
 constexpr float kKnob = 80;
-constexpr float kPanelWidth = 900;
+constexpr float kPanelWidth = 960;  // as wide as the level-complete panel: room for "Colour-blind aid"
 constexpr float kTitleHeight = 110;
 constexpr float kLinkHeight = Size::kMinTouchTarget;
+// Five rows and the link fit the shortest phone under a notch: a row a little lower than a pack's.
+constexpr float kRowHeight = 170.0f;
 
 // A pill of the theme's art at `size`, its round ends scaled to the height.
 SceneObject* AddPill(SceneObject& parent, const char* name, ui::Vec2 size, platform::Rgba color) {
@@ -60,6 +63,13 @@ Korb::ToggleSlider& AddSwitch(SceneObject& row) {
   toggle.handleOffColor = Palette::kSurfaceSunken;
   toggle.handleAnimSpeed = Theme::Motion::kFast;
   return toggle;
+}
+
+// A row's name stays on one line, smaller where it is long ("Colour-blind aid").
+void FitOnOneLine(SceneObject& label) {
+  auto& fit = label.AddComponent<Korb::FitTextWidth>();
+  fit.maxFontSize = Theme::TypeScale::kHeading;
+  fit.minFontSize = Theme::TypeScale::kCaption;
 }
 
 // The row's icon, one picture for on and one crossed out for off; the popup shows the right one.
@@ -88,17 +98,37 @@ void AddRow(SceneObject& panel, SettingsPopup& popup, const SettingRow& setting,
   constexpr float kRowWidth = kPanelWidth - 2 * Spacing::kPanelPadding;
   SceneObject* row = panel.AddChild(Theme::MakeCard(setting.name));
   row->AddComponent<ui::Button>();
-  ui::Pin(ui::RectOf(*row), {0.5f, 1.0f}, {kRowWidth, Size::kRowHeight}, {0, -top});
+  ui::Pin(ui::RectOf(*row), {0.5f, 1.0f}, {kRowWidth, kRowHeight}, {0, -top});
   popup.*setting.onImage = AddIcon(*row, "IconOn", setting.icon, true);
   popup.*setting.offImage = AddIcon(*row, "IconOff", setting.icon, false);
   SceneObject* label = row->AddChild(Theme::MakeText("Label", setting.name, Theme::TextStyle::Heading));
   label->GetComponent<ui::Label>()->SetAlignment(ui::TextAlignment::MiddleLeft);
+  FitOnOneLine(*label);
   // Between the icon and the switch.
   constexpr float kLabelLeft = Spacing::kL + Size::kIcon + Spacing::kM;
   constexpr float kLabelWidth = kRowWidth - kLabelLeft - Spacing::kM - kTrackSize.x - Spacing::kL;
-  ui::Pin(ui::RectOf(*label), {0.0f, 0.5f}, {kLabelWidth, Size::kRowHeight - 2 * Spacing::kM}, {kLabelLeft, 0});
+  ui::Pin(ui::RectOf(*label), {0.0f, 0.5f}, {kLabelWidth, kRowHeight - 2 * Spacing::kM}, {kLabelLeft, 0});
   popup.*setting.toggle = &AddSwitch(*row);
   row->GetComponent<ui::Button>()->onClick.AddListener(popup, [&popup, flip = setting.flip] { (popup.*flip)(); });
+}
+
+// The row that leads to the shapes screen: its icon, its name and a chevron; a tap anywhere on it.
+void AddShapesRow(SceneObject& panel, SettingsPopup& popup, float top) {
+  constexpr float kRowWidth = kPanelWidth - 2 * Spacing::kPanelPadding;
+  SceneObject* row = panel.AddChild(Theme::MakeCard("Shapes"));
+  row->AddComponent<ui::Button>();
+  Korb::AddButtonSound(*row);
+  ui::Pin(ui::RectOf(*row), {0.5f, 1.0f}, {kRowWidth, kRowHeight}, {0, -top});
+  AddIcon(*row, "Icon", SettingIcon::Shapes, true);
+  SceneObject* label = row->AddChild(Theme::MakeText("Label", "Dot shapes", Theme::TextStyle::Heading));
+  label->GetComponent<ui::Label>()->SetAlignment(ui::TextAlignment::MiddleLeft);
+  constexpr float kLabelLeft = Spacing::kL + Size::kIcon + Spacing::kM;
+  ui::Pin(ui::RectOf(*label), {0.0f, 0.5f}, {kRowWidth - kLabelLeft - Size::kIcon - Spacing::kL, kRowHeight},
+          {kLabelLeft, 0});
+  SceneObject* chevron =
+      row->AddChild(Theme::MakeIcon("Chevron", Theme::Icon::ChevronRight, Palette::kTextSecondary, Size::kIcon));
+  ui::Pin(ui::RectOf(*chevron), {1.0f, 0.5f}, {Size::kIcon, Size::kIcon}, {-Spacing::kL, 0});
+  row->GetComponent<ui::Button>()->onClick.AddListener(popup, [&popup] { popup.OpenShapes(); });
 }
 
 }  // namespace
@@ -119,10 +149,13 @@ void BuildSettingsPopup(Korb::SceneParts& parts) {
        &SettingsPopup::Sound},
       {"Vibration", SettingIcon::Vibration, &SettingsPopup::vibrationToggle, &SettingsPopup::VibrationOn,
        &SettingsPopup::VibrationOff, &SettingsPopup::Haptics},
+      {"Colour-blind aid", SettingIcon::ColorBlind, &SettingsPopup::colorBlindToggle, &SettingsPopup::ColorBlindOn,
+       &SettingsPopup::ColorBlindOff, &SettingsPopup::ColorBlind},
   };
-  constexpr int kRows = 3;
+  constexpr int kRows = 4;  // the switches, then the row that leads to the shapes
   const float rowsTop = Spacing::kPanelPadding + kTitleHeight + Spacing::kL;
-  const float linkTop = rowsTop + kRows * Size::kRowHeight + (kRows - 1) * Spacing::kM + Spacing::kM;
+  const float shapesTop = rowsTop + kRows * (kRowHeight + Spacing::kM);
+  const float linkTop = shapesTop + kRowHeight + Spacing::kM;
   const float height = linkTop + kLinkHeight + Spacing::kL;
 
   SceneObject* panel = object->AddChild(Theme::MakePanel("Panel"));
@@ -139,8 +172,9 @@ void BuildSettingsPopup(Korb::SceneParts& parts) {
   close->GetComponent<ui::Button>()->onClick.AddListener(popup, [&popup] { popup.Hide(false); });
 
   for (int i = 0; i < kRows; ++i) {
-    AddRow(*panel, popup, rows[i], rowsTop + static_cast<float>(i) * (Size::kRowHeight + Spacing::kM));
+    AddRow(*panel, popup, rows[i], rowsTop + static_cast<float>(i) * (kRowHeight + Spacing::kM));
   }
+  AddShapesRow(*panel, popup, shapesTop);
 
   // The link reads as one: accent text on no button face, a finger's height tall.
   SceneObject* privacy = panel->AddChild(ui::MakeImage("Privacy", Theme::WithAlpha(Palette::kSurface, 0.0f)));

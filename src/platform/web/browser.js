@@ -2,6 +2,10 @@
 // - the data folder /data lives in IndexedDB: it is loaded before main runs and stored after every
 //   change (a burst of writes within one frame is one store; a change during a store is stored
 //   right after it), so a reload or a crash of the tab keeps what the game wrote;
+// - a store to IndexedDB takes its time and one that has not finished when the page goes is lost:
+//   when the page is hidden or left, the files changed since the last finished store are copied,
+//   synchronously, into localStorage (the journal), and the next load puts back each that is
+//   newer than what IndexedDB gave, so a reload right after a solved level keeps it;
 // - the safe-area insets come from the page's CSS env() values, measured on #safe-area;
 // - audio starts at the first tap, click or key (browsers let a page play only after one);
 // - window.lumoraStatus() reports what the game shows, for tests and tools; it changes nothing.
@@ -9,6 +13,12 @@
 var lumoraPage = (Module['lumoraPage'] = (function () {
   var dataFolder = '/data';
   var data = { loaded: false, changed: false, storing: false, scheduled: false, stores: 0, error: null };
+  // The files changed since the last store began, and those the store under way carries: what a
+  // page that goes now would lose. Path -> true.
+  var changedFiles = {};
+  var storingFiles = {};
+  var journalKey = 'lumora-data-journal:' + dataFolder;
+  var journal = { writes: 0, applied: 0, error: null };
   var lastStamp = 0;
   var firstFrameMs = null;
 
@@ -35,7 +45,10 @@ var lumoraPage = (Module['lumoraPage'] = (function () {
     node.timestamp = lastStamp;
   }
 
-  function noteChange() {
+  function noteChange(paths) {
+    (paths || []).forEach(function (path) {
+      if (inDataFolder(path)) changedFiles[path] = true;
+    });
     data.changed = true;
     scheduleStore();
   }
@@ -53,15 +66,21 @@ var lumoraPage = (Module['lumoraPage'] = (function () {
     if (!data.changed || data.storing || !data.loaded) return;
     data.changed = false;
     data.storing = true;
+    storingFiles = changedFiles;
+    changedFiles = {};
     FS.syncfs(false, function (error) {
       data.storing = false;
       if (error) {
         data.error = String(error && error.message ? error.message : error);
         err('lumora: could not store the data folder in IndexedDB: ' + data.error);
+        for (var path in storingFiles) changedFiles[path] = true;
       } else {
         data.stores++;
         data.error = null;
+        // Everything is in IndexedDB now: a journal left by an earlier page is not needed any more.
+        if (Object.keys(changedFiles).length === 0) dropJournal();
       }
+      storingFiles = {};
       if (data.changed) scheduleStore();
     });
   }
@@ -73,12 +92,12 @@ var lumoraPage = (Module['lumoraPage'] = (function () {
       FS[name] = function () {
         var result = original.apply(this, arguments);
         var args = arguments;
-        var hit = paths.some(function (index) {
-          return inDataFolder(pathOf(args[index]));
+        var touched = paths.map(function (index) {
+          return pathOf(args[index]);
         });
-        if (hit) {
+        if (touched.some(inDataFolder)) {
           if (touch) stamp(touch(args, result));
-          noteChange();
+          noteChange(touched);
         }
         return result;
       };
@@ -99,6 +118,104 @@ var lumoraPage = (Module['lumoraPage'] = (function () {
     after('symlink', [1]);
   }
 
+  function toBase64(bytes) {
+    var text = '';
+    for (var i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+
+  function fromBase64(text) {
+    var raw = atob(text);
+    var bytes = new Uint8Array(raw.length);
+    for (var i = 0; i < raw.length; i++) bytes[i] = raw.charCodeAt(i);
+    return bytes;
+  }
+
+  function dropJournal() {
+    try {
+      localStorage.removeItem(journalKey);
+    } catch (e) {
+      // No storage to clean.
+    }
+  }
+
+  // The files a page that goes now would lose, as they are, each with its time: synchronous, so it
+  // is done before the page is gone. A file no longer there is recorded as removed.
+  function writeJournal() {
+    if (!data.loaded) return;
+    var paths = Object.keys(changedFiles).concat(Object.keys(storingFiles));
+    if (paths.length === 0) {
+      dropJournal();
+      return;
+    }
+    var files = {};
+    paths.forEach(function (path) {
+      var node = null;
+      try {
+        node = FS.lookupPath(path).node;
+      } catch (e) {
+        node = null;
+      }
+      if (node && FS.isFile(node.mode)) {
+        files[path] = { time: node.timestamp, data: toBase64(FS.readFile(path)) };
+      } else if (!node) {
+        lastStamp = Math.max(Date.now(), lastStamp + 1);
+        files[path] = { time: lastStamp, removed: true };
+      }
+    });
+    try {
+      localStorage.setItem(journalKey, JSON.stringify({ files: files }));
+      journal.writes++;
+      journal.error = null;
+    } catch (e) {
+      // Too large for the page's storage, or none: the store to IndexedDB is then all there is.
+      journal.error = String(e && e.message ? e.message : e);
+      err('lumora: could not keep the data folder\'s last changes for the next load: ' + journal.error);
+    }
+  }
+
+  // Puts back what the last page kept in its journal, each file only where it is newer than the
+  // one IndexedDB gave; what is put back counts as changed, so it is stored again.
+  function applyJournal() {
+    var text = null;
+    try {
+      text = localStorage.getItem(journalKey);
+    } catch (e) {
+      text = null;
+    }
+    if (!text) return;
+    var files = {};
+    try {
+      files = JSON.parse(text).files || {};
+    } catch (e) {
+      err('lumora: the data folder\'s journal cannot be read; it is left out');
+      dropJournal();
+      return;
+    }
+    Object.keys(files).forEach(function (path) {
+      var entry = files[path];
+      if (!inDataFolder(path) || !entry || typeof entry.time !== 'number') return;
+      var node = null;
+      try {
+        node = FS.lookupPath(path).node;
+      } catch (e) {
+        node = null;
+      }
+      if (node && node.timestamp >= entry.time) return; // IndexedDB has it, or something newer
+      try {
+        if (entry.removed) {
+          if (node) FS.unlink(path);
+        } else {
+          FS.writeFile(path, fromBase64(entry.data));
+          FS.utime(path, entry.time, entry.time);
+        }
+        journal.applied++;
+      } catch (e) {
+        err('lumora: ' + path + ' could not be put back from the journal: ' + e);
+      }
+    });
+  }
+
   function loadData() {
     FS.mkdir(dataFolder);
     FS.mount(IDBFS, {}, dataFolder);
@@ -111,6 +228,7 @@ var lumoraPage = (Module['lumoraPage'] = (function () {
       }
       data.loaded = !error;
       watchChanges();
+      if (data.loaded) applyJournal();
       removeRunDependency('lumora-data-folder');
     });
   }
@@ -164,10 +282,13 @@ var lumoraPage = (Module['lumoraPage'] = (function () {
     // The backend calls this after SDL has set up its own listeners, which must run first.
     watchLifecycle: function () {
       document.addEventListener('visibilitychange', function () {
-        if (document.visibilityState === 'hidden') Module['_lumora_run_frame_now']();
+        if (document.visibilityState !== 'hidden') return;
+        Module['_lumora_run_frame_now']();
+        writeJournal();
       });
       window.addEventListener('pagehide', function () {
         Module['_lumora_run_frame_now']();
+        writeJournal();
       });
       // Leaving the page ran the game's quit; if the browser brings the page back from its cache,
       // the game starts again from its data folder.
@@ -202,6 +323,7 @@ var lumoraPage = (Module['lumoraPage'] = (function () {
           storePending: data.changed || data.storing || data.scheduled,
           stores: data.stores,
           error: data.error,
+          journal: { writes: journal.writes, applied: journal.applied, error: journal.error },
         },
         firstFrameMs: firstFrameMs,
         loadEventMs: navigation && navigation.loadEventStart ? navigation.loadEventStart : null,

@@ -91,7 +91,7 @@ void ScreenManager::Show(std::string_view screenId, bool back, bool immediate) {
     home.ClearPuzzleModeFlags();
     home.HideStreakTexts();
     if (engine::ui::Label* label = totalLevelProgression.Get()) {
-      label->SetText("LEVEL " + std::to_string(home.CompletedMainLevels() + 1));
+      label->SetText("LEVEL " + std::to_string(home.MainPackPosition() + 1));
     }
   }
   screen->Show(back, immediate);

@@ -140,6 +140,20 @@ float StackField(Vec2 p) {
   return Union(front, Union(middle, back));
 }
 
+float CalendarField(Vec2 p) {
+  // A page with its binding rings over the top edge, a heading band and a grid of days.
+  const float page = Subtract(Box(p, {16, 26, 96, 90}, 12), Box(p, {28, 54, 72, 50}, 4));
+  float days = 1e9f;
+  for (int row = 0; row < 2; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      days = Union(
+          days, Box(p, {34.0f + static_cast<float>(col) * 22.0f, 60.0f + static_cast<float>(row) * 22.0f, 16, 16}, 3));
+    }
+  }
+  const float rings = Union(Capsule(p, {42, 14}, {42, 34}), Capsule(p, {86, 14}, {86, 34}));
+  return Union(Union(page, days), rings);
+}
+
 float IconField(Icon icon, Vec2 p) {
   switch (icon) {
     case Icon::Star:
@@ -172,6 +186,8 @@ float IconField(Icon icon, Vec2 p) {
       return GridField(p);
     case Icon::Stack:
       return StackField(p);
+    case Icon::Calendar:
+      return CalendarField(p);
   }
   return 1e9f;
 }

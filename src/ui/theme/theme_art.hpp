@@ -30,10 +30,11 @@ enum class Icon : std::uint8_t {
   Check,
   Close,
   Share,
-  Grid,   // a pack's levels
-  Stack,  // bundles of packs
+  Grid,      // a pack's levels
+  Stack,     // bundles of packs
+  Calendar,  // the daily reward
 };
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Stack) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Calendar) + 1;
 
 class ThemeArt {
  public:

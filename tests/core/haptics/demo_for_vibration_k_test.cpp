@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/haptics/demo_for_vibration_k.hpp"
-#include "core/services/platform_service_locators.hpp"
 #include "core/services/feedback_services.hpp"
+#include "core/services/platform_service_locators.hpp"
 #include "core/settings/constant_s.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "support/engine_fixture.hpp"

@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "core/util/utilities_json.hpp"
 #include "engine/prefs/preferences.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/ui_builder.hpp"
+#include "game/flow/game_event_manager.hpp"
 #include "game/flow/game_flow_fixture.hpp"
 #include "support/log_capture.hpp"
 
 namespace {
 
 using game_testing::GameFlowTest;
+using Korb::Pintara::GameManager;
 using Korb::Pintara::PackUnlockType;
 
 template <typename T>
@@ -278,6 +285,136 @@ TEST_F(LevelCompletionTest, AStarPricedPackOpensAtItsPrice) {
   game->unlockAllPacks = true;
   EXPECT_FALSE(game->IsPackLocked(*pack));
   EXPECT_FALSE(game->IsPackLocked(*MakePack("free", 1)));
+}
+
+struct StarSolves {
+  const char* name;
+  std::vector<std::pair<int, int>> solves;  // (level index in the main pack, moves); five lines each
+  int stars;                                // the balance afterwards
+  int starEvents;                           // "StarsIncreased" sent
+};
+
+class StarBalanceTest : public GameFlowTest, public ::testing::WithParamInterface<StarSolves> {};
+
+// The balance is the number of starred levels: a level's star counts once, when first earned,
+// whatever came before or after it.
+TEST_P(StarBalanceTest, EachLevelsFirstStarRaisesTheBalanceOnce) {
+  Build();
+  int events = 0;
+  auto* bus = Korb::Pintara::GameEventManager::Instance();
+  bus->RegisterEventHandler("StarsIncreased",
+                            {bus, [&events](const std::string&, const Korb::EventPayload&) { ++events; }});
+  for (const auto& [index, moves] : GetParam().solves) {
+    ASSERT_TRUE(game->StartLevelAt(game->packInfosMain, index));
+    Complete(moves);
+  }
+  EXPECT_EQ(game->StarAmount, GetParam().stars);
+  EXPECT_EQ(events, GetParam().starEvents);
+  const int* inPack = game->packNumStarsEarned.Find("main");
+  EXPECT_EQ(inPack != nullptr ? *inPack : 0, GetParam().stars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Solves, StarBalanceTest,
+                         ::testing::Values(StarSolves{"OneStar", {{0, 5}}, 1, 1}, StarSolves{"NoStar", {{0, 6}}, 0, 0},
+                                           StarSolves{"StarAfterAMiss", {{0, 9}, {0, 5}}, 1, 1},
+                                           StarSolves{"StarredTwice", {{0, 5}, {0, 4}}, 1, 1},
+                                           StarSolves{"ThreeLevels", {{0, 5}, {1, 7}, {2, 5}, {1, 3}}, 3, 3}),
+                         [](const auto& tested) { return tested.param.name; });
+
+TEST_F(LevelCompletionTest, StarsAreCountedPerPack) {
+  Build([](auto& g) { g.packInfosTesting = MakePack("testing", 3); });
+  for (const int index : {0, 1}) {
+    game->Testing(index);
+    Complete(5);
+  }
+  game->StartLevelAt(game->packInfosMain, 0);
+  Complete(5);
+  EXPECT_EQ(game->StarAmount, 3);
+  EXPECT_EQ(*game->packNumStarsEarned.Find("testing"), 2);
+  EXPECT_EQ(*game->packNumStarsEarned.Find("main"), 1);
+}
+
+struct OldSave {
+  const char* name;
+  const char* section;
+  int stars;        // the balance after loading
+  int mainStars;    // packNumStarsEarned["main"] after loading
+  bool raisedLine;  // the load says it raised the balance
+};
+
+class OldSaveStarsTest : public GameFlowTest, public ::testing::WithParamInterface<OldSave> {};
+
+// A save written before stars were counted holds starred levels and a balance of 0: the balance is
+// raised to them at load. A balance above them (given stars) is kept, and a second load changes nothing.
+TEST_P(OldSaveStarsTest, TheBalanceIsRaisedToTheStarredLevelsAtLoad) {
+  std::ofstream(data_.Path() / "save.json") << R"({"game":)" << GetParam().section << "}";
+  testing_support::LogCapture log;
+  Build();
+  EXPECT_EQ(game->StarAmount, GetParam().stars);
+  const int* mainStars = game->packNumStarsEarned.Find("main");
+  EXPECT_EQ(mainStars != nullptr ? *mainStars : 0, GetParam().mainStars);
+  EXPECT_EQ(log.Contains("[GameManager] The star balance"), GetParam().raisedLine);
+  const std::string written = Korb::Utilities::ConvertToJsonString(game->Save(), false);
+  Rebuild();
+  EXPECT_EQ(Korb::Utilities::ConvertToJsonString(game->Save(), false), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, OldSaveStarsTest,
+    ::testing::Values(
+        OldSave{
+            "StarsNeverCounted",
+            R"({"level_statuses":[{"pack_id":"main","level_statuses":"0_1_1_0_2_1"},{"pack_id":"s1","level_statuses":"4_1"}],"star_amount":0})",
+            3, 2, true},
+        OldSave{"GivenStarsKept", R"({"level_statuses":[{"pack_id":"main","level_statuses":"0_1"}],"star_amount":40})",
+                40, 1, false},
+        OldSave{"NoStarredLevel", R"({"level_statuses":[{"pack_id":"main","level_statuses":"0_0"}],"star_amount":0})",
+                0, 0, false}),
+    [](const auto& tested) { return tested.param.name; });
+
+// The main-pack position follows a solve at it at once, so a player who leaves from the popup finds
+// PLAY (and the home card) on the next level; a solve elsewhere leaves it where it is.
+TEST_F(LevelCompletionTest, ASolveAtTheMainPositionMovesItOnAtOnce) {
+  Build();
+  struct Step {
+    int position;  // stored before the solve
+    int solved;    // the main level solved
+    int after;     // the position after it
+  };
+  for (const Step step : {Step{0, 0, 1}, Step{3, 3, 4}, Step{5, 2, 5}, Step{29, 29, 0}, Step{7, 29, 0}}) {
+    SCOPED_TRACE(testing::Message() << "position " << step.position << ", level " << step.solved);
+    game->SetLevelCount(step.position);
+    ASSERT_TRUE(game->StartLevelAt(game->packInfosMain, step.solved));
+    Complete(5);
+    EXPECT_EQ(GameManager::GetLevelCount(), step.after);
+  }
+}
+
+TEST_F(LevelCompletionTest, AStoredPositionOutsideTheMainPackReadsAsItsFirstLevel) {
+  Build([](auto& g) { g.packInfosTesting = MakePack("testing", 1); });
+  for (const int stored : {-1, 30, 5000, 29}) {
+    engine::Preferences::SetInt("ProgressionCount", stored);
+    EXPECT_EQ(GameManager::GetLevelCount(), stored == 29 ? 29 : 0) << stored;
+    game->Testing(0);
+    game->MainMode_Level_1();  // the first start, and PLAY, open the position
+    EXPECT_EQ(ActiveLevelId(), stored == 29 ? "main_30" : "main_1") << stored;
+  }
+}
+
+// The hint labels follow the balance at once, also after a gift hint or a challenge's reward.
+TEST_F(LevelCompletionTest, TheHintLabelShowsTheBalanceRightAfterAGift) {
+  auto canvas = engine::ui::MakeCanvas("Labels");
+  auto* label = canvas->AddChild(engine::ui::MakeLabel("Hints", ""))->GetComponent<engine::ui::Label>();
+  ActiveScene().AddRoot(std::move(canvas));
+  Build([label](auto& g) {
+    g.startingHints = 0;
+    g.hintAmountText = label;
+  });
+  game->StartLevelAt(game->packInfosMain, 24);
+  EXPECT_EQ(label->Text(), "+");
+  Complete(5);  // level 25: the gift
+  EXPECT_EQ(game->HintAmount, 1);
+  EXPECT_EQ(label->Text(), "1");
 }
 
 }  // namespace

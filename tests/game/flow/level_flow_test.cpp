@@ -65,11 +65,8 @@ TEST_F(LevelFlowTest, EveryNamedStartChecksItsIndex) {
   game->Testing(3);
   game->JigsawPuzzleLevel(99);
   game->TutorialLevel();  // no tutorial pack in this scene
-  engine::Preferences::SetInt("ProgressionCount", 31);
-  game->MainMode_Level_1();
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 5u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4u);
   EXPECT_TRUE(log.Contains("pack testing has no level 4 (it has 3)"));
-  EXPECT_TRUE(log.Contains("pack main has no level 32 (it has 30)"));
   EXPECT_EQ(ActiveLevelId(), "main_1");
   game->Testing(2);
   EXPECT_EQ(ActiveLevelId(), "testing_3");
@@ -87,26 +84,38 @@ TEST_F(LevelFlowTest, AJigsawLevelAlwaysBeginsOnAClearedBoard) {
   EXPECT_EQ(grid->LinesText(), "0/5");
 }
 
-TEST_F(LevelFlowTest, NextCountsEachLevelOnceAndStopsAfterTheLastOfThePack) {
+// A level counts as played at its first solve, once per level and pack, however the player
+// leaves it; Next counts nothing of its own.
+TEST_F(LevelFlowTest, ALevelCountsAsPlayedAtItsFirstSolveOncePerLevelAndPack) {
   Build([](auto& g) { g.packInfosTesting = MakePack("testing", 2); });
+  TotalLevelManager& total = *TotalLevelManager::Instance();
   game->StartLevelAt(game->packInfosMain, 0);
-  game->NextLevel();
-  game->LastLevel();
-  game->NextLevel();  // main_1 again: already counted
-  EXPECT_EQ(TotalLevelManager::Instance()->Get_LevelCount(), 1);
+  Complete(5);
+  EXPECT_EQ(total.Get_LevelCount(), 1);
+  EXPECT_TRUE(game->LastSolveWasFirstPlay());
   EXPECT_EQ(engine::Preferences::GetInt("LevelNumber0PackIdmainPlayed"), 1);
-  EXPECT_EQ(game->GetLevelCount(), 1);
+  game->StartLevelAt(game->packInfosMain, 0);  // replayed: counted already
+  Complete(9);
+  EXPECT_FALSE(game->LastSolveWasFirstPlay());
+  game->NextLevel();  // main_2, which is left unsolved
+  game->NextLevel();
+  EXPECT_EQ(total.Get_LevelCount(), 1);
+  EXPECT_FALSE(total.GetIsPlayed(1, "main"));
   // (The board asks for the rating prompt at one level played; only the ads of the next level count here.)
   std::erase(services.ads, "rate us");
-  EXPECT_EQ(services.ads, (std::vector<std::string>{"audio or banner 1", "audio or banner 1"}));
+  std::erase(services.ads, "interstitial");
+  EXPECT_EQ(services.ads, (std::vector<std::string>{"audio or banner 1", "audio or banner 2"}));
 
-  game->Testing(1);
+  game->Testing(1);  // the pack's last level: left by Menu, not Next
+  Complete(5);
+  EXPECT_EQ(total.Get_LevelCount(), 2);
+  EXPECT_TRUE(total.GetIsPlayed(1, "testing"));
   game->NextLevel();  // after the last level nothing starts and the screen stays
   EXPECT_EQ(ActiveLevelId(), "testing_2");
-  EXPECT_EQ(TotalLevelManager::Instance()->Get_LevelCount(), 2);
-  EXPECT_TRUE(TotalLevelManager::Instance()->GetIsPlayed(1, "testing"));
-  EXPECT_FALSE(TotalLevelManager::Instance()->GetIsPlayed(1, "main"));
-  EXPECT_EQ(game->GetLevelCount(), 1);  // only the main pack moves the position
+  game->Testing(0);
+  game->SkipLevel();  // a skipped level counts too
+  EXPECT_EQ(total.Get_LevelCount(), 3);
+  EXPECT_EQ(game->GetLevelCount(), 2);  // only the main pack moves the position
 }
 
 TEST_F(LevelFlowTest, TheMainPackPositionWrapsAfterTheLastLevel) {
@@ -124,6 +133,7 @@ TEST_F(LevelFlowTest, TheShapesAreOfferedOnceAfterTheFourteenthDistinctLevel) {
   services.timeTrialActive = true;
   game->StartLevelAt(game->packInfosMain, 0);
   for (int i = 0; i < 16; ++i) {
+    Complete(5);
     services.screens.clear();
     game->NextLevel();
     const bool offered =

@@ -151,4 +151,26 @@ TEST(PackCatalogContentTest, EveryShippedLevelIsPlayable) {
   EXPECT_GT(levels, 5000u);
 }
 
+// Played in order (each bundle's packs in turn, the bundles in turn), every star-priced pack opens
+// with the stars the free-play packs before it can give, even for a player who earns only every
+// other star; the main pack's stars are not counted. Prices rise within a bundle.
+TEST(PackCatalogContentTest, EveryStarPricedPackOpensWithHalfTheStarsOfThePacksBeforeIt) {
+  std::vector<std::string> problems;
+  const PackCatalog catalog = PackCatalog::Load(LUMORA_CONTENT_DIR, problems);
+  ASSERT_FALSE(catalog.bundleInfos.empty());
+  int starsBefore = 0;  // the levels of the packs before, one star each
+  for (const auto& bundle : catalog.bundleInfos) {
+    int lastPrice = -1;
+    for (const auto& pack : bundle->PackInfos()) {
+      if (pack->unlockType == Korb::Pintara::PackUnlockType::Stars) {
+        EXPECT_LE(pack->unlockStarsAmount * 2, starsBefore) << pack->packId << " asks " << pack->unlockStarsAmount
+                                                            << " stars; the packs before it give " << starsBefore;
+        EXPECT_GT(pack->unlockStarsAmount, lastPrice) << pack->packId << " is cheaper than the pack before it";
+        lastPrice = pack->unlockStarsAmount;
+      }
+      starsBefore += static_cast<int>(pack->levelFiles.size());
+    }
+  }
+}
+
 }  // namespace

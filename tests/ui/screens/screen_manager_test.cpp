@@ -24,7 +24,7 @@ class RecordingHome final : public Korb::IHomeScreenServices {
  public:
   void ClearPuzzleModeFlags() override { ++cleared; }
   void HideStreakTexts() override { ++hidden; }
-  [[nodiscard]] int CompletedMainLevels() const override { return 41; }
+  [[nodiscard]] int MainPackPosition() const override { return 41; }
   int cleared = 0;
   int hidden = 0;
 };
