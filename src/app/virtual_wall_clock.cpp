@@ -16,7 +16,6 @@ VirtualWallClock& VirtualWallClock::Install() {
 void VirtualWallClock::Awake() {
   wasFrozen_ = engine::Clock::IsFrozen();
   offsetBefore_ = engine::Clock::Offset();
-  frozenTicksBefore_ = engine::Clock::UtcNow().Ticks();
   engine::Clock::Freeze(engine::Clock::UtcNow());
   if (const engine::Engine* engine = engine::Engine::Current()) lastRealSeconds_ = engine->RealNow();
 }
@@ -32,11 +31,7 @@ void VirtualWallClock::Follow() {
 void VirtualWallClock::Update() { Follow(); }
 
 void VirtualWallClock::OnDestroy() {
-  if (wasFrozen_) {
-    engine::Clock::Freeze(engine::DateTime(frozenTicksBefore_, engine::DateTimeKind::Utc));
-  } else {
-    engine::Clock::SetOffset(offsetBefore_);
-  }
+  if (!wasFrozen_) engine::Clock::SetOffset(offsetBefore_);
 }
 
 }  // namespace app

@@ -5,10 +5,9 @@
 // come due. While this component lives the game's clock keeps pace with the virtual one: it stands
 // at the instant it had when the component was made (the system's time, or --clock's) and moves on
 // by each frame's real seconds, at the start of the frame's updates. A move of the game's clock made
-// meanwhile (a test that sets it back) stays: the frames add to it. When the component goes the
-// clock is as it was before (the system's time, or the offset it had), as if no run had followed it.
-
-#include <cstdint>
+// meanwhile (a test that sets it back) stays: the frames add to it. When the component goes, a clock
+// that was running before runs again as it did (the system's time, or the offset it had); one that
+// was frozen before (a test's) stays frozen where it stands now.
 
 #include "engine/clock/time_span.hpp"
 #include "engine/core/component.hpp"
@@ -30,7 +29,6 @@ class VirtualWallClock final : public engine::Component {
   double lastRealSeconds_ = 0.0;
   bool wasFrozen_ = false;
   engine::TimeSpan offsetBefore_;
-  std::int64_t frozenTicksBefore_ = 0;
 };
 
 }  // namespace app
