@@ -39,9 +39,7 @@ void AdConstants::userHasRatedApp() {
 
 bool AdConstants::shouldDisplayCPMenu() { return engine::Preferences::GetInt(kCrossPromotionMenu, 1) == 1; }
 
-void AdConstants::DebugGreen(std::string_view message) {
-  engine::Log::Info("<color=green>{}</color>", message);
-}
+void AdConstants::DebugGreen(std::string_view message) { engine::Log::Info("<color=green>{}</color>", message); }
 
 std::string AdConstants::Colorize(std::string_view text, std::string_view color, bool bold) {
   std::string out = "<color=" + std::string(color) + ">";

@@ -75,8 +75,7 @@ const char* AdController::NameOf(BannerAdTypes type) {
 AdController* AdController::Instance() {
   AdController* live = Existing();
   if (live == nullptr) {
-    engine::Log::Error(
-        "AdController instance is null. Make sure the instance is initialized before accessing it.");
+    engine::Log::Error("AdController instance is null. Make sure the instance is initialized before accessing it.");
   }
   return live;
 }

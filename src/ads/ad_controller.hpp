@@ -14,11 +14,10 @@
 //
 // Banners: one banner, adaptive or standard, at bannerPosition. A failed load is retried on the same
 // back-off until the first banner of the run has loaded; one load is under way at a time, one retry
-// waits at a time, and a request meanwhile waits for them. From the first banner request on, the layout keeps the banner's room
-// (Korb::BannerSpace: the height the service gives a banner on this screen), whether one shows at
-// the moment or not, so nothing on the screen moves when a banner loads, goes for an audio ad or
-// comes back: a banner never lies over the board or a button, and never shifts the board under a
-// finger.
+// waits at a time, and a request meanwhile waits for them. From the first banner request on, the layout keeps the
+// banner's room (Korb::BannerSpace: the height the service gives a banner on this screen), whether one shows at the
+// moment or not, so nothing on the screen moves when a banner loads, goes for an audio ad or comes back: a banner never
+// lies over the board or a button, and never shifts the board under a finger.
 //
 // Rewarded videos: ShowRewardedFor takes the request of whoever asked; the wrapper records it with
 // the video that actually opens, and the decision at its close reaches that requester alone, once:
@@ -180,7 +179,7 @@ class AdController final : public engine::Component, public platform::AdMediatio
   [[nodiscard]] bool Retrying(Retry which) const;
 
   platform::ListenerSubscription subscription_;
-  bool primary_ = false;  // this is the run's wrapper (not a copy that destroys itself)
+  bool primary_ = false;        // this is the run's wrapper (not a copy that destroys itself)
   bool bannerLoading_ = false;  // a banner load of either kind is under way
   bool retrying_[3] = {false, false, false};
   engine::RoutineHandle retries_[3];

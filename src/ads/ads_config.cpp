@@ -26,8 +26,8 @@ AdsConfig AdsConfig::Parse(std::string_view text, std::string_view source) {
   std::string error;
   const Node root = Node::Parse(text, &error);
   if (!root.IsObject()) {
-    engine::Log::Warning("[AdsConfig] {} is not a JSON object{}{}; the ads start without their configuration",
-                         source, error.empty() ? "" : ": ", error);
+    engine::Log::Warning("[AdsConfig] {} is not a JSON object{}{}; the ads start without their configuration", source,
+                         error.empty() ? "" : ": ", error);
     return config;
   }
   ReadText(root, "app_key", config.appKey, source);
@@ -38,8 +38,7 @@ AdsConfig AdsConfig::Parse(std::string_view text, std::string_view source) {
     if (texts) {
       for (std::size_t i = 0; i < config.appOpenUnits.size(); ++i) config.appOpenUnits[i] = units[i].AsString();
     } else {
-      engine::Log::Warning("[AdsConfig] {}: app_open_units is not a list of three texts; no app-open ad loads",
-                           source);
+      engine::Log::Warning("[AdsConfig] {}: app_open_units is not a list of three texts; no app-open ad loads", source);
     }
   }
   const Node consent = root["consent"];
@@ -50,9 +49,10 @@ AdsConfig AdsConfig::Parse(std::string_view text, std::string_view source) {
     } else if (geography == "not_regulated") {
       config.debugGeography = platform::DebugGeography::NotRegulatedArea;
     } else if (geography != "disabled") {
-      engine::Log::Warning("[AdsConfig] {}: consent.debug_geography '{}' is not disabled, regulated or "
-                           "not_regulated; disabled",
-                           source, geography);
+      engine::Log::Warning(
+          "[AdsConfig] {}: consent.debug_geography '{}' is not disabled, regulated or "
+          "not_regulated; disabled",
+          source, geography);
     }
     config.tagForUnderAgeOfConsent = consent["under_age_of_consent"].AsBool(false);
     for (const Node id : consent["test_device_ids"]) {

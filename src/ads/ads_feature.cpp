@@ -10,17 +10,16 @@
 namespace ads {
 
 void Install(Korb::SceneParts& parts) {
-  Korb::Pintara::AddHomeEntry(parts, {"ShareGame", Korb::Theme::Icon::Share, "Share", "Tell a friend about Lumora", [] {
-                                        Korb::MyAddManager* facade = Korb::MyAddManager::Instance();
-                                        auto* rewards = facade != nullptr
-                                                            ? facade->GetComponent<Korb::Pintara::RewardAdHints>()
-                                                            : nullptr;
-                                        if (rewards == nullptr) {
-                                          engine::Log::Warning("[Share] The ads are not running: nothing shared");
-                                          return;
-                                        }
-                                        (void)rewards->OnClick_ShareBtn();
-                                      }});
+  Korb::Pintara::AddHomeEntry(
+      parts, {"ShareGame", Korb::Theme::Icon::Share, "Share", "Tell a friend about Lumora", [] {
+                Korb::MyAddManager* facade = Korb::MyAddManager::Instance();
+                auto* rewards = facade != nullptr ? facade->GetComponent<Korb::Pintara::RewardAdHints>() : nullptr;
+                if (rewards == nullptr) {
+                  engine::Log::Warning("[Share] The ads are not running: nothing shared");
+                  return;
+                }
+                (void)rewards->OnClick_ShareBtn();
+              }});
 }
 
 }  // namespace ads

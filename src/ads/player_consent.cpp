@@ -37,8 +37,8 @@ void PlayerConsent::ApplyFromService() {
   decided_ = true;
   int granted = 0;
   for (const ConsentPurpose purpose : platform::kConsentPurposes) granted += current_.Granted(purpose) ? 1 : 0;
-  engine::Log::Info("[Consent] Status {}: {} of {} consent types granted", platform::ConsentStatusName(service.Status()),
-                    granted, platform::kConsentPurposeCount);
+  engine::Log::Info("[Consent] Status {}: {} of {} consent types granted",
+                    platform::ConsentStatusName(service.Status()), granted, platform::kConsentPurposeCount);
   Korb::AnalyticsServices::Get().SetConsent(current_);
   if (AdController* wrapper = AdController::Existing()) {
     wrapper->consent = CurrentForMediation();

@@ -20,10 +20,9 @@ class PlayerConsent {
  public:
   /// The consent types from the service's answer.
   [[nodiscard]] static platform::ConsentChoices Decide(platform::ConsentStatus status,
-                                                      const platform::ConsentChoices& playerChoices);
+                                                       const platform::ConsentChoices& playerChoices);
   /// The mediation's privacy settings for those types.
-  [[nodiscard]] static platform::AdConsent ForMediation(const platform::ConsentChoices& choices,
-                                                       bool childDirected);
+  [[nodiscard]] static platform::AdConsent ForMediation(const platform::ConsentChoices& choices, bool childDirected);
 
   /// Decides from the installed consent service's status and choices now, keeps the answer for
   /// the run and tells the analytics service and (when it has started) the ad wrapper.

@@ -1,10 +1,10 @@
 #include "app/game_scene.hpp"
 
+#include "ads/ads_feature.hpp"
 #include "app/content_dir.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/game_feature.hpp"
-#include "ads/ads_feature.hpp"
 #include "ui/screens/scene_parts.hpp"
 #include "ui/theme/theme_builders.hpp"
 

@@ -97,7 +97,6 @@ class DemoPlayer final : public robot::PlayRun {
 
   unsigned long long Frame64() const { return static_cast<unsigned long long>(engine_.GetTime().frameCount); }
 
-
   engine::Engine& engine_;
   robot::Robot robot_;
   robot::StrategyRegistry ads_;

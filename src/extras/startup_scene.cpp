@@ -19,8 +19,8 @@ void BuildStartupScene(engine::Scene& scene, std::vector<engine::Template> manag
   engine::SceneObject* screen = canvas->AddChild(Theme::MakeBackground("Loading"));
   engine::SceneObject* logo = screen->AddChild(Theme::MakeLogo("Logo"));
   ui::Centre(ui::RectOf(*logo), {720, 560}, {0, 160});
-  engine::SceneObject* caption =
-      screen->AddChild(Theme::MakeText("Caption", "LOADING", Theme::TextStyle::Caption, Theme::Palette::kTextSecondary));
+  engine::SceneObject* caption = screen->AddChild(
+      Theme::MakeText("Caption", "LOADING", Theme::TextStyle::Caption, Theme::Palette::kTextSecondary));
   ui::Centre(ui::RectOf(*caption), {800, 60}, {0, -230});
   engine::SceneObject* bar = screen->AddChild(Theme::MakeProgressBar("Progress"));
   ui::Centre(ui::RectOf(*bar), {560, Theme::Size::kBarHeight}, {0, -300});

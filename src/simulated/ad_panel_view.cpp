@@ -51,8 +51,8 @@ std::shared_ptr<engine::SceneObject> MakeFullScreenPanel(std::string name, std::
   engine::SceneObject* titleText = card->AddChild(Theme::MakeTitle("Title", std::move(title)));
   ui::Pin(ui::RectOf(*titleText), {0.5f, 1.0f}, {kTextWidth, 110}, {0, top});
   top -= 110;
-  engine::SceneObject* noteText = card->AddChild(
-      Theme::MakeText("Note", std::move(note), Theme::TextStyle::Body, Theme::Palette::kTextSecondary));
+  engine::SceneObject* noteText =
+      card->AddChild(Theme::MakeText("Note", std::move(note), Theme::TextStyle::Body, Theme::Palette::kTextSecondary));
   ui::Pin(ui::RectOf(*noteText), {0.5f, 1.0f}, {kTextWidth, 150}, {0, top});
   if (auto* label = noteText->GetComponent<ui::Label>()) label->SetWrap(true);
   top -= 150;
@@ -62,9 +62,8 @@ std::shared_ptr<engine::SceneObject> MakeFullScreenPanel(std::string name, std::
   float bottom = pad;
   std::vector<engine::SceneObject*> made;
   for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-    engine::SceneObject* button =
-        card->AddChild(it->primary ? Theme::MakePrimaryButton(it->name, it->text)
-                                   : Theme::MakeSecondaryButton(it->name, it->text));
+    engine::SceneObject* button = card->AddChild(it->primary ? Theme::MakePrimaryButton(it->name, it->text)
+                                                             : Theme::MakeSecondaryButton(it->name, it->text));
     ui::Pin(ui::RectOf(*button), {0.5f, 0.0f}, {Theme::Size::kButtonWidth, Theme::Size::kButtonHeight}, {0, bottom});
     bottom += Theme::Size::kButtonHeight + Theme::Spacing::kM;
     made.insert(made.begin(), button);

@@ -23,11 +23,12 @@ engine::AudioClip AudioAdJingle(double seconds) {
   // The call, then a run upwards, repeated while the ad lasts; a chord at the end.
   const int call[] = {72, 76, 79, 84};
   const int run[] = {67, 69, 71, 72, 74, 76};
-  double at = 0.0;
-  while (at + 1.6 < length) {
+  constexpr double kPhrase = 1.6;
+  const int phrases = static_cast<int>((length - 1e-9) / kPhrase);
+  for (int phrase = 0; phrase < phrases; ++phrase) {
+    const double at = kPhrase * phrase;
     for (int i = 0; i < 4; ++i) note(call[i], at + 0.18 * i, 0.8f);
     for (int i = 0; i < 6; ++i) note(run[i], at + 0.8 + 0.1 * i, 0.5f);
-    at += 1.6;
   }
   for (const int midi : {60, 64, 67, 72}) note(midi, std::max(0.0, length - 0.9), 0.45f);
 
@@ -37,7 +38,8 @@ engine::AudioClip AudioAdJingle(double seconds) {
   pulse.envelope = {0.003, 0.08, 0.12, 0.04};
   pulse.gain = 0.35f;
   const std::vector<float> beat = synth::RenderTone(pulse);
-  for (double t = 0.0; t + 0.2 < length; t += 0.25) synth::MixInto(out, beat, synth::Samples(t), 1.0f, false);
+  const int beats = static_cast<int>((length - 0.2) / 0.25) + 1;
+  for (int i = 0; i < beats; ++i) synth::MixInto(out, beat, synth::Samples(0.25 * i), 1.0f, false);
 
   synth::NormalizePeak(out, 0.7f);
   return engine::AudioClip::FromSamples("simulated-audio-ad", std::move(out));

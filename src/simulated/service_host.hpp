@@ -4,8 +4,8 @@
 // audio ads and the consent form (drawn on one overlay over every scene, recorded in ads.jsonl),
 // analytics, remote configuration, cloud messaging, local notifications, in-app review, the device's
 // facts and the simulated network — and beside them what the platform itself provides for the run
-// (the backend's share sheet and its vibration). The desktop program, the web build and the end-to-end harness make one host after the
-// engine and let it go before the engine, so a service is wired once.
+// (the backend's share sheet and its vibration). The desktop program, the web build and the end-to-end harness make one
+// host after the engine and let it go before the engine, so a service is wired once.
 //
 // A test swaps one service for its own (a recording one) with Replace, and puts the simulated one
 // back with Restore; the others stay as they are.
@@ -34,8 +34,8 @@
 #include "simulated/simulated_analytics.hpp"
 #include "simulated/simulated_app_open_ads.hpp"
 #include "simulated/simulated_audio_ads.hpp"
-#include "simulated/simulated_consent.hpp"
 #include "simulated/simulated_cloud_messaging.hpp"
+#include "simulated/simulated_consent.hpp"
 #include "simulated/simulated_device_facts.hpp"
 #include "simulated/simulated_in_app_review.hpp"
 #include "simulated/simulated_local_notifications.hpp"
@@ -136,9 +136,8 @@ class ServiceHost {
   using Installed =
       std::tuple<Korb::RegistrationOf<platform::NetworkReachability>, Korb::AdMediationRegistration,
                  Korb::AppOpenAdsRegistration, Korb::AudioAdsRegistration, Korb::ConsentRegistration,
-                 Korb::AnalyticsRegistration,
-                 Korb::RemoteConfigRegistration, Korb::CloudMessagingRegistration, Korb::LocalNotificationsRegistration,
-                 Korb::InAppReviewRegistration, Korb::DeviceFactsRegistration,
+                 Korb::AnalyticsRegistration, Korb::RemoteConfigRegistration, Korb::CloudMessagingRegistration,
+                 Korb::LocalNotificationsRegistration, Korb::InAppReviewRegistration, Korb::DeviceFactsRegistration,
                  Korb::RegistrationOf<platform::ShareSheet>, Korb::RegistrationOf<platform::HapticPlayer>>;
   Installed installed_;
 };

@@ -204,21 +204,22 @@ void SimulatedAdMediation::ShowBannerStrip(bool shown) {
   AdOverlay* overlay = overlay_.Get();
   if (overlay == nullptr) return;
   if (!shown && !bannerStrip_) return;
-  if (!bannerStrip_) bannerStrip_ = &overlay->NewPanel("Banner", [] {
-    auto object = ui::MakeImage("Banner", Theme::Palette::kSurfaceHigh);
-    engine::SceneObject* line = object->AddChild(ui::MakeImage("Edge", Theme::Palette::kGold));
-    ui::RectOf(*line).SetAnchors({0, 1}, {1, 1});
-    ui::RectOf(*line).SetPivot({0.5f, 1});
-    ui::RectOf(*line).SetSizeDelta({0, 4});
-    engine::SceneObject* badge =
-        object->AddChild(Theme::MakeText("Badge", "SIMULATED BANNER", Theme::TextStyle::Small, Theme::Palette::kGold));
-    ui::Pin(ui::RectOf(*badge), {0.5f, 1.0f}, {900, 44}, {0, -12});
-    engine::SceneObject* note =
-        object->AddChild(Theme::MakeText("Note", "", Theme::TextStyle::Small, Theme::Palette::kTextSecondary));
-    ui::Pin(ui::RectOf(*note), {0.5f, 0.0f}, {1000, 44}, {0, 12});
-    object->SetActive(false);
-    return object;
-  });
+  if (!bannerStrip_)
+    bannerStrip_ = &overlay->NewPanel("Banner", [] {
+      auto object = ui::MakeImage("Banner", Theme::Palette::kSurfaceHigh);
+      engine::SceneObject* line = object->AddChild(ui::MakeImage("Edge", Theme::Palette::kGold));
+      ui::RectOf(*line).SetAnchors({0, 1}, {1, 1});
+      ui::RectOf(*line).SetPivot({0.5f, 1});
+      ui::RectOf(*line).SetSizeDelta({0, 4});
+      engine::SceneObject* badge = object->AddChild(
+          Theme::MakeText("Badge", "SIMULATED BANNER", Theme::TextStyle::Small, Theme::Palette::kGold));
+      ui::Pin(ui::RectOf(*badge), {0.5f, 1.0f}, {900, 44}, {0, -12});
+      engine::SceneObject* note =
+          object->AddChild(Theme::MakeText("Note", "", Theme::TextStyle::Small, Theme::Palette::kTextSecondary));
+      ui::Pin(ui::RectOf(*note), {0.5f, 0.0f}, {1000, 44}, {0, 12});
+      object->SetActive(false);
+      return object;
+    });
   engine::SceneObject& strip = *bannerStrip_;
   if (shown) {
     // At the foot of the game's column, above the home bar, as tall as the banner is.

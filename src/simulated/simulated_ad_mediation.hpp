@@ -66,7 +66,8 @@ class SimulatedAdMediation final : public platform::AdMediation {
   void HideBanner() override;
   void DestroyBanner() override;
   [[nodiscard]] int BannerHeightPixels() const override;
-  [[nodiscard]] int BannerHeightPixelsFor(const platform::BannerOptions& options, int screenWidthPixels) const override {
+  [[nodiscard]] int BannerHeightPixelsFor(const platform::BannerOptions& options,
+                                          int screenWidthPixels) const override {
     return BannerHeightFor(screenWidthPixels, options.adaptive);
   }
 

@@ -86,7 +86,8 @@ void SimulatedAppOpenAds::Show() {
     std::weak_ptr<bool> alive = alive_;
     overlay_->NewPanel("AppOpen", [this] {
       return MakeFullScreenPanel("AppOpen", "SIMULATED APP-OPEN AD", "Welcome back",
-                                 "An ad shown while the game opens.", {{"Close", "Continue to the game", true}}, panel_);
+                                 "An ad shown while the game opens.", {{"Close", "Continue to the game", true}},
+                                 panel_);
     });
     if (engine::SceneObject* close = panel_.Button(0)) {
       close->GetComponent<engine::ui::Button>()->onClick.AddListener(overlay_->Id(), [this, alive] {

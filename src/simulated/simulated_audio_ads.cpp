@@ -81,7 +81,8 @@ void SimulatedAudioAds::Play() {
   if (!ready_) {
     timer_.After(0.0, [this] {
       record_.Write("audio", "show_failed");
-      listeners_.Notify([](platform::AudioAdListener& l) { l.OnAudioAdPlaybackCompleted(AudioAdPlaybackResult::Failed); });
+      listeners_.Notify(
+          [](platform::AudioAdListener& l) { l.OnAudioAdPlaybackCompleted(AudioAdPlaybackResult::Failed); });
     });
     return;
   }
@@ -163,8 +164,8 @@ void SimulatedAudioAds::ShowStrip(bool shown) {
       object->GetComponent<ui::Image>()->SetType(ui::ImageType::Sliced);
       object->GetComponent<ui::Image>()->SetBorderScale(kStripHeight / Theme::ThemeArt::kPillPixels);
       ui::Pin(ui::RectOf(*object), {0.5f, 1.0f}, {kStripWidth, kStripHeight}, {0, -Theme::Spacing::kM});
-      engine::SceneObject* badge = object->AddChild(
-          Theme::MakeText("Badge", "SIMULATED", Theme::TextStyle::Small, Theme::Palette::kGold));
+      engine::SceneObject* badge =
+          object->AddChild(Theme::MakeText("Badge", "SIMULATED", Theme::TextStyle::Small, Theme::Palette::kGold));
       ui::Pin(ui::RectOf(*badge), {0.0f, 0.5f}, {320, 44}, {Theme::Spacing::kL, 24});
       if (auto* label = badge->GetComponent<ui::Label>()) label->SetAlignment(ui::TextAlignment::MiddleLeft);
       engine::SceneObject* left = object->AddChild(Theme::MakeText("Left", "", Theme::TextStyle::Caption));

@@ -3,9 +3,10 @@
 // or not: no fill is NoAdAvailable, no network Failed, and a scripted code from ads.audio.fail_codes
 // that is one of the SDK's request results (2 to 5) is that result, any other code Failed. A
 // playback sounds a synthesised jingle as long as ads.audio.show_seconds through the game's audio
-// output and shows a strip headed "SIMULATED AUDIO AD" at the top of the screen
+// output and shows a pill over the header bar's title, "SIMULATED" / "AUDIO AD 0:04"
 // ("SimulatedAds/AudioAd"), whose Skip appears once the SDK allows skipping (after half the ad, at
-// most 2 s in); it ends Finished, or Skipped. Each step is a line of ads.jsonl (format "audio").
+// most 2 s in); it ends Finished, or Skipped. Both start in the frame the game hears the start. Each step is a line of
+// ads.jsonl (format "audio").
 
 #include <cstdint>
 #include <functional>

@@ -226,12 +226,12 @@ void SimulatedConsent::BuildForm() {
     });
   };
   overlay->NewPanel("Consent", [this] {
-    return MakeFullScreenPanel("Consent", "SIMULATED CONSENT FORM", "Your choice",
-                               "Lumora and its ad partners would like to use your data to personalise ads "
-                               "and to measure how the game is played.",
-                               {{"Consent", "Consent", true}, {"Manage", "Manage options", false},
-                                {"Refuse", "Do not consent", false}},
-                               form_);
+    return MakeFullScreenPanel(
+        "Consent", "SIMULATED CONSENT FORM", "Your choice",
+        "Lumora and its ad partners would like to use your data to personalise ads "
+        "and to measure how the game is played.",
+        {{"Consent", "Consent", true}, {"Manage", "Manage options", false}, {"Refuse", "Do not consent", false}},
+        form_);
   });
   listen(form_.Button(0), [this] { Answer(ConsentChoices::AllGranted(), "consent"); });
   listen(form_.Button(1), [this] { OpenOptions(); });
@@ -254,8 +254,7 @@ void SimulatedConsent::BuildForm() {
       engine::SceneObject* row = panel->AddChild(Theme::MakeCard(platform::ConsentPurposeName(purpose)));
       row->AddComponent<ui::Button>();
       ui::Pin(ui::RectOf(*row), {0.5f, 1.0f}, {788, kRowHeight}, {0, top});
-      engine::SceneObject* text =
-          row->AddChild(Theme::MakeText("Label", PurposeText(purpose), Theme::TextStyle::Body));
+      engine::SceneObject* text = row->AddChild(Theme::MakeText("Label", PurposeText(purpose), Theme::TextStyle::Body));
       ui::Pin(ui::RectOf(*text), {0.0f, 0.5f}, {580, 100}, {Theme::Spacing::kL, 0});
       if (auto* label = text->GetComponent<ui::Label>()) label->SetAlignment(ui::TextAlignment::MiddleLeft);
       engine::SceneObject* state = row->AddChild(Theme::MakeText("State", "OFF", Theme::TextStyle::Heading));

@@ -3,6 +3,7 @@
 // manager, the app-open launcher) over ad services the test plays, on a frozen device clock that
 // moves only with the frames the test runs.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -10,12 +11,12 @@
 #include "ads/ad_controller.hpp"
 #include "ads/ads_config.hpp"
 #include "ads/ads_launch.hpp"
+#include "ads/fake_ad_services.hpp"
 #include "ads/my_add_manager.hpp"
 #include "core/services/platform_service_locators.hpp"
 #include "engine/clock/clock.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/temp_preferences.hpp"
-#include "ads/fake_ad_services.hpp"
 
 namespace ads_test {
 
@@ -43,9 +44,9 @@ class AdsFixture : public testing_support::EngineFixture {
   }
   /// `seconds` pass, a frame at a time, the device's clock moving with them.
   void Pass(double seconds) {
-    const int frames = static_cast<int>(seconds * 60.0 + 0.5);
+    const auto frames = static_cast<int>(std::lround(seconds * 60.0));
     // The clock moves by exactly `seconds` in all, spread over the frames.
-    const auto ticks = static_cast<std::int64_t>(seconds * 1e7 + 0.5);
+    const std::int64_t ticks = std::llround(seconds * 1e7);
     for (int i = 0; i < frames; ++i) {
       const std::int64_t step = ticks * (i + 1) / frames - ticks * i / frames;
       engine::Clock::Advance(engine::TimeSpan::FromTicks(step));

@@ -38,8 +38,8 @@ class AudioAndBannerTest : public ads_test::AdsFixture {
 TEST_F(AudioAndBannerTest, EvenLevelsFromTheFourthGetAnAudioAdTheOthersABanner) {
   std::vector<std::string> asked;
   for (int level = 1; level <= 8; ++level) asked.push_back(Leave(level));
-  EXPECT_EQ(asked, (std::vector<std::string>{"banner", "banner", "banner", "audio", "banner", "audio", "banner",
-                                             "audio"}));
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"banner", "banner", "banner", "audio", "banner", "audio", "banner", "audio"}));
 }
 
 TEST_F(AudioAndBannerTest, WithTheSoundOrTheAudioAdsOffTheFourthGetsABanner) {

@@ -48,9 +48,8 @@ TEST(PlayerConsentTest, APlayerWhoDoesNotConsentGetsAdsThatAreNotPersonalised) {
 class ConsentFlowTest : public ads_test::AdsFixture {
  protected:
   void RunFirstScene(bool mobileAdsStarts) {
-    engine_->Scenes().AddToBuild("first", [](engine::Scene& scene) {
-      scene.CreateObject("ConsentFlow")->AddComponent<ads::AppTracking>();
-    });
+    engine_->Scenes().AddToBuild(
+        "first", [](engine::Scene& scene) { scene.CreateObject("ConsentFlow")->AddComponent<ads::AppTracking>(); });
     engine_->Scenes().AddToBuild("next", [this](engine::Scene& /*scene*/) { ++nextLoads_; });
     engine_->Scenes().LoadScene("first");
     RunFrames(1);
@@ -99,7 +98,8 @@ TEST_P(ConsentFlowPathTest, EveryPathEndsInOneSceneChangeWithTheConsentTheServic
   consent_.status = flow.alreadyShown ? ConsentStatus::Obtained : ConsentStatus::Unknown;
   if (flow.alreadyShown) consent_.choices = OnlyAnalytics();
   if (flow.offline) consent_.updateError = platform::ServiceError{2, "offline"};
-  if (!flow.offline && !flow.alreadyShown) consent_.status = flow.required ? ConsentStatus::Required : ConsentStatus::NotRequired;
+  if (!flow.offline && !flow.alreadyShown)
+    consent_.status = flow.required ? ConsentStatus::Required : ConsentStatus::NotRequired;
   consent_.formAvailable = flow.required;
   if (flow.loadFails) consent_.loadError = platform::ServiceError{3, "no form"};
   if (flow.showFails) consent_.showError = platform::ServiceError{4, "cannot show"};
@@ -116,15 +116,18 @@ TEST_P(ConsentFlowPathTest, EveryPathEndsInOneSceneChangeWithTheConsentTheServic
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ConsentFlowPathTest,
-    ::testing::Values(
-        FlowCase{.name = "AdsSdkFails", .mobileAdsStarts = false, .updates = 0, .granted = {}},
-        FlowCase{.name = "AlreadyAnswered", .alreadyShown = true, .updates = 0, .shownAfter = true,
-                 .granted = OnlyAnalytics()},
-        FlowCase{.name = "Offline", .offline = true, .granted = {}},
-        FlowCase{.name = "NotRequired", .required = false, .granted = ConsentChoices::AllGranted()},
-        FlowCase{.name = "FormDoesNotLoad", .loadFails = true, .granted = {}},
-        FlowCase{.name = "FormDoesNotShow", .showFails = true, .shows = 1, .granted = {}},
-        FlowCase{.name = "Answered", .shows = 1, .shownAfter = true, .granted = ConsentChoices::AllGranted()}),
+    ::testing::Values(FlowCase{.name = "AdsSdkFails", .mobileAdsStarts = false, .updates = 0, .granted = {}},
+                      FlowCase{.name = "AlreadyAnswered",
+                               .alreadyShown = true,
+                               .updates = 0,
+                               .shownAfter = true,
+                               .granted = OnlyAnalytics()},
+                      FlowCase{.name = "Offline", .offline = true, .granted = {}},
+                      FlowCase{.name = "NotRequired", .required = false, .granted = ConsentChoices::AllGranted()},
+                      FlowCase{.name = "FormDoesNotLoad", .loadFails = true, .granted = {}},
+                      FlowCase{.name = "FormDoesNotShow", .showFails = true, .shows = 1, .granted = {}},
+                      FlowCase{
+                          .name = "Answered", .shows = 1, .shownAfter = true, .granted = ConsentChoices::AllGranted()}),
     [](const auto& tested) { return tested.param.name; });
 
 TEST_F(ConsentFlowTest, TheAppKeyReachesTheMediationAndNoLogLine) {

@@ -116,7 +116,9 @@ class FakeAudioAds final : public platform::AudioAds {
   [[nodiscard]] bool IsPlaying() const override { return playing; }
 
   void RequestCompleted(platform::AudioAdRequestResult result) {
-    listeners.Notify([result](platform::AudioAdListener& l) { l.OnAudioAdRequestCompleted(result, {"ad", 4.0, true}); });
+    listeners.Notify([result](platform::AudioAdListener& l) {
+      l.OnAudioAdRequestCompleted(result, {"ad", 4.0, true});
+    });
   }
   void Started() {
     playing = true;

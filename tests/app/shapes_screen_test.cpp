@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_config.hpp"
+#include "ads/ads_launch.hpp"
+#include "app/virtual_wall_clock.hpp"
 #include "board/end_point_shapes.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "ads/ads_config.hpp"
-#include "ads/ads_launch.hpp"
-#include "app/virtual_wall_clock.hpp"
 #include "game/shapes/shapes_screen.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "simulated/service_host.hpp"

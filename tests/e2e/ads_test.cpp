@@ -91,8 +91,7 @@ std::vector<std::string> UnderTheBanner() {
 
 // Autoplay's robot (the ads' strategies, then the classic game's) over the session's frames.
 struct Robot {
-  Robot(e2e::GameSession& game, int levels)
-      : out(std::tmpfile()), player(game.Engine(), game.Backend(), levels, out) {
+  Robot(e2e::GameSession& game, int levels) : out(std::tmpfile()), player(game.Engine(), game.Backend(), levels, out) {
     robot::ads::AddAdStrategies(player.Strategies());
     robot::classic::AddClassicStrategies(player.Strategies());
   }
@@ -165,8 +164,8 @@ TEST(AdsTest, AFreshInstallAsksForConsentThenLoadsAndPlaysTwelveLevelsWithItsAds
     gaps += (gaps.empty() ? "" : ", ") + std::to_string(ClockSeconds(opened[i]) - since).substr(0, 5);
     since = ClockSeconds(closed[i]);
   }
-  std::printf("[ads] %zu interstitials in 12 levels, %s s after the wrapper's start or the last close\n",
-              opened.size(), gaps.c_str());
+  std::printf("[ads] %zu interstitials in 12 levels, %s s after the wrapper's start or the last close\n", opened.size(),
+              gaps.c_str());
   // Audio ads: when levels 4, 6, 8 and 10 were left, each with the banner and the music out of the way.
   EXPECT_EQ(Where(lines, "audio", "load").size(), 4U);
   EXPECT_EQ(Where(lines, "audio", "played").size(), 4U);
@@ -181,12 +180,12 @@ TEST(AdsTest, AFreshInstallAsksForConsentThenLoadsAndPlaysTwelveLevelsWithItsAds
   const int hints = gameManager->HintAmount;
   std::vector<Korb::Pintara::RewardedAdResult> heard;
   Korb::Pintara::RewardedAds::Get().ShowRewardedAd(Korb::Pintara::RewardedPlacements::HintsFor("main"),
-                                                  [&](Korb::Pintara::RewardedAdResult result) {
-                                                    heard.push_back(result);
-                                                    if (result == Korb::Pintara::RewardedAdResult::Rewarded) {
-                                                      Korb::Pintara::GameManager::Instance()->GiveHints(1);
-                                                    }
-                                                  });
+                                                   [&](Korb::Pintara::RewardedAdResult result) {
+                                                     heard.push_back(result);
+                                                     if (result == Korb::Pintara::RewardedAdResult::Rewarded) {
+                                                       Korb::Pintara::GameManager::Instance()->GiveHints(1);
+                                                     }
+                                                   });
   ASSERT_TRUE(game.IsShown("SimulatedAds/Rewarded")) << "a video was ready";
   ASSERT_TRUE(game.TapWhenReady("SimulatedAds/Rewarded/Panel/Close", 10.0));
   game.Wait(1.0);
@@ -249,11 +248,11 @@ std::vector<double> LoadGaps(const Lines& lines, const std::string& format, std:
 }
 
 TEST(AdsTest, WithNothingFillingAndFailuresInjectedTheGamePlaysOnAndNoLoadComesFasterThanTheBackOff) {
-  e2e::GameSession game({}, {.ads = true,
-                             .services = {"ads.banner.fill_rate=0", "ads.interstitial.fill_rate=0",
-                                          "ads.rewarded.fill_rate=0", "ads.app_open.fill_rate=0",
-                                          "ads.audio.fill_rate=0", "ads.interstitial.fail_codes=[520, 508, 7]",
-                                          "ads.banner.fail_codes=[510]"}});
+  e2e::GameSession game(
+      {}, {.ads = true,
+           .services = {"ads.banner.fill_rate=0", "ads.interstitial.fill_rate=0", "ads.rewarded.fill_rate=0",
+                        "ads.app_open.fill_rate=0", "ads.audio.fill_rate=0",
+                        "ads.interstitial.fail_codes=[520, 508, 7]", "ads.banner.fail_codes=[510]"}});
   Constant_s::SetShowAudioAds(true);
   Robot robot(game, 1000);
   const double start = engine::Time::GameTime();
@@ -285,10 +284,10 @@ TEST(AdsTest, WithNothingFillingAndFailuresInjectedTheGamePlaysOnAndNoLoadComesF
   const auto evenFromTheFourth = [](int left) { return static_cast<std::size_t>(left / 2 - 1); };
   EXPECT_TRUE(audio == evenFromTheFourth(solved - 1) || audio == evenFromTheFourth(solved))
       << audio << " audio loads: one for each even level from the fourth that was left, no more";
-  std::printf("[ads] in 300 s of game time, %d levels: %zu interstitial, %zu banner, %zu rewarded, %zu app-open and "
-              "%zu audio loads\n",
-              robot.player.Result()->solved, loads["interstitial"], loads["banner"], loads["rewarded"], appOpen,
-              audio);
+  std::printf(
+      "[ads] in 300 s of game time, %d levels: %zu interstitial, %zu banner, %zu rewarded, %zu app-open and "
+      "%zu audio loads\n",
+      robot.player.Result()->solved, loads["interstitial"], loads["banner"], loads["rewarded"], appOpen, audio);
 }
 
 }  // namespace

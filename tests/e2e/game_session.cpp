@@ -48,8 +48,8 @@ void GameSession::Begin() {
   backend_->SetSafeArea(window_.safeArea);
   devices_ = app::RunDevices::ForHeadless(*backend_, listening_);
   engine_ = std::make_unique<engine::Engine>(*backend_);
-  services_ = simulated::ServiceHost::ForDataFolder(*engine_, LUMORA_CONTENT_DIR, devices_->TakeForServices(),
-                                                    start_.services);
+  services_ =
+      simulated::ServiceHost::ForDataFolder(*engine_, LUMORA_CONTENT_DIR, devices_->TakeForServices(), start_.services);
   if (!start_.ads) {
     services_->Replace<platform::AdMediation>(noAdMediation_);
     services_->Replace<platform::AppOpenAds>(noAppOpenAds_);

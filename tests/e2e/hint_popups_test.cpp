@@ -149,9 +149,9 @@ class HintPopupsWithoutHintsTest : public ::testing::Test {
     engine::Clock::Freeze(engine::DateTime(2027, 3, 1, 10, 0, 0, engine::DateTimeKind::Local));
     game_ = std::make_unique<e2e::GameSession>(
         e2e::GameSession::Window{},
-        e2e::GameSession::Start{.ads = true,
-                                .services = {"ads.rewarded.fill_rate=1", "ads.interstitial.fill_rate=0",
-                                             "ads.app_open.fill_rate=0"}},
+        e2e::GameSession::Start{
+            .ads = true,
+            .services = {"ads.rewarded.fill_rate=1", "ads.interstitial.fill_rate=0", "ads.app_open.fill_rate=0"}},
         folder_.Path());
     game_->Wait(2.5);  // the mediation has started and has its first video
     game_->Tap("Canvas/MainScreen/Column/LevelCard/Play");

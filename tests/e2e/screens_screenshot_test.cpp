@@ -232,10 +232,10 @@ TEST_P(ScreensScreenshotTest, EveryScreenFitsTheSafeScreenWithFingerSizedButtons
 
 TEST_P(ScreensScreenshotTest, WithABannerShownNothingLiesUnderIt) {
   const Phone& phone = GetParam();
-  e2e::GameSession game({.size = phone.size, .safeArea = phone.insets, .drawn = true},
-                        {.ads = true,
-                         .services = {"ads.banner.fill_rate=1", "ads.interstitial.fill_rate=0",
-                                      "ads.app_open.fill_rate=0"}});
+  e2e::GameSession game(
+      {.size = phone.size, .safeArea = phone.insets, .drawn = true},
+      {.ads = true,
+       .services = {"ads.banner.fill_rate=1", "ads.interstitial.fill_rate=0", "ads.app_open.fill_rate=0"}});
   game.Wait(2.5);  // level 1, and the banner that loaded under it
   const std::vector<Part> board = {{"Canvas/GameScreen/BoardArea", false}, {"Canvas/GameScreen/Previous", true},
                                    {"Canvas/GameScreen/Undo", true},       {"Canvas/GameScreen/Reset", true},

@@ -28,10 +28,10 @@ class StartupSceneTest : public testing_support::EngineFixture {
             }};
   }
   void Build(std::vector<engine::Template> managers) {
-    engine_->Scenes().AddToBuild("startup", [managers](engine::Scene& scene) {
-      extras::BuildStartupScene(scene, managers, "game");
-    });
-    engine_->Scenes().AddToBuild("game", [this](engine::Scene& /*scene*/) { gameLoadedAt_ = engine::Time::GameTime(); });
+    engine_->Scenes().AddToBuild(
+        "startup", [managers](engine::Scene& scene) { extras::BuildStartupScene(scene, managers, "game"); });
+    engine_->Scenes().AddToBuild("game",
+                                 [this](engine::Scene& /*scene*/) { gameLoadedAt_ = engine::Time::GameTime(); });
     engine::Time::SetTargetFrameRate(0);
     engine_->Scenes().LoadScene("startup");
   }

@@ -24,7 +24,9 @@ using platform::AdFormat;
 
 struct Heard final : platform::AdMediationListener {
   void OnInitialized() override { events.emplace_back("initialized"); }
-  void OnAdLoaded(AdFormat format) override { events.push_back(std::string("loaded ") + platform::AdFormatName(format)); }
+  void OnAdLoaded(AdFormat format) override {
+    events.push_back(std::string("loaded ") + platform::AdFormatName(format));
+  }
   void OnAdLoadFailed(AdFormat format, const platform::ServiceError& error) override {
     events.push_back(std::string("failed ") + platform::AdFormatName(format) + " " + std::to_string(error.code));
   }
@@ -38,9 +40,7 @@ struct Heard final : platform::AdMediationListener {
     events.push_back(std::string("closed ") + platform::AdFormatName(format));
   }
   void OnAdRewarded(const std::string& placement) override { events.push_back("rewarded " + placement); }
-  void OnPaidImpression(const platform::PaidImpression& impression) override {
-    paid.push_back(impression.adUnit);
-  }
+  void OnPaidImpression(const platform::PaidImpression& impression) override { paid.push_back(impression.adUnit); }
   std::vector<std::string> events;
   std::vector<std::string> paid;
 };
@@ -138,8 +138,8 @@ TEST_F(SimulatedAdsTest, ARewardedVideoCountsDownAndPaysOnlyWhenWatchedToItsEnd)
   RunRealSeconds(5.1);
   EXPECT_EQ(engine::FindObject("SimulatedAds/Rewarded/Panel/Skip"), nullptr);
   EXPECT_TRUE(Press("SimulatedAds/Rewarded/Panel/Close"));
-  EXPECT_EQ(heard_.events, (std::vector<std::string>{"opened rewarded main_Hints", "rewarded main_Hints",
-                                                     "closed rewarded"}));
+  EXPECT_EQ(heard_.events,
+            (std::vector<std::string>{"opened rewarded main_Hints", "rewarded main_Hints", "closed rewarded"}));
 
   // The next one, skipped: closed without a reward.
   RunRealSeconds(1.6);

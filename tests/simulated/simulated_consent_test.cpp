@@ -96,8 +96,8 @@ TEST_F(SimulatedConsentTest, ConsentGrantsEveryPurposeAndDoNotConsentNone) {
     ASSERT_TRUE(Press(std::string("SimulatedAds/Consent/Panel/") + button));
     RunFrames(1);
     EXPECT_EQ(outcome.back(), "dismissed ok");
-    EXPECT_EQ(consent->Choices(), std::string(button) == "Consent" ? platform::ConsentChoices::AllGranted()
-                                                                   : platform::ConsentChoices{});
+    EXPECT_EQ(consent->Choices(),
+              std::string(button) == "Consent" ? platform::ConsentChoices::AllGranted() : platform::ConsentChoices{});
   }
 }
 

@@ -45,8 +45,7 @@ void AddAdStrategies(StrategyRegistry& strategies, ConsentAnswer answer) {
       kConsentForm, answer == ConsentAnswer::Consent ? kConsentButton : kRefuseButton, "answering the consent form"));
   strategies.Add(std::make_unique<TapWhenShown>(kAppOpen, kAppOpenClose, "closing the app-open ad"));
   strategies.Add(std::make_unique<TapWhenShown>(kInterstitial, kInterstitialClose, "closing the interstitial"));
-  strategies.Add(
-      std::make_unique<TapWhenShown>(kRewarded, kRewardedClose, "watching the rewarded video to its end"));
+  strategies.Add(std::make_unique<TapWhenShown>(kRewarded, kRewardedClose, "watching the rewarded video to its end"));
 }
 
 }  // namespace robot::ads
