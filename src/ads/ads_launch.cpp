@@ -90,9 +90,13 @@ void BuildFirstScene(engine::Scene& scene, const AdsConfig& config) {
   scene.AddRoot(std::move(flow));
 }
 
-void StartManagersNow(const AdsConfig& config) {
+void ApplyKeptConsent(const AdsConfig& config) {
   PlayerConsent::SetChildDirected(config.tagForUnderAgeOfConsent);
-  PlayerConsent::ApplyFromService();
+  PlayerConsent::ApplyFromService(/*tellAnalytics=*/false);
+}
+
+void StartManagersNow(const AdsConfig& config) {
+  ApplyKeptConsent(config);
   for (const engine::Template& manager : ManagerTemplates(config)) {
     if (engine::SceneObject* made = engine::Instantiate(manager)) made->SetName(manager.Name());
   }
