@@ -1,8 +1,9 @@
 // What the analytics services hear from a real game, and what the remote configuration does to it:
-// a fresh installation's first level in analytics.jsonl, in order and with its parameters; server
-// values that reach the settings when they arrive, a new-player flow that counts from the next launch
-// when its value comes late, and a failed fetch that leaves the defaults; the session milestones of
-// six minutes; and the reminders scheduled once per installation.
+// a fresh installation's first level in analytics.jsonl, in order and with its parameters; the pack
+// of the day's level 1 reported on its own after the main mode's; server values that reach the
+// settings when they arrive, a new-player flow that counts from the next launch when its value comes
+// late, and a failed fetch that leaves the defaults; the session milestones of six minutes; and the
+// reminders scheduled once per installation.
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,40 @@ TEST(GameAnalyticsTest, AFreshInstallationsFirstLevelIsReportedInOrderWithItsHin
   ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/LevelCard/Play"));
   game.Wait(0.5);
   EXPECT_EQ(Count(Moments(game), R"(Mode_0 {"STARTED":"2"})"), 1U);
+}
+
+TEST(GameAnalyticsTest, TheDailyPuzzlesLevelOneIsReportedAfterTheMainModesWithItsPack) {
+  // A new player's first level uses up the main mode's level 1; the pack of the day has its own.
+  e2e::GameSession game;
+  game.Wait(1.1);
+  ASSERT_EQ(game.LevelId(), "main_0001");
+  game.SolveLevel();
+  game.Wait(0.3);
+  game.Restart();
+  game.Wait(0.6);
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/Daily"));
+  game.Wait(0.6);
+  ASSERT_TRUE(game.Tap("Canvas/ChallengesScreen/Column/Today/Play"));
+  game.Wait(0.6);
+  engine::SceneObject* first = game.FindText("Canvas/LevelListScreen/LevelList", "1");
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(game.TapAt(*first));
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "game");
+  const std::string level = game.LevelId();  // "d07_001": level 1 of the pack daily_07
+  ASSERT_EQ(level.substr(0, 1), "d");
+  const std::string pack = "daily_" + level.substr(1, 2);
+  game.SolveLevel();
+  game.Wait(0.3);
+
+  Strings daily;
+  for (const std::string& line : Moments(game)) {
+    if (line.rfind("Daily_Puzzle ", 0) == 0) daily.push_back(line);
+  }
+  EXPECT_EQ(daily, (Strings{R"(Daily_Puzzle {"STARTED":"1","PACK":")" + pack + R"("})",
+                            R"(Daily_Puzzle {"ENDED":"1","PACK":")" + pack + R"("})"}));
+  EXPECT_EQ(Count(Moments(game), R"(Mode_0 {"STARTED":"1"})"), 1U);
+  EXPECT_EQ(Count(Moments(game), R"(Mode_0 {"ENDED":"1"})"), 1U);
 }
 
 TEST(GameAnalyticsTest, AServerValueCountsFromItsArrivalAndALateNewPlayerFlowFromTheNextLaunch) {
