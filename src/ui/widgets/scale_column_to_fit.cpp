@@ -16,7 +16,9 @@ void ScaleColumnToFit::LateUpdate() {
   auto* parent = parentObject != nullptr ? parentObject->GetComponent<engine::ui::LayoutRect>() : nullptr;
   if (rect == nullptr || group == nullptr || parent == nullptr) return;
   const engine::ui::Vec2 room = parent->Size();
-  const float needed = group->MinSize().y;
+  // The bottom padding goes first: what lies below (a home bar, a banner's room) keeps its own
+  // distance, so the last child may end at the column's foot before anything is scaled.
+  const float needed = group->MinSize().y - group->GetPadding().bottom;
   if (room.y <= 0.0f || room.x <= 0.0f) return;
   const float scale = needed > room.y ? room.y / needed : 1.0f;
   // Steps this small change nothing on screen; they keep a column that fits from being redone.

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a column laid out by a VerticalLayoutGroup inside its parent when even its children's
-// least heights do not fit: the column is then made as tall as it needs (its top edge stays) and
+// least heights do not fit (its bottom padding given up first): the column is then made as tall as
+// it needs (its top edge stays) and
 // scaled down about its top centre by the shortfall, so everything in it stays whole and visible,
 // a little smaller, instead of running past the bottom (under a home bar or a banner's room). With
 // room enough it is its parent's size at scale 1 and the group shrinks its children as usual.

@@ -189,8 +189,8 @@ TEST_F(WidgetsTest, SafeAreaFittingPutsEachInsetAtItsOwnEdgeAndFollowsANewWindow
 }
 
 TEST_F(WidgetsTest, AColumnTooTallForItsRoomIsScaledDownWholeAndStillAnswersTaps) {
-  // A 1000-high area holding a column of three 300-high rows 20 apart (least 300 each) with 40 of
-  // padding above and below: 1020 at the least, 20 more than the room.
+  // A 1000-high area holding a column of three 320-high rows 20 apart (least 320 each) with 40 of
+  // padding above and below: 1040 at the least without the bottom padding, 40 more than the room.
   SceneObject* area = AddImage(canvas_, "Area", {800, 1000});
   SceneObject* column = area->AddChild(engine::ui::MakeRect("Column"));
   engine::ui::Stretch(RectOf(*column));
@@ -199,10 +199,10 @@ TEST_F(WidgetsTest, AColumnTooTallForItsRoomIsScaledDownWholeAndStillAnswersTaps
   group.SetSpacing(20);
   std::vector<SceneObject*> rows;
   for (const char* name : {"A", "B", "C"}) {
-    SceneObject* row = AddImage(column, name, {800, 300});
+    SceneObject* row = AddImage(column, name, {800, 320});
     auto& element = row->AddComponent<engine::ui::LayoutElement>();
-    element.SetPreferredHeight(300);
-    element.SetMinHeight(300);
+    element.SetPreferredHeight(320);
+    element.SetMinHeight(320);
     rows.push_back(row);
   }
   int taps = 0;
@@ -211,8 +211,8 @@ TEST_F(WidgetsTest, AColumnTooTallForItsRoomIsScaledDownWholeAndStillAnswersTaps
   RunFrames(2);
   const auto room = RectOf(*area).GetScreenCorners();  // bottom-left, top-left, ...
   const auto last = RectOf(*rows.back()).GetScreenCorners();
-  EXPECT_NEAR(fit.Scale(), 1000.0f / 1020.0f, 1e-4f);
-  EXPECT_NEAR(last[0].y, room[0].y - 40.0f * fit.Scale(), 0.05f) << "the last row ends inside, its padding under it";
+  EXPECT_NEAR(fit.Scale(), 1000.0f / 1040.0f, 1e-4f);
+  EXPECT_NEAR(last[0].y, room[0].y, 0.05f) << "the last row ends at the foot, its padding given up";
   EXPECT_NEAR(RectOf(*rows.front()).GetScreenCorners()[1].y, room[1].y + 40.0f * fit.Scale(), 0.05f);
   EXPECT_NEAR(last[3].x - last[0].x, 800.0f, 0.05f) << "as wide as the room";
   Tap({Center(rows.back()).x, last[0].y - 5.0f});
@@ -222,7 +222,7 @@ TEST_F(WidgetsTest, AColumnTooTallForItsRoomIsScaledDownWholeAndStillAnswersTaps
   RectOf(*area).SetSizeDelta({800, 1200});
   RunFrames(2);
   EXPECT_FLOAT_EQ(fit.Scale(), 1.0f);
-  EXPECT_NEAR(RectOf(*rows.back()).GetScreenCorners()[0].y - RectOf(*rows.back()).GetScreenCorners()[1].y, 300.0f,
+  EXPECT_NEAR(RectOf(*rows.back()).GetScreenCorners()[0].y - RectOf(*rows.back()).GetScreenCorners()[1].y, 320.0f,
               0.05f);
 }
 
