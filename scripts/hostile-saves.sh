@@ -37,6 +37,12 @@ done
 command -v python3 >/dev/null || { echo "error: python3 is needed to read the files" >&2 && exit 2; }
 seed=fuzz/corpus/save_file/autoplay_30_levels.json
 
+# Every run goes through the first scene (the consent form on a first launch) and the start-up
+# scene before the game scene reads its files, some 5 s: a run without a player has the simulated
+# form answer by itself, and runs long enough to reach the game and a few of its frames.
+unattended=(--headless --service consent.answer=accept_all)
+reaches_game=400
+
 work=$(mktemp -d /tmp/lumora-hostile.XXXXXX)
 freeMs=1500  # how long this build takes for --autoplay 3, once measured
 trap 'rm -rf "$work"' EXIT
@@ -181,7 +187,7 @@ check_variant() {
     limit=$(cat "$dir/memory_limit_kb")
   fi
   [[ -f "$dir/save.json" ]] && original=$(cksum <"$dir/save.json")
-  (ulimit -v "$limit" && exec timeout -s KILL 120 "$binary" --headless --frames 150 --data-dir "$dir") \
+  (ulimit -v "$limit" && exec timeout -s KILL 120 "$binary" "${unattended[@]}" --frames "$reaches_game" --data-dir "$dir") \
     >"$dir.out" 2>&1 || status=$?
   if [[ $status -ne 0 ]]; then
     fail "$name: exit status $status"
@@ -237,6 +243,10 @@ print(r[0] if r else "none")' "$1"
 # with an error line.)
 check_locked_preferences() {
   local binary=$1 free=$work/free-$2 dir=$work/locked-$2 start status=0
+  # Every run starts from a returning player (past the start-up sequence, an app-open ad and all).
+  mkdir -p "$free" "$dir"
+  "$binary" "${unattended[@]}" --frames "$reaches_game" --data-dir "$free" >/dev/null 2>&1
+  "$binary" "${unattended[@]}" --frames "$reaches_game" --data-dir "$dir" >/dev/null 2>&1
   start=$(date +%s%N)
   timeout -s KILL 120 "$binary" --headless --autoplay 3 --data-dir "$free" >/dev/null 2>&1 || status=$?
   freeMs=$((($(date +%s%N) - start) / 1000000))
@@ -244,12 +254,10 @@ check_locked_preferences() {
   # this one is: its time and its position are what the locked run must match.
   local plain=$work/plain-$2
   mkdir -p "$plain"
-  "$binary" --headless --frames 5 --data-dir "$plain" >/dev/null 2>&1
+  "$binary" "${unattended[@]}" --frames "$reaches_game" --data-dir "$plain" >/dev/null 2>&1
   start=$(date +%s%N)
   timeout -s KILL 120 "$binary" --headless --autoplay 8 --data-dir "$plain" >/dev/null 2>&1 || status=$?
   local plainMs=$((($(date +%s%N) - start) / 1000000))
-  mkdir -p "$dir"
-  "$binary" --headless --frames 5 --data-dir "$dir" >/dev/null 2>&1
   python3 - "$dir/preferences.sqlite" <<'PY' &
 import sqlite3, sys, time
 db = sqlite3.connect(sys.argv[1], isolation_level=None)
@@ -311,7 +319,7 @@ kill_loop() {
     most=$now
   done
   # One run in order, then the preferences and the save file must agree.
-  "$binary" --headless --frames 5 --data-dir "$dir" >/dev/null 2>&1 || fail "the run after the kills failed"
+  "$binary" "${unattended[@]}" --frames "$reaches_game" --data-dir "$dir" >/dev/null 2>&1 || fail "the run after the kills failed"
   python3 - "$dir" <<'PY' || fail "after the kills the preferences and the save file disagree"
 import json, os, sqlite3, sys
 d = sys.argv[1]

@@ -9,7 +9,8 @@
 # 1536x2048, and
 # 1080x1920 and 1080x2400 under a simulated notch and home bar (safe area 0,90,0,60). The run also
 # checks that everything stays inside the safe screen, that nothing overlaps and that buttons are
-# finger-sized; it prints the folder the PNGs went to.
+# finger-sized; then the same screens with a banner (nothing under it) and the simulated ads and
+# consent form (banner_*, ad_*, startup_loading); it prints the folder the PNGs went to.
 # Usage: scripts/screenshots.sh [FOLDER] [BUILD_DIR]   (default: a new folder under /tmp; build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."

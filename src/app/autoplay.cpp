@@ -1,6 +1,7 @@
 #include "app/autoplay.hpp"
 
 #include "engine/core/engine.hpp"
+#include "robot/ads/ad_strategies.hpp"
 #include "robot/casual/casual_strategies.hpp"
 #include "robot/challenges/challenge_strategies.hpp"
 #include "robot/classic/classic_strategies.hpp"
@@ -11,7 +12,9 @@ namespace app {
 std::shared_ptr<const AutoplayResult> InstallAutoplay(engine::Engine& engine, platform::HeadlessBackend& backend,
                                                       int levels, std::FILE* out, std::string_view mode) {
   auto player = std::make_shared<robot::Autoplayer>(engine, backend, levels, out);
-  // The casual mode's first: while it is shown, the board it was offered from waits hidden behind it.
+  // What the ad services lay over the game comes first: it covers every screen.
+  robot::ads::AddAdStrategies(player->Strategies());
+  // The casual mode next: while it is shown, the board it was offered from waits hidden behind it.
   robot::casual::AddCasualStrategies(player->Strategies());
   if (const std::optional<robot::challenges::Mode> challenge = robot::challenges::ParseMode(mode)) {
     robot::challenges::AddChallengeStrategies(player->Strategies(), *challenge);

@@ -1,5 +1,6 @@
 #include "app/game_scene.hpp"
 
+#include "ads/ads_feature.hpp"
 #include "analytics/analytics_feature.hpp"
 #include "app/content_dir.hpp"
 #include "casual/casual_feature.hpp"
@@ -8,7 +9,6 @@
 #include "engine/ui/ui_builder.hpp"
 #include "game/game_feature.hpp"
 #include "jigsaw/jigsaw_feature.hpp"
-#include "simulated/simulated_feature.hpp"
 #include "ui/screens/scene_parts.hpp"
 #include "ui/theme/theme_builders.hpp"
 
@@ -31,7 +31,7 @@ void BuildGameScene(engine::Scene& scene) {
   challenges::Install(parts);
   Korb::Pintara::Jigsaw::Install(parts);
   analytics::Install(parts);
-  simulated::Install(parts);
+  ads::Install(parts);
 
   scene.AddRoot(std::move(canvas));
   scene.AddRoot(std::move(navigation));

@@ -12,7 +12,9 @@
 #include "engine/core/engine.hpp"
 #include "game/packs/pack_catalog.hpp"
 #include "platform/headless/headless_backend.hpp"
+#include "robot/ads/ad_strategies.hpp"
 #include "robot/robot.hpp"
+#include "robot/strategy_registry.hpp"
 
 namespace app {
 namespace {
@@ -32,14 +34,32 @@ std::string FirstLevelProblem() {
 }
 
 // Draws the level on the board along its stored solution, one pointer event per frame, the way a
-// player's finger would (the robot's hands), and says after every line what the counters show.
-class DemoPlayer {
+// player's finger would (the robot's hands), and says after every line what the counters show. On
+// the way it answers the consent form and closes what ads come, as autoplay does.
+class DemoPlayer final : public robot::PlayRun {
  public:
   DemoPlayer(engine::Engine& engine, platform::HeadlessBackend& backend, std::shared_ptr<HeadlessDemoResult> result)
-      : engine_(engine), robot_(engine, backend), result_(std::move(result)) {}
+      : engine_(engine), robot_(engine, backend), result_(std::move(result)) {
+    robot::ads::AddAdStrategies(ads_);
+  }
+
+  void Report(const robot::LevelReport& /*report*/) override {}
+  void Progressed() override {}
+  void Fail(const std::string& problem) override {
+    std::fprintf(stderr, "lumora: the demo stops: %s\n", problem.c_str());
+    result_->failed = true;
+    done_ = true;
+    engine_.RequestQuit();
+  }
 
   void Frame() {
-    if (done_ || engine_.GetTime().frameCount < kFirstFrame) return;
+    if (done_) return;
+    if (robot::ScreenStrategy* ad = ads_.FirstClaiming()) {
+      if (robot_.Idle()) ad->Play(robot_, *this);
+      robot_.Tick();
+      return;
+    }
+    if (engine_.GetTime().frameCount < kFirstFrame) return;
     if (!checked_) {
       checked_ = true;
       if (const std::string problem = FirstLevelProblem(); !problem.empty()) return Fail(problem);
@@ -77,15 +97,9 @@ class DemoPlayer {
 
   unsigned long long Frame64() const { return static_cast<unsigned long long>(engine_.GetTime().frameCount); }
 
-  void Fail(const std::string& problem) {
-    std::fprintf(stderr, "lumora: the demo stops: %s\n", problem.c_str());
-    result_->failed = true;
-    done_ = true;
-    engine_.RequestQuit();
-  }
-
   engine::Engine& engine_;
   robot::Robot robot_;
+  robot::StrategyRegistry ads_;
   std::shared_ptr<HeadlessDemoResult> result_;
   bool checked_ = false;
   bool boardChecked_ = false;

@@ -9,6 +9,7 @@
 #include "app/headless_demo.hpp"
 #include "app/run_devices.hpp"
 #include "app/scenes.hpp"
+#include "app/virtual_wall_clock.hpp"
 #include "engine/clock/clock.hpp"
 #include "engine/clock/date_time.hpp"
 #include "engine/core/engine.hpp"
@@ -150,6 +151,8 @@ int RunProgram(const std::vector<std::string>& args) {
     engine.SetClearColor(kClearColor);
     const auto services = simulated::ServiceHost::ForDataFolder(engine, ContentDir(), devices->TakeForServices(),
                                                                 options.serviceOverrides);
+    // Headless frames come as fast as the machine goes: the game's clock keeps pace with them.
+    if (headless != nullptr) VirtualWallClock::Install();
     RegisterScenes(engine.Scenes());
     engine.Scenes().LoadScene(0);
     if (options.screenshot) TakeScreenshotAt(engine, *options.frames, *options.screenshot, screenshotWritten);

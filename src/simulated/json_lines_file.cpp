@@ -124,9 +124,13 @@ bool JsonLinesFile::Append(const Json& record) {
   const off_t before = ::fstat(fd_, &info) == 0 ? info.st_size : -1;
   if (!base::WriteAll(fd_, line)) {
     const int error = errno;
-    // Half a line would spoil the record for every reader: take it back.
+    // Half a line would spoil the record for every reader: take it back. A record this write would
+    // have begun is not left behind empty.
     if (before >= 0 && ::ftruncate(fd_, before) != 0) {
       engine::Log::Warning("[SimulatedServices] {} may end in a torn line", file_.string());
+    } else if (before == 0) {
+      std::error_code ignored;
+      std::filesystem::remove(file_, ignored);
     }
     // A record that never took a line leaves no empty file behind (a full disk, say).
     if (before == 0 && createdHere_) {

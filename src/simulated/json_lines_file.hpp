@@ -4,10 +4,11 @@
 // a reviewer or a script reading line by line sees what a phone would have sent.
 //
 // Every line is whole. Each is written with one append; a write that fails half-way (a full disk)
-// is cut off again; and a line left torn by a crash or a power cut (the file does not end in a line
-// break) is moved to "<file>.torn-line-<time>" beside it before the next line goes in. No fsync: a
-// lost last line is acceptable for a record, a stalled frame is not. A file that cannot be written
-// costs one warning until it can be again; the game goes on.
+// is cut off again (a file it would have begun goes again); and a line left torn by a crash or a
+// power cut (the file does not end in a line break) is moved to "<file>.torn-line-<time>" beside it
+// before the next line goes in. No fsync: a lost last line is acceptable for a record, a stalled
+// frame is not. A file that cannot be written costs one warning until it can be again; the game
+// goes on.
 
 #include <cstddef>
 #include <filesystem>

@@ -17,9 +17,18 @@ bool InternetReachable() { return Korb::Reachability::Get().IsInternetReachable(
 
 ServiceHost::ServiceHost(engine::Engine& engine, ServiceSettings settings, ServiceHostPaths paths,
                          PlatformDevices devices)
-    : settings_(std::move(settings)), clock_(&ServiceClock::Create(engine.Runtime())), devices_(std::move(devices)) {
+    : settings_(std::move(settings)),
+      clock_(&ServiceClock::Create(engine.Runtime())),
+      overlay_(&AdOverlay::Create(engine.Runtime())),
+      devices_(std::move(devices)) {
   network_.SetInternetReachable(settings_.internetReachable);
   const std::filesystem::path& data = paths.dataFolder;
+  adsRecord_ = std::make_unique<AdsRecord>(data / kAdsRecordName);
+  mediation_ = std::make_unique<SimulatedAdMediation>(settings_.ads, clock_, *adsRecord_, overlay_, InternetReachable);
+  appOpen_ = std::make_unique<SimulatedAppOpenAds>(settings_.ads, clock_, *adsRecord_, overlay_, InternetReachable);
+  audio_ = std::make_unique<SimulatedAudioAds>(settings_.ads, clock_, *adsRecord_, overlay_, InternetReachable);
+  consent_ = std::make_unique<SimulatedConsent>(settings_.consent, data / kConsentStateName, clock_, *adsRecord_,
+                                                overlay_, InternetReachable);
   analytics_ = std::make_unique<SimulatedAnalytics>(data / kAnalyticsRecordName, settings_.analytics, clock_);
   // The services ask the game's reachability, so a test that swaps the network is heard too.
   remoteConfig_ = std::make_unique<SimulatedRemoteConfig>(paths.contentFolder / "remote_config.json",
@@ -34,13 +43,19 @@ ServiceHost::ServiceHost(engine::Engine& engine, ServiceSettings settings, Servi
 
   std::apply([this](auto&... registration) { (Register(registration), ...); }, installed_);
   engine::Log::Info(
-      "[SimulatedServices] Installed: analytics, remote config, cloud messaging, notifications and "
-      "review recorded in {}; the internet is {}; shares go to {}, vibrations to {}",
+      "[SimulatedServices] Installed: ad mediation, app-open ads, audio ads, consent, analytics, remote "
+      "config, cloud messaging, notifications and review recorded in {}; the internet is {}; shares go to {}, "
+      "vibrations to {}",
       data.string(), settings_.internetReachable ? "reachable" : "not reachable", Share().Name(), Haptics().Name());
 }
 
 ServiceHost::~ServiceHost() {
   std::apply([](auto&... registration) { (registration.Withdraw(), ...); }, installed_);
+  mediation_.reset();
+  appOpen_.reset();
+  audio_.reset();
+  consent_.reset();
+  adsRecord_.reset();
   analytics_.reset();
   remoteConfig_.reset();
   messaging_.reset();
@@ -49,6 +64,7 @@ ServiceHost::~ServiceHost() {
   device_.reset();
   devices_ = {};
   if (ServiceClock* clock = clock_.Get()) engine::Destroy(&clock->Object());
+  if (AdOverlay* overlay = overlay_.Get()) engine::Destroy(&overlay->Object());
 }
 
 std::unique_ptr<ServiceHost> ServiceHost::ForDataFolder(engine::Engine& engine,

@@ -1,18 +1,19 @@
 #pragma once
 // Builds every simulated outside service from the run's settings and installs each as the game's
-// service (its locator's) for as long as the host lives: analytics, remote configuration, cloud
-// messaging, local notifications, in-app review, the device's facts and the simulated network —
-// and beside them what the platform itself provides for the run (the backend's share sheet and its
-// vibration). The desktop program, the web build and the end-to-end harness make one host after the
-// engine and let it go before the engine, so a service is wired once.
+// service (its locator's) for as long as the host lives: the ad mediation, the app-open ads, the
+// audio ads and the consent form (drawn on one overlay over every scene, recorded in ads.jsonl),
+// analytics, remote configuration, cloud messaging, local notifications, in-app review, the device's
+// facts and the simulated network — and beside them what the platform itself provides for the run
+// (the backend's share sheet and its vibration). The desktop program, the web build and the end-to-end harness make one
+// host after the engine and let it go before the engine, so a service is wired once.
 //
 // A test swaps one service for its own (a recording one) with Replace, and puts the simulated one
 // back with Restore; the others stay as they are.
 //
 // The services answer on the host's ServiceClock, a persistent scene object of the engine's world.
 //
-// Adding a service (the ad, consent and app-open simulations): a member built in the constructor, its
-// registration in Installed and its case in Own().
+// Adding a service: a member built in the constructor, its registration in Installed and its case
+// in Own().
 
 #include <filesystem>
 #include <memory>
@@ -25,10 +26,16 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/handle.hpp"
 #include "platform/services/network_reachability.hpp"
+#include "simulated/ad_overlay.hpp"
+#include "simulated/ads_record.hpp"
 #include "simulated/service_clock.hpp"
 #include "simulated/service_settings.hpp"
+#include "simulated/simulated_ad_mediation.hpp"
 #include "simulated/simulated_analytics.hpp"
+#include "simulated/simulated_app_open_ads.hpp"
+#include "simulated/simulated_audio_ads.hpp"
 #include "simulated/simulated_cloud_messaging.hpp"
+#include "simulated/simulated_consent.hpp"
 #include "simulated/simulated_device_facts.hpp"
 #include "simulated/simulated_in_app_review.hpp"
 #include "simulated/simulated_local_notifications.hpp"
@@ -69,7 +76,15 @@ class ServiceHost {
   /// Null once the engine has destroyed it.
   [[nodiscard]] ServiceClock* Clock() const { return clock_.Get(); }
 
+  /// Null once the engine has destroyed it.
+  [[nodiscard]] AdOverlay* Overlay() const { return overlay_.Get(); }
+  [[nodiscard]] const std::filesystem::path& AdsRecordFile() const { return adsRecord_->File(); }
+
   [[nodiscard]] platform::SimulatedNetwork& Network() { return network_; }
+  [[nodiscard]] SimulatedAdMediation& AdMediation() { return *mediation_; }
+  [[nodiscard]] SimulatedAppOpenAds& AppOpenAds() { return *appOpen_; }
+  [[nodiscard]] SimulatedAudioAds& AudioAds() { return *audio_; }
+  [[nodiscard]] SimulatedConsent& Consent() { return *consent_; }
   [[nodiscard]] SimulatedAnalytics& Analytics() { return *analytics_; }
   [[nodiscard]] SimulatedRemoteConfig& RemoteConfig() { return *remoteConfig_; }
   [[nodiscard]] SimulatedCloudMessaging& Messaging() { return *messaging_; }
@@ -101,7 +116,13 @@ class ServiceHost {
 
   ServiceSettings settings_;
   engine::Handle<ServiceClock> clock_;
+  engine::Handle<AdOverlay> overlay_;
   platform::SimulatedNetwork network_;
+  std::unique_ptr<AdsRecord> adsRecord_;
+  std::unique_ptr<SimulatedAdMediation> mediation_;
+  std::unique_ptr<SimulatedAppOpenAds> appOpen_;
+  std::unique_ptr<SimulatedAudioAds> audio_;
+  std::unique_ptr<SimulatedConsent> consent_;
   std::unique_ptr<SimulatedAnalytics> analytics_;
   std::unique_ptr<SimulatedRemoteConfig> remoteConfig_;
   std::unique_ptr<SimulatedCloudMessaging> messaging_;
@@ -113,9 +134,10 @@ class ServiceHost {
   platform::NoHaptics noHaptics_;
   // Last, so the game's services are withdrawn before anything they point at goes.
   using Installed =
-      std::tuple<Korb::RegistrationOf<platform::NetworkReachability>, Korb::AnalyticsRegistration,
-                 Korb::RemoteConfigRegistration, Korb::CloudMessagingRegistration, Korb::LocalNotificationsRegistration,
-                 Korb::InAppReviewRegistration, Korb::DeviceFactsRegistration,
+      std::tuple<Korb::RegistrationOf<platform::NetworkReachability>, Korb::AdMediationRegistration,
+                 Korb::AppOpenAdsRegistration, Korb::AudioAdsRegistration, Korb::ConsentRegistration,
+                 Korb::AnalyticsRegistration, Korb::RemoteConfigRegistration, Korb::CloudMessagingRegistration,
+                 Korb::LocalNotificationsRegistration, Korb::InAppReviewRegistration, Korb::DeviceFactsRegistration,
                  Korb::RegistrationOf<platform::ShareSheet>, Korb::RegistrationOf<platform::HapticPlayer>>;
   Installed installed_;
 };
@@ -124,6 +146,14 @@ template <typename Interface>
 Interface& ServiceHost::Own() {
   if constexpr (std::is_same_v<Interface, platform::NetworkReachability>) {
     return network_;
+  } else if constexpr (std::is_same_v<Interface, platform::AdMediation>) {
+    return *mediation_;
+  } else if constexpr (std::is_same_v<Interface, platform::AppOpenAds>) {
+    return *appOpen_;
+  } else if constexpr (std::is_same_v<Interface, platform::AudioAds>) {
+    return *audio_;
+  } else if constexpr (std::is_same_v<Interface, platform::ConsentService>) {
+    return *consent_;
   } else if constexpr (std::is_same_v<Interface, platform::Analytics>) {
     return *analytics_;
   } else if constexpr (std::is_same_v<Interface, platform::RemoteConfig>) {

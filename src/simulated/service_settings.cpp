@@ -188,6 +188,13 @@ std::vector<Field> MakeFields() {
   AddAdFormat(f, "app_open", &AdSettings::appOpen);
   AddAdFormat(f, "audio", &AdSettings::audio);
   f.push_back(Flag("ads.reward_after_close", [](ServiceSettings& s) -> bool& { return s.ads.rewardAfterClose; }));
+  f.push_back({"ads.seed", [](const Node& value, const std::string& name, ServiceSettings& s, const Warn& warn) {
+                 const double number = value.AsDouble(std::nan(""));
+                 if (!value.IsNumber() || !(number >= 0.0 && number <= 4294967295.0) || std::trunc(number) != number) {
+                   return warn(name, fmt::format("is {}, not a whole number from 0 to 4294967295", Shown(value)));
+                 }
+                 s.ads.seed = static_cast<std::uint32_t>(number);
+               }});
 
   f.push_back(Flag("consent.required", [](ServiceSettings& s) -> bool& { return s.consent.required; }));
   f.push_back(Choice<ConsentAnswer>(

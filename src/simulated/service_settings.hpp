@@ -40,12 +40,14 @@ struct AdSettings {
 
   double initSeconds = 0.5;
   AdFormatSettings banner{1.0, 1.0, 0.0, {}};
-  AdFormatSettings interstitial{0.9, 1.5, 3.0, {}};
+  AdFormatSettings interstitial{0.9, 1.5, 2.0, {}};
   AdFormatSettings rewarded{0.9, 1.5, 5.0, {}};
   AdFormatSettings appOpen{0.9, 1.0, 3.0, {}};
   AdFormatSettings audio{0.8, 1.0, 4.0, {}};
   /// The rewarded video reports its reward after its close, as some networks do.
   bool rewardAfterClose = false;
+  /// Seeds the fill-rate draws, so a run can be repeated; none: a new seed every run.
+  std::optional<std::uint32_t> seed;
 };
 
 /// What the simulated consent form answers: the player decides on screen (Ask), or it answers by

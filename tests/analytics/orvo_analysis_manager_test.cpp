@@ -163,6 +163,7 @@ TEST_F(OrvoAnalysisManagerTest, AnalyticsHearsTheStoredConsentAnswer) {
   consent.status = ConsentStatus::Obtained;
   consent.choices = analyticsOnly;
   StartServices();
+  host_->Replace<platform::ConsentService>(consent);  // in place of the host's simulated consent form
   SpawnManagers();
   const std::vector<simulated::Json> lines = Lines();
   ASSERT_FALSE(lines.empty());

@@ -60,6 +60,23 @@ Autoplay RunAutoplay(const fs::path& dataDir, const std::string& arguments) {
 
 std::string LogOf(const fs::path& dataDir) { return ReadFileBytes(dataDir / "lumora.log"); }
 
+// Every run goes through the first scene and the start-up scene before the game's: the frame in
+// which a run with `arguments` over `dataDir` as it is now would ask for the game scene (which then
+// runs from the next frame), found by such a run over a copy of the folder.
+std::uint64_t FramesToGameScene(const fs::path& dataDir, const std::string& arguments) {
+  testing_support::TempFolder copy("lumora-autoplay-probe");
+  fs::copy(dataDir, copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  (void)RunCommand("timeout -s KILL 120 " + ShellQuote(LUMORA_BINARY) + " --headless --frames 600 --data-dir " +
+                   ShellQuote(copy.Path().string()) + " " + arguments);
+  const std::string log = LogOf(copy.Path());
+  const std::string marker = "Loading the scene game (frame ";
+  const std::size_t at = log.rfind(marker);
+  return at == std::string::npos ? 0 : std::strtoull(log.c_str() + at + marker.size(), nullptr, 10);
+}
+
+// The returning player's start in these tests has no app-open ad to close: the robot goes straight to PLAY.
+constexpr const char* kNoAppOpenAd = " --service ads.app_open.fill_rate=0";
+
 // Each challenge mode's packs, entered from the home screen as a player does: the pack of the day
 // (the next day's the day after), the pack of the week, the time trial's first time; each line
 // names its mode and pack.
@@ -192,8 +209,14 @@ TEST(AutoplayTest, PlaysTheCasualLevelTheFlowOffers) {
 }
 
 TEST(AutoplayTest, ARunThatEndsBeforeTheLastLevelExitsWithOne) {
+  testing_support::TempFolder probe("lumora-autoplay");
+  const Autoplay whole = RunAutoplay(probe.Path(), "--autoplay 3");
+  ASSERT_EQ(whole.solved.size(), 3u) << whole.other;
+  // Half-way between the first solve and the second.
+  const std::uint64_t between =
+      (whole.solved[0]["frame"].get<std::uint64_t>() + whole.solved[1]["frame"].get<std::uint64_t>()) / 2;
   testing_support::TempFolder data("lumora-autoplay");
-  const Autoplay run = RunAutoplay(data.Path(), "--autoplay 3 --frames 150");
+  const Autoplay run = RunAutoplay(data.Path(), "--autoplay 3 --frames " + std::to_string(between));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.solved.size(), 1u);
   EXPECT_NE(run.other.find("lumora: autoplay solved 1 of 3 levels before the run ended"), std::string::npos)
@@ -235,9 +258,13 @@ TEST(AutoplayTest, AGameStoppedMidLevelStartsAgainOnThatBoard) {
   EXPECT_GT(moves, 0);
 
   // The next start opens on the home screen; the robot plays on from there as a player taps PLAY
-  // (on its second frame). Four frames end the run before it draws a line, hence status 1.
-  const testing_support::CommandRun restarted = RunCommand(
-      ShellQuote(LUMORA_BINARY) + " --headless --autoplay 1 --frames 4 --data-dir " + ShellQuote(data.Path().string()));
+  // (on its second frame). Four frames of the game scene end the run before it draws a line, hence
+  // status 1.
+  const std::uint64_t game = FramesToGameScene(data.Path(), kNoAppOpenAd);
+  ASSERT_GT(game, 0u);
+  const testing_support::CommandRun restarted =
+      RunCommand(ShellQuote(LUMORA_BINARY) + " --headless --autoplay 1" + kNoAppOpenAd + " --frames " +
+                 std::to_string(game + 4) + " --data-dir " + ShellQuote(data.Path().string()));
   ASSERT_EQ(restarted.status, 1) << restarted.output;
   EXPECT_EQ(StartedLine(LogOf(data.Path()), "main_0003"),
             "(main_0003) started with " + std::to_string(moves) + " moves and 0 hints on its board");
@@ -276,9 +303,11 @@ TEST(AutoplayTest, SigtermMidLevelSavesWhatThePlayerHad) {
     ASSERT_TRUE(save.is_object());
     ASSERT_FALSE(save["game"]["level_statuses"].empty());
     // On the home screen the robot taps PLAY, as the player would, and its run ends there.
+    const std::uint64_t game = FramesToGameScene(data.Path(), kNoAppOpenAd);
+    ASSERT_GT(game, 0u);
     const testing_support::CommandRun restarted =
-        RunCommand(ShellQuote(LUMORA_BINARY) + " --headless --autoplay 1 --frames 5 --data-dir " +
-                   ShellQuote(data.Path().string()));
+        RunCommand(ShellQuote(LUMORA_BINARY) + " --headless --autoplay 1" + kNoAppOpenAd + " --frames " +
+                   std::to_string(game + 5) + " --data-dir " + ShellQuote(data.Path().string()));
     ASSERT_EQ(restarted.status, 1) << restarted.output;
     const std::string log = LogOf(data.Path());
     const std::size_t at = log.rfind(") started with ");

@@ -182,7 +182,8 @@ TEST(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeaves) {
 TEST(ProgramTest, PreferencesThatAreAPipeAreMovedAsideAndTheGameRuns) {
   testing_support::TempFolder temp("lumora-fifo-test");
   ASSERT_EQ(::mkfifo((temp.Path() / "preferences.sqlite").c_str(), 0644), 0);
-  const auto run = RunCommand(Lumora("--headless --frames 5 --data-dir " + temp.Path().string()));
+  // Long enough for the start-up scene to count the launch in the preferences.
+  const auto run = RunCommand(Lumora("--headless --frames 300 --data-dir " + temp.Path().string()));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(Contains(run.output, "is not a regular file (it is a named pipe); moved it aside")) << run.output;
   const std::string names = ListFolder(temp.Path());

@@ -64,7 +64,7 @@ TEST_P(SettingsPopupScreenshotTest, ThePanelSitsInsideTheSafeScreenAndNothingInI
     backend->SetSafeArea(window.insets);
     engine::Engine engine(*backend);
     app::RegisterScenes(engine.Scenes());
-    engine.Scenes().LoadScene(0);
+    app::StartAtGameScene(engine);                   // straight to the game scene, as the end-to-end harness starts
     for (int i = 0; i < 90; ++i) engine.RunFrame();  // into level 1, past the loading cover
     backend->InjectKey(platform::KeyCode::Back);     // to the home screen, where the gear is
     for (int i = 0; i < 30; ++i) engine.RunFrame();

@@ -1,6 +1,7 @@
 // The shapes screen as a player uses it: taps on its cards through the real pointer routing, the
-// simulated rewarded video that unlocks a shape, and what the screen shows after each step. Set
-// LUMORA_SHAPES_SHOTS to a folder to keep pictures of the screen and the video panel for a look.
+// rewarded video that unlocks a shape (the ads' real reward flow over the simulated mediation), and
+// what the screen shows after each step. Set LUMORA_SHAPES_SHOTS to a folder to keep pictures of
+// the screen and the video panel for a look.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_config.hpp"
+#include "ads/ads_launch.hpp"
+#include "app/virtual_wall_clock.hpp"
 #include "board/end_point_shapes.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
@@ -18,7 +22,7 @@
 #include "engine/ui/ui_builder.hpp"
 #include "game/shapes/shapes_screen.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "simulated/simulated_video_panel.hpp"
+#include "simulated/service_host.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_preferences.hpp"
 #include "ui/screens/scene_parts.hpp"
@@ -28,11 +32,24 @@ namespace {
 using Korb::Pintara::EndPointShapes;
 using Korb::Pintara::ShapeSelectionManager;
 
+constexpr const char* kVideo = "SimulatedAds/Rewarded";
+constexpr const char* kClose = "SimulatedAds/Rewarded/Panel/Close";
+constexpr const char* kSkip = "SimulatedAds/Rewarded/Panel/Skip";
+constexpr const char* kCountdown = "SimulatedAds/Rewarded/Panel/Countdown";
+
 class ShapesScreenTest : public ::testing::Test {
  protected:
-  void Build() {
+  /// `rewardedFailCodes`: the first video loads fail with these codes.
+  void Build(const std::string& rewardedFailCodes = "[]") {
     backend_ = platform::HeadlessBackend::WithSoftwareRenderer({540, 960});
     engine_ = std::make_unique<engine::Engine>(*backend_);
+    simulated::ServiceSettings settings;
+    settings.ApplyOverrides({"ads.rewarded.fill_rate=1", "ads.rewarded.fail_codes=" + rewardedFailCodes});
+    services_ = std::make_unique<simulated::ServiceHost>(
+        *engine_, settings, simulated::ServiceHostPaths{prefs_.Folder(), LUMORA_CONTENT_DIR, "/"});
+    app::VirtualWallClock::Install();  // the ads' timers read the game's clock
+    ads::BeginLaunch();
+    ads::StartManagersNow(ads::AdsConfig{});
     auto canvas = engine::ui::MakeCanvas("Canvas");
     // The screen alone: the managers it lists itself with stay out of the scene.
     detached_ = engine::SceneObject::Make("Managers");
@@ -43,12 +60,15 @@ class ShapesScreenTest : public ::testing::Test {
                            detached_->AddComponent<Korb::PopupManager>(),
                            ""};
     screen_ = &Korb::Pintara::BuildShapesScreen(parts);
-    ads_ = &simulated::AddSimulatedRewardedAds(parts);
-    ads_->fillRate = 1.0f;
     engine_->Runtime().ActiveScene().AddRoot(std::move(canvas));
     engine_->RunFrame();
     screen_->Show(false, true);
-    Seconds(0.5);
+    Seconds(2.5);  // the mediation has started and its first video has loaded (or failed)
+  }
+  void TearDown() override {
+    if (engine_) engine_->Shutdown();
+    services_.reset();
+    engine_.reset();
   }
   void Seconds(double seconds) {
     const double until = engine_->GetTime().time + seconds;
@@ -81,7 +101,11 @@ class ShapesScreenTest : public ::testing::Test {
     return shown;
   }
   std::string Status() const { return screen_->statusText->Text(); }
-  bool VideoShown() const { return ads_->panel->ActiveSelf(); }
+  static bool VideoShown() { return engine::FindObject(kVideo) != nullptr; }
+  static std::string Countdown() {
+    engine::SceneObject* label = engine::FindObject(kCountdown);
+    return label != nullptr ? label->GetComponent<engine::ui::Label>()->Text() : "";
+  }
   void Shot(const std::string& name) {
     const char* folder = std::getenv("LUMORA_SHAPES_SHOTS");
     if (folder == nullptr) return;
@@ -93,9 +117,9 @@ class ShapesScreenTest : public ::testing::Test {
   testing_support::TempPreferences prefs_;
   std::unique_ptr<platform::HeadlessBackend> backend_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<simulated::ServiceHost> services_;
   std::shared_ptr<engine::SceneObject> detached_;
   ShapeSelectionManager* screen_ = nullptr;
-  simulated::SimulatedRewardedAds* ads_ = nullptr;
 };
 
 std::vector<int> AllButTheCircle() {
@@ -119,13 +143,15 @@ TEST_F(ShapesScreenTest, AVideoWatchedToTheEndUnlocksTheShapeWithoutSelectingIt)
   Build();
   Tap(Card(2));
   ASSERT_TRUE(VideoShown());
-  EXPECT_EQ(ads_->countdownText->Text(), simulated::SimulatedRewardedAds::kLoadingText);
+  EXPECT_EQ(Countdown(), "Reward in 5");
   Tap(Card(3));  // the panel covers the screen: nothing else starts
   Seconds(1.0);
-  EXPECT_EQ(ads_->countdownText->Text(), "Reward in 5");
+  EXPECT_EQ(Countdown(), "Reward in 4");
   Shot("shapes_video.png");
   EXPECT_EQ(Locked(), AllButTheCircle()) << "no reward before the end";
-  Seconds(5.0);
+  EXPECT_EQ(engine::FindObject(kClose), nullptr) << "no way out with the reward before the end";
+  Seconds(4.2);
+  Tap(kClose);
   EXPECT_FALSE(VideoShown());
   std::vector<int> locked = AllButTheCircle();
   locked.erase(locked.begin() + 1);
@@ -141,19 +167,19 @@ TEST_F(ShapesScreenTest, AVideoWatchedToTheEndUnlocksTheShapeWithoutSelectingIt)
 }
 
 TEST_F(ShapesScreenTest, NoFillOrClosingEarlyPaysNothingAndSaysWhy) {
-  Build();
-  ads_->fillRate = 0.0f;
+  Build("[1001]");  // the first video finds no fill; the service tries again 2 s later
   Tap(Card(4));
   Seconds(1.0);
   EXPECT_FALSE(VideoShown());
   EXPECT_EQ(Status(), ShapeSelectionManager::kNoVideoText);
   EXPECT_EQ(Locked(), AllButTheCircle());
 
-  ads_->fillRate = 1.0f;
+  Seconds(3.0);  // past the 3 s between two requests, and the next video has loaded
   Tap(Card(4));
   EXPECT_EQ(Status(), "") << "a new request clears the old reason";
+  ASSERT_TRUE(VideoShown());
   Seconds(2.0);
-  Tap("Canvas/SimulatedVideo/Card/Close");
+  Tap(kSkip);
   EXPECT_FALSE(VideoShown());
   EXPECT_EQ(Status(), ShapeSelectionManager::kClosedEarlyText);
   EXPECT_EQ(Locked(), AllButTheCircle());

@@ -5,6 +5,7 @@
 
 #include "app/run_devices.hpp"
 #include "app/scenes.hpp"
+#include "app/virtual_wall_clock.hpp"
 #include "board/game_grid.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/data/data_folder.hpp"
@@ -22,13 +23,17 @@ using Type = platform::InputEvent::Type;
 
 GameSession::GameSession(std::filesystem::path dataFolder) : GameSession(Window{}, std::move(dataFolder)) {}
 
-GameSession::GameSession(Window window, std::filesystem::path dataFolder) : window_(window) {
+GameSession::GameSession(Window window, std::filesystem::path dataFolder)
+    : GameSession(window, Start{}, std::move(dataFolder)) {}
+
+GameSession::GameSession(Window window, Start start, std::filesystem::path dataFolder)
+    : window_(window), start_(std::move(start)) {
   if (dataFolder.empty()) {
     ownFolder_ = std::make_unique<testing_support::TempFolder>("lumora-e2e");
     dataFolder = ownFolder_->Path();
   }
   folder_ = std::move(dataFolder);
-  Start();
+  Begin();
 }
 
 GameSession::~GameSession() {
@@ -36,21 +41,42 @@ GameSession::~GameSession() {
   engine::DataFolder::SetPath({});
 }
 
-void GameSession::Start() {
+void GameSession::Begin() {
   engine::DataFolder::SetPath(folder_);
   backend_ = window_.drawn ? platform::HeadlessBackend::WithSoftwareRenderer(window_.size)
                            : platform::HeadlessBackend::WithNullRenderer(window_.size);
   backend_->SetSafeArea(window_.safeArea);
   devices_ = app::RunDevices::ForHeadless(*backend_, listening_);
   engine_ = std::make_unique<engine::Engine>(*backend_);
-  services_ = simulated::ServiceHost::ForDataFolder(*engine_, LUMORA_CONTENT_DIR, devices_->TakeForServices());
+  services_ =
+      simulated::ServiceHost::ForDataFolder(*engine_, LUMORA_CONTENT_DIR, devices_->TakeForServices(), start_.services);
+  if (!start_.ads) {
+    services_->Replace<platform::AdMediation>(noAdMediation_);
+    services_->Replace<platform::AppOpenAds>(noAppOpenAds_);
+    services_->Replace<platform::AudioAds>(noAudioAds_);
+    services_->Replace<platform::ConsentService>(noConsent_);
+  }
+  app::VirtualWallClock::Install();
   robot_ = std::make_unique<robot::Robot>(*engine_, *backend_);
   app::RegisterScenes(engine_->Scenes());
-  engine_->Scenes().LoadScene(0);
-  // The start-up scenes hand on to the game scene once the outside services have answered (the
-  // remote configuration, about a second); the session begins as the game scene has loaded.
-  // It loads at the end of the frame that asked for it.
+  if (start_.launch == Launch::FirstScene) {
+    engine_->Scenes().LoadScene(0);
+    Frames(1);  // the scene loads at the end of the first frame
+    return;
+  }
+  app::StartAtGameScene(*engine_);
+  // A returning player's game scene waits for the remote configuration (about a second); the
+  // session begins as the game scene has loaded, at the end of the frame that asked for it.
   for (int frame = 0; frame < 600 && engine_->Runtime().ActiveScene().Name() != app::kGameScene; ++frame) Frames(1);
+}
+
+bool GameSession::PlayUntil(const std::function<void()>& frame, const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    engine_->RunFrame();
+    frame();
+  }
+  return done();
 }
 
 void GameSession::Quit() {
@@ -66,7 +92,7 @@ void GameSession::Quit() {
 
 void GameSession::Restart() {
   Quit();
-  Start();
+  Begin();
 }
 
 void GameSession::Frames(int count) { Do(robot_->WaitFrames(count)); }

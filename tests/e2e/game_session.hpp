@@ -15,12 +15,23 @@
 //   game.Restart();                                   // closes the game as a window close does
 //
 // Paths name objects from a root, as engine::FindObject takes them ("Canvas/GameScreen/Undo").
-// Every action lets at least one frame pass so the game sees it. The hands are the robot player's
+// Every action lets at least one frame pass so the game sees it.
+//
+// How a session starts (Start): by default at the game scene, through the test-only entry
+// app::StartAtGameScene (the start-up scene's managers made at once, the consent the consent
+// service kept), and without an ad network (the ad, app-open, audio-ad and consent services are the
+// null ones, as on a device where none answers), so a scenario that is not about ads or the start
+// meets neither. Start{.launch = Launch::FirstScene, .ads = true} runs what the program runs: the
+// consent form on a fresh install, the start-up scene's 3 s, the simulated ads. Either way the
+// game's clock follows the virtual clock (app::VirtualWallClock), so its timers run at the pace of
+// the frames. The hands are the robot player's
 // (robot::Robot), as autoplay's and the demo's are; the session runs the frames for it. New
 // scenarios add their own files beside the others; the session grows only by what a player can do
 // or see.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,10 +69,20 @@ class GameSession {
     bool drawn = false;
   };
 
+  enum class Launch : std::uint8_t { GameScene, FirstScene };
+  struct Start {
+    Launch launch = Launch::GameScene;
+    /// The simulated ad and consent services, as the program installs them.
+    bool ads = false;
+    /// key=value overrides of the simulated services' settings, as --service gives them.
+    std::vector<std::string> services;
+  };
+
   /// Starts the game over a fresh data folder, or over `dataFolder` (a restart, or prepared data),
-  /// and lets the start-up scenes run until the game scene has loaded.
+  /// and (unless it starts at the first scene) lets the game scene load.
   explicit GameSession(std::filesystem::path dataFolder = {});
   GameSession(Window window, std::filesystem::path dataFolder = {});
+  GameSession(Window window, Start start, std::filesystem::path dataFolder = {});
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -147,16 +168,22 @@ class GameSession {
 
   [[nodiscard]] const std::filesystem::path& DataFolder() const { return folder_; }
   [[nodiscard]] engine::Engine& Engine() const { return *engine_; }
+  /// Plays frames with the robot's hands for `frame` (called once a frame after it ran), until
+  /// `done` says so or `maxFrames` have run; whether `done` said so. For scenarios that hand the
+  /// game to a strategy-driven robot (autoplay's) for a while.
+  bool PlayUntil(const std::function<void()>& frame, const std::function<bool()>& done, int maxFrames);
+
   /// The run's outside services, as the program makes them; a test may Replace one with its own.
   [[nodiscard]] simulated::ServiceHost& Services() const { return *services_; }
   [[nodiscard]] platform::HeadlessBackend& Backend() const { return *backend_; }
 
  private:
-  void Start();
+  void Begin();
   /// Runs frames until the robot has done `action`; whether it could.
   bool Do(const robot::Action& action) { return robot_->Finish(action); }
 
   Window window_;
+  Start start_;
   std::unique_ptr<testing_support::TempFolder> ownFolder_;
   std::filesystem::path folder_;
   std::unique_ptr<platform::HeadlessBackend> backend_;
@@ -165,6 +192,11 @@ class GameSession {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<simulated::ServiceHost> services_;  // made after the engine, let go before it
   std::unique_ptr<robot::Robot> robot_;
+  // The ad network that is not there (Start::ads off).
+  platform::NoAdMediation noAdMediation_;
+  platform::NoAppOpenAds noAppOpenAds_;
+  platform::NoAudioAds noAudioAds_;
+  platform::NoConsentService noConsent_;
 };
 
 }  // namespace e2e

@@ -18,7 +18,6 @@
 #include "engine/data/data_folder.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "game/popups/not_enough_hints_popup.hpp"
-#include "simulated/simulated_rewarded_ads.hpp"
 #include "support/log_capture.hpp"
 
 namespace {
@@ -134,7 +133,8 @@ TEST(HintPopupsTest, AllPairsJoinedWithACellEmptyAsksToFillEveryCell) {
 
 class HintPopupsWithoutHintsTest : public ::testing::Test {
  protected:
-  // A player with no hint left, on level 2; the simulated ad service always has a video.
+  // A player with no hint left, on level 2; the simulated ad mediation always has a rewarded video (and shows no
+  // interstitial or app-open ad in the way).
   HintPopupsWithoutHintsTest() {
     {
       e2e::GameSession first(folder_.Path());
@@ -147,9 +147,13 @@ class HintPopupsWithoutHintsTest : public ::testing::Test {
       std::ofstream(first.SaveFilePath()) << save.dump();
     }
     engine::Clock::Freeze(engine::DateTime(2027, 3, 1, 10, 0, 0, engine::DateTimeKind::Local));
-    game_ = std::make_unique<e2e::GameSession>(folder_.Path());
-    game_->Frames(2);
-    engine::FindObjectOfType<simulated::SimulatedRewardedAds>()->fillRate = 1.0f;
+    game_ = std::make_unique<e2e::GameSession>(
+        e2e::GameSession::Window{},
+        e2e::GameSession::Start{
+            .ads = true,
+            .services = {"ads.rewarded.fill_rate=1", "ads.interstitial.fill_rate=0", "ads.app_open.fill_rate=0"}},
+        folder_.Path());
+    game_->Wait(2.5);  // the mediation has started and has its first video
     game_->Tap("Canvas/MainScreen/Column/LevelCard/Play");
     game_->Wait(0.6);
   }
@@ -175,16 +179,20 @@ TEST_F(HintPopupsWithoutHintsTest, TheBulbOffersAVideoThatPaysAHintOnlyWhenWatch
   // Closed early: nothing, and the popup says so.
   ASSERT_TRUE(game.Tap(std::string(kHintsPopup) + "/Panel/Video"));
   game.Wait(2.0);
-  ASSERT_TRUE(game.IsShown("Canvas/SimulatedVideo"));
-  ASSERT_TRUE(game.Tap("Canvas/SimulatedVideo/Card/Close"));
+  ASSERT_TRUE(game.IsShown("SimulatedAds/Rewarded"));
+  ASSERT_TRUE(game.Tap("SimulatedAds/Rewarded/Panel/Skip"));
   game.Wait(0.3);
   EXPECT_EQ(game.Text(std::string(kHintsPopup) + "/Panel/Status"),
             std::string(Korb::Pintara::NotEnoughHintsPopup::kClosedEarlyText));
   EXPECT_EQ(game.Text(kHintCount), "+");
 
-  // Watched to the end: a hint, the popup closes and the bulb lays a line with it.
+  // Watched to the end: a hint, the popup closes and the bulb lays a line with it. (Three seconds
+  // between two requests, and the next video loaded.)
+  game.Wait(3.0);
   ASSERT_TRUE(game.Tap(std::string(kHintsPopup) + "/Panel/Video"));
-  game.Wait(6.5);
+  ASSERT_TRUE(game.IsShown("SimulatedAds/Rewarded"));
+  ASSERT_TRUE(game.TapWhenReady("SimulatedAds/Rewarded/Panel/Close", 6.0));
+  game.Wait(0.3);
   EXPECT_EQ(game.Text(kHintCount), "1");
   game.Wait(1.0);
   EXPECT_FALSE(game.IsShown(kHintsPopup));

@@ -1,7 +1,10 @@
 // Every screen and popup drawn headless on the phones and tablet the game is
 // made for, and under a simulated notch and home bar: what the player reads or taps stays inside
 // the safe part of the screen, nothing on a screen overlaps, and every button is at least a
-// finger's 120 units. Set LUMORA_SCREENSHOT_DIR to keep the pictures (scripts/screenshots.sh does).
+// finger's 120 units; the same screens with a banner shown, none of it under the banner; and what
+// the simulated ad services show (the consent form and its options, the loading screen, an
+// interstitial, a rewarded video, an audio ad, an app-open ad). Set LUMORA_SCREENSHOT_DIR to keep
+// the pictures (scripts/screenshots.sh does).
 
 #include <gtest/gtest.h>
 
@@ -12,12 +15,15 @@
 #include <tuple>
 #include <vector>
 
+#include "ads/ad_constants.hpp"
 #include "casual/flow/game_manger_special.hpp"
+#include "core/settings/constant_s.hpp"
 #include "e2e/game_session.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/world2d/camera2d.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/services/ads_facade.hpp"
 #include "jigsaw/jigsaw_puzzle.hpp"
 #include "platform/safe_area.hpp"
 #include "robot/casual/casual_level_strategy.hpp"
@@ -82,6 +88,19 @@ class ScreensScreenshotTest : public ::testing::TestWithParam<Phone> {
         EXPECT_FALSE(Overlap(*rect, otherRect)) << part.path << " overlaps " << other;
       }
       rects.emplace_back(part.path, *rect);
+    }
+  }
+
+  // Nothing of `parts` lies under the banner, which is shown.
+  static void ClearOfTheBanner(e2e::GameSession& game, const std::vector<Part>& parts) {
+    const auto banner = game.ScreenRect("SimulatedAds/Banner");
+    ASSERT_TRUE(banner.has_value()) << "no banner shown";
+    for (const Part& part : parts) {
+      const auto rect = game.ScreenRect(part.path);
+      ASSERT_TRUE(rect.has_value()) << part.path << " is not shown";
+      EXPECT_FALSE(Overlap(*rect, *banner))
+          << part.path << " (" << rect->y << " to " << rect->y + rect->h << ") lies under the banner (" << banner->y
+          << " to " << banner->y + banner->h << ")";
     }
   }
 
@@ -252,6 +271,102 @@ TEST_P(ScreensScreenshotTest, EveryScreenFitsTheSafeScreenWithFingerSizedButtons
          {"Canvas/LevelListScreen/PackName", false},
          {"Canvas/LevelListScreen/Hint", false},
          {"Canvas/LevelListScreen/LevelList", false}});
+}
+
+TEST_P(ScreensScreenshotTest, WithABannerShownNothingLiesUnderIt) {
+  const Phone& phone = GetParam();
+  e2e::GameSession game(
+      {.size = phone.size, .safeArea = phone.insets, .drawn = true},
+      {.ads = true,
+       .services = {"ads.banner.fill_rate=1", "ads.interstitial.fill_rate=0", "ads.app_open.fill_rate=0"}});
+  game.Wait(2.5);  // level 1, and the banner that loaded under it
+  const std::vector<Part> board = {{"Canvas/GameScreen/BoardArea", false}, {"Canvas/GameScreen/Previous", true},
+                                   {"Canvas/GameScreen/Undo", true},       {"Canvas/GameScreen/Reset", true},
+                                   {"Canvas/GameScreen/Hint", true},       {"Canvas/TopBar/Bar/Back", true}};
+  Check(game, "banner_game", board);
+  ClearOfTheBanner(game, board);
+
+  game.SolveLevel();
+  game.Wait(2.5);
+  const std::vector<Part> popup = {{"Canvas/LevelCompletePopup/Panel", false},
+                                   {"Canvas/LevelCompletePopup/Panel/Buttons/Share", true},
+                                   {"Canvas/LevelCompletePopup/Panel/Buttons/Replay", true},
+                                   {"Canvas/LevelCompletePopup/Panel/Buttons/Next", true}};
+  Check(game, "banner_level_complete", {popup.front()});
+  ClearOfTheBanner(game, popup);
+  ASSERT_TRUE(game.TapWhenReady("Canvas/LevelCompletePopup/Panel/Buttons/Next"));
+  game.Wait(0.4);
+  game.PressBack();
+  game.Wait(1.5);  // the banner of the level change has loaded again
+  ASSERT_EQ(game.Screen(), "main");
+  const std::vector<Part> home = {{"Canvas/MainScreen/Column/LevelCard/Play", true},
+                                  {"Canvas/MainScreen/Column/Entries/Levels", true},
+                                  {"Canvas/MainScreen/Column/Entries/FreePlay", true},
+                                  {"Canvas/MainScreen/Column/Entries/DailyReward", true},
+                                  {"Canvas/MainScreen/Column/Entries/Daily", true},
+                                  {"Canvas/MainScreen/Column/Entries/Weekly", true},
+                                  {"Canvas/MainScreen/Column/Entries/TimeTrial", true},
+                                  {"Canvas/MainScreen/ShareGame", true},
+                                  {"Canvas/MainScreen/Settings", true}};
+  Check(game, "banner_main", home);
+  ClearOfTheBanner(game, home);
+}
+
+TEST_P(ScreensScreenshotTest, TheSimulatedAdsAndTheConsentFormFitTheSafeScreen) {
+  const Phone& phone = GetParam();
+  e2e::GameSession game({.size = phone.size, .safeArea = phone.insets, .drawn = true},
+                        {.launch = e2e::GameSession::Launch::FirstScene,
+                         .ads = true,
+                         .services = {"ads.interstitial.fill_rate=1", "ads.rewarded.fill_rate=1",
+                                      "ads.audio.fill_rate=1", "ads.app_open.fill_rate=1"}});
+  game.Wait(2.0);
+  Check(game, "ad_consent_form",
+        {{"SimulatedAds/Consent/Panel/Badge", false},
+         {"SimulatedAds/Consent/Panel/Consent", true},
+         {"SimulatedAds/Consent/Panel/Manage", true},
+         {"SimulatedAds/Consent/Panel/Refuse", true}});
+  ASSERT_TRUE(game.TapWhenReady("SimulatedAds/Consent/Panel/Manage"));
+  Check(game, "ad_consent_options",
+        {{"SimulatedAds/ConsentOptions/Panel/ad_storage", true},
+         {"SimulatedAds/ConsentOptions/Panel/analytics_storage", true},
+         {"SimulatedAds/ConsentOptions/Panel/ad_user_data", true},
+         {"SimulatedAds/ConsentOptions/Panel/ad_personalization", true},
+         {"SimulatedAds/ConsentOptions/Panel/Confirm", true},
+         {"SimulatedAds/ConsentOptions/Panel/Back", true}});
+  ASSERT_TRUE(game.Tap("SimulatedAds/ConsentOptions/Panel/ad_personalization"));
+  ASSERT_TRUE(game.TapWhenReady("SimulatedAds/ConsentOptions/Panel/Confirm"));
+  game.Wait(1.5);
+  Check(game, "startup_loading", {{"Canvas/Loading/Logo", false}, {"Canvas/Loading/Progress", false}});
+  game.Wait(3.0);  // the game scene; level 1 a second in
+
+  // An interstitial at once after the next solve (the device profile may shorten the interval so).
+  AdConstants::adDelay = 0;
+  game.SolveLevel();
+  game.Wait(0.2);
+  ASSERT_TRUE(game.IsShown("SimulatedAds/Interstitial"));
+  game.Wait(2.1);
+  Check(game, "ad_interstitial",
+        {{"SimulatedAds/Interstitial/Panel/Badge", false}, {"SimulatedAds/Interstitial/Panel/Close", true}});
+  ASSERT_TRUE(game.TapWhenReady("SimulatedAds/Interstitial/Panel/Close"));
+
+  Korb::Pintara::RewardedAds::Get().ShowRewardedAd("main_Hints", nullptr);
+  game.Wait(1.0);
+  Check(game, "ad_rewarded",
+        {{"SimulatedAds/Rewarded/Panel/Countdown", false}, {"SimulatedAds/Rewarded/Panel/Skip", true}});
+  ASSERT_TRUE(game.TapWhenReady("SimulatedAds/Rewarded/Panel/Close", 10.0));
+
+  Constant_s::SetShowAudioAds(true);
+  Korb::Pintara::GameAds::Get().CallForAudioAdElseBanner(4);
+  game.Wait(3.5);  // loaded, playing, its skip button there
+  Check(game, "ad_audio", {{"SimulatedAds/AudioAd", false}});
+  Check(game, nullptr, {{"SimulatedAds/AudioAd/Skip", true}});
+  ASSERT_TRUE(game.TapWhenReady("SimulatedAds/AudioAd/Skip"));
+
+  game.Services().AppOpenAds().Load("screens");
+  game.Wait(1.2);
+  game.Services().AppOpenAds().Show();
+  game.Wait(3.1);
+  Check(game, "ad_app_open", {{"SimulatedAds/AppOpen/Panel/Close", true}});
 }
 
 TEST_P(ScreensScreenshotTest, TheChallengeScreensAndPopupsFitToo) {

@@ -9,9 +9,7 @@
 #include <string>
 
 #include "e2e/game_session.hpp"
-#include "engine/core/objects.hpp"
 #include "game/services/challenge_services.hpp"
-#include "simulated/simulated_rewarded_ads.hpp"
 
 namespace {
 
@@ -24,7 +22,10 @@ constexpr const char* kTimeUp = "Canvas/Popup_not_enough_time";
 bool TimeTrialOn() { return Korb::Pintara::TimeTrials::Get().isTimeTrialContainerActive(); }
 
 TEST(TimeTrialTest, APlayerPicksNinetySecondsAndPlaysAgainstTheClock) {
-  e2e::GameSession game;
+  // The simulated ad mediation always has a rewarded video, and shows no interstitial in the way.
+  e2e::GameSession game(
+      {}, {.ads = true,
+           .services = {"ads.rewarded.fill_rate=1", "ads.interstitial.fill_rate=0", "ads.app_open.fill_rate=0"}});
   game.Wait(1.4);  // a first start: level 1 of the classic pack, solved, and home
   game.SolveLevel();
   ASSERT_TRUE(game.TapWhenReady(kNext));
@@ -88,14 +89,12 @@ TEST(TimeTrialTest, APlayerPicksNinetySecondsAndPlaysAgainstTheClock) {
   EXPECT_EQ(game.Text(kClockText), "00:00");
   game.Wait(0.7);
   ASSERT_TRUE(game.IsShown(kTimeUp));
-  auto* video = engine::FindObjectOfType<simulated::SimulatedRewardedAds>();
-  ASSERT_NE(video, nullptr);
-  video->fillRate = 1.0f;
   ASSERT_TRUE(game.TapWhenReady(std::string(kTimeUp) + "/Panel/MoreTime"));
   game.Wait(3.0);
+  ASSERT_TRUE(game.IsShown("SimulatedAds/Rewarded"));
   EXPECT_TRUE(game.IsShown(kTimeUp)) << "the video is still playing";
   EXPECT_EQ(game.Text(kClockText), "00:00");
-  for (int i = 0; i < 600 && game.IsShown("Canvas/SimulatedVideo"); ++i) game.Frames(1);
+  ASSERT_TRUE(game.TapWhenReady("SimulatedAds/Rewarded/Panel/Close", 10.0));
   EXPECT_EQ(game.Text(kClockText), "00:59");
   game.Wait(2.0);
   EXPECT_EQ(game.Text(kClockText), "00:57") << "counting again";

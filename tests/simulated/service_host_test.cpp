@@ -52,7 +52,10 @@ TEST_F(ServiceHostTest, EveryServiceIsTheGamesWhileTheHostLives) {
     EXPECT_EQ(&Korb::DeviceFactSources::Get(), &host->Device());
     EXPECT_EQ(&Korb::Reachability::Get(), &host->Network());
     EXPECT_EQ(Korb::DeviceFactSources::Get().Name(), "simulated/linux");
-    EXPECT_FALSE(Korb::AdMediations::HasProvider()) << "not the host's to simulate yet";
+    EXPECT_EQ(&Korb::AdMediations::Get(), &host->AdMediation());
+    EXPECT_EQ(&Korb::AppOpenAdServices::Get(), &host->AppOpenAds());
+    EXPECT_EQ(&Korb::AudioAdServices::Get(), &host->AudioAds());
+    EXPECT_EQ(&Korb::ConsentServices::Get(), &host->Consent());
 
     Korb::AnalyticsServices::Get().LogEvent("ShareClicked", {});
     const auto lines = simulated::JsonLinesFile::ReadAll(folder_.Path() / simulated::kAnalyticsRecordName);
@@ -63,8 +66,10 @@ TEST_F(ServiceHostTest, EveryServiceIsTheGamesWhileTheHostLives) {
   EXPECT_EQ(Korb::RemoteConfigs::Get().Name(), "none");
   EXPECT_EQ(Korb::DeviceFactSources::Get().Name(), "none");
   EXPECT_FALSE(Korb::Reachability::HasProvider());
+  EXPECT_FALSE(Korb::AdMediations::HasProvider());
+  EXPECT_FALSE(Korb::ConsentServices::HasProvider());
   RunFrames(1);
-  EXPECT_EQ(engine_->Runtime().PersistentScene().RootCount(), 0u) << "the clock's object went with the host";
+  EXPECT_EQ(engine_->Runtime().PersistentScene().RootCount(), 0u) << "the clock's and the overlay's objects went";
 }
 
 TEST_F(ServiceHostTest, TheSettingsFileAndOverridesShapeTheServicesAndTheShippedValuesAreServed) {

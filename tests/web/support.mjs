@@ -83,17 +83,30 @@ export async function openGame(context, url) {
 }
 
 // Waits until the game has drawn and settled on one screen: the board with a level on it (a
-// first start), or the home screen (a returning player's start; see playOn).
+// first start), or the home screen (a returning player's start; see playOn). On the way it goes on
+// as a player does from what the simulated ads put first: the consent form of a first start (the
+// player consents), an app-open ad of a later one (closed once it may be).
 export async function waitForGame(page) {
-  await page.waitForFunction(
-    () => {
-      const s = window.lumoraStatus && window.lumoraStatus();
-      if (!s || !s.ready || !s.game || s.page.firstFrameMs === null || s.game.screens.length !== 1) return false;
-      return (s.game.screen === 'GameScreen' && s.game.level) || (s.game.screen === 'MainScreen' && s.game.play);
-    },
-    null,
-    { timeout: 30000 },
-  );
+  const deadline = Date.now() + 30000;
+  for (;;) {
+    const s = await page.evaluate(() => (window.lumoraStatus ? window.lumoraStatus() : null));
+    const drawn = s && s.ready && s.game && s.page.firstFrameMs !== null;
+    if (drawn && s.game.adButton) {
+      const box = await page.locator('#canvas').boundingBox();
+      const scale = s.page.outputPixelsPerCssPixel;
+      await page.mouse.click(box.x + s.game.adButton[0] / scale, box.y + s.game.adButton[1] / scale);
+      await page.waitForTimeout(200);
+    } else if (
+      drawn &&
+      s.game.ads.every((ad) => ad === 'Banner') &&
+      s.game.screens.length === 1 &&
+      ((s.game.screen === 'GameScreen' && s.game.level) || (s.game.screen === 'MainScreen' && s.game.play))
+    ) {
+      return;
+    }
+    if (Date.now() > deadline) throw new Error(`the game did not settle: ${JSON.stringify(s && s.game)}`);
+    await page.waitForTimeout(50);
+  }
 }
 
 // From the home screen, PLAY and the board with the player's level, settled; on the board, nothing.

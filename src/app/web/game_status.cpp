@@ -22,6 +22,11 @@ using Korb::Pintara::GameEventManager;
 using Korb::Pintara::GameGrid;
 
 constexpr const char* kPlayButtonPath = "Canvas/MainScreen/Column/LevelCard/Play";
+constexpr const char* kAdButtonPaths[] = {
+    "SimulatedAds/Consent/Panel/Consent", "SimulatedAds/ConsentOptions/Panel/Confirm",
+    "SimulatedAds/AppOpen/Panel/Close",   "SimulatedAds/Interstitial/Panel/Close",
+    "SimulatedAds/Rewarded/Panel/Close",
+};
 
 double Tenth(float value) { return std::round(static_cast<double>(value) * 10.0) / 10.0; }
 
@@ -105,6 +110,25 @@ std::string GameStatus::Json() const {
                       {"error", record.lastError.empty() ? nlohmann::json() : nlohmann::json(record.lastError)}};
   } else {
     status["save"] = nullptr;
+  }
+
+  // What the simulated ad services show over the game, and the button a player taps to go on from
+  // it (the consent form's Consent, a full-screen ad's Close once it is there), or null.
+  nlohmann::json ads = nlohmann::json::array();
+  if (engine::SceneObject* overlay = engine::FindObject("SimulatedAds")) {
+    for (const auto& child : overlay->Children()) {
+      if (child->ActiveInHierarchy()) ads.push_back(child->Name());
+    }
+  }
+  status["ads"] = std::move(ads);
+  status["adButton"] = nullptr;
+  for (const char* path : kAdButtonPaths) {
+    engine::SceneObject* button = engine::FindObject(path);
+    auto* rect = button != nullptr ? button->GetComponent<engine::ui::LayoutRect>() : nullptr;
+    if (rect == nullptr) continue;
+    const engine::ui::Vec2 centre = rect->ScreenCenter();
+    status["adButton"] = {Tenth(centre.x), Tenth(centre.y)};
+    break;
   }
 
   // The home screen's PLAY, which a returning player taps to play on.

@@ -17,6 +17,9 @@
 //                  "error": the last failure or null}
 //   "cells"        per cell, row-major, its centre in output pixels: [x, y]
 //   "play"         on the home screen, the centre of its PLAY button in output pixels; else null
+//   "ads"          what the simulated ad services show over the game ("Banner", "Consent", ...)
+//   "adButton"     the centre of the button that goes on from the consent form or a full-screen ad
+//                  (Consent, Close once it is there) in output pixels; else null
 //   "backPresses"  how often the back key reached the game
 // It listens to the game's event bus for completed levels and looks at the input once a frame; it
 // changes nothing. The web entry point uses it; it builds everywhere so the desktop tests cover it.

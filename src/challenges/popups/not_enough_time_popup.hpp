@@ -5,18 +5,21 @@
 // closed early pays nothing: the popup stays, says so, and the player may try again.
 
 #include <string>
+#include <string_view>
 
 #include "core/events/event_data.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "game/services/ads_facade.hpp"
 #include "ui/popups/popup.hpp"
 
 namespace Korb::Pintara {
 
 class NotEnoughTimePopup final : public Korb::Popup {
  public:
-  static constexpr const char* kPlacement = "time_trial_more_time";
+  /// The reward's name in the ads' records and analytics.
+  static constexpr std::string_view kPlacement = RewardedPlacements::kTimeReward;
   static constexpr const char* kAsk = "Watch a short video for 60 more seconds.";
   static constexpr const char* kNoVideo = "No video to watch right now. Try again in a moment.";
 

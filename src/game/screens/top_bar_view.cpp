@@ -20,7 +20,7 @@ using engine::SceneObject;
 void BuildTopBar(Korb::SceneParts& parts) {
   SceneObject* area = parts.Add(Korb::ViewLayer::Bars, ui::MakeRect("TopBar"));
   ui::Stretch(ui::RectOf(*area));
-  area->AddComponent<Korb::AdjustRectTransformForSafeArea>();
+  area->AddComponent<Korb::AdjustRectTransformForSafeArea>().adjustForBannerAd = true;
   auto& bar = area->AddComponent<TopBar>();
   SceneObject* strip = area->AddChild(ui::MakeRect("Bar"));
   ui::RectOf(*strip).SetAnchors({0, 1}, {1, 1});

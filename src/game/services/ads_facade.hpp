@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/services/service_locator.hpp"
@@ -38,8 +39,26 @@ enum class RewardedAdResult : std::uint8_t {
   Failed,    // none could be shown (no fill, no service, one already playing)
 };
 
-/// Rewarded videos: a button asks for one and is told once how it ended. `onDone` runs exactly once,
-/// on the main thread; a request that fails at once may run it before ShowRewardedAd returns.
+/// The placements of the rewards the game offers; the ad facade reports a watched reward by them.
+namespace RewardedPlacements {
+inline constexpr std::string_view kTimeReward = "TimeReward";            // +60 s on the time-trial clock
+inline constexpr std::string_view kSkipLevelCasual = "SkipLevelCasual";  // the casual level skipped
+inline constexpr std::string_view kCasualHint = "CasualHint";            // a hint in the casual mode
+inline constexpr std::string_view kSkipLevelClassic = "SkipLevelClassic";
+inline constexpr std::string_view kDoubleHintGift = "DoubleHint_Gift";
+inline constexpr std::string_view kDoubleHintRank = "DoubleHint_Rank";
+/// Hints while a pack is played: "<packId>_Hints".
+[[nodiscard]] inline std::string HintsFor(std::string_view packId) { return std::string(packId) + "_Hints"; }
+/// End-point shape `index`: "shape_<index>".
+[[nodiscard]] inline std::string ShapeFor(int index) { return "shape_" + std::to_string(index); }
+}  // namespace RewardedPlacements
+
+/// Rewarded videos: a button asks for one and is told how it ended, on the main thread; a request
+/// that fails at once may run `onDone` before ShowRewardedAd returns. `onDone` runs once, with one
+/// exception: some networks report the reward after the video has closed, so a video that ended
+/// Closed can still pay: when its reward is reported later (before the next rewarded video shows),
+/// `onDone` runs once more, with Rewarded. A video never pays twice, and pays only the one who asked
+/// for it.
 class IRewardedAds {
  public:
   using Done = std::function<void(RewardedAdResult)>;

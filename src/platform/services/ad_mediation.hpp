@@ -90,6 +90,10 @@ class AdMediation {
   /// The height the banner takes on screen now, in output pixels (0 while none shows), so the
   /// layout can keep the game clear of it.
   [[nodiscard]] virtual int BannerHeightPixels() const = 0;
+  /// The height a banner of `options` takes on a screen `screenWidthPixels` wide (the adaptive
+  /// height for the width, or the standard size), in output pixels, before any has loaded, so the
+  /// layout can keep its room from the start; 0 where the service has no banners.
+  [[nodiscard]] virtual int BannerHeightPixelsFor(const BannerOptions& options, int screenWidthPixels) const = 0;
 
   // Interstitials: a load while one is loaded or loading is ignored.
   virtual void LoadInterstitial() = 0;
@@ -119,6 +123,9 @@ class NoAdMediation final : public AdMediation {
   void HideBanner() override {}
   void DestroyBanner() override {}
   [[nodiscard]] int BannerHeightPixels() const override { return 0; }
+  [[nodiscard]] int BannerHeightPixelsFor(const BannerOptions& /*options*/, int /*screenWidthPixels*/) const override {
+    return 0;
+  }
   void LoadInterstitial() override {}
   [[nodiscard]] bool IsInterstitialReady() const override { return false; }
   void ShowInterstitial(std::string_view /*placement*/) override {}

@@ -1,13 +1,16 @@
 #pragma once
 // App-open ads: one full-screen ad shown while the app starts or comes back, from the phone's
-// ads SDK (not the mediation service). The game loads one from an ad unit (falling back through
-// its units on failure), keeps it for a few hours and shows it when the rules allow. Callbacks come
-// through an AppOpenAdListener on the main thread, in a later frame than the call: loaded or failed
-// (with the SDK's message), opened, closed, failed to show, and the paid event with its value.
+// ads SDK (not the mediation service). The first scene initialises the SDK (with its test devices)
+// before the consent step; the game then loads an ad from an ad unit (falling back through its units
+// on failure), keeps it for a few hours and shows it when the rules allow. Callbacks come through an
+// AppOpenAdListener on the main thread, in a later frame than the call: loaded or failed (with the
+// SDK's message), opened, closed, failed to show, and the paid event with its value.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/services/ad_types.hpp"
 #include "platform/services/listener_list.hpp"
@@ -28,6 +31,24 @@ struct AppOpenPaidEvent {
   std::string adSourceInstance;
 };
 
+/// How the ads SDK is started: its callbacks on the main thread, the app paused while a full-screen
+/// ad shows, and the devices that get test ads (configuration values).
+struct MobileAdsSetup {
+  std::vector<std::string> testDeviceIds;
+  bool eventsOnMainThread = true;
+  bool pauseAppWhileAdShows = true;
+};
+
+/// One network adapter of the ads SDK, as its initialisation reports it.
+struct AdapterStatus {
+  std::string name;
+  bool ready = false;
+  std::string description;
+};
+
+/// The answer to Initialize: every adapter's state, or nothing when the SDK reported no status.
+using MobileAdsInitCompletion = std::function<void(const std::optional<std::vector<AdapterStatus>>& adapters)>;
+
 class AppOpenAdListener {
  public:
   virtual ~AppOpenAdListener() = default;
@@ -45,6 +66,8 @@ class AppOpenAds {
   [[nodiscard]] virtual std::string Name() const = 0;
   [[nodiscard]] virtual ListenerSubscription AddListener(AppOpenAdListener& listener) = 0;
 
+  /// Starts the ads SDK once per run; `done` reports its adapters.
+  virtual void Initialize(const MobileAdsSetup& setup, MobileAdsInitCompletion done) = 0;
   /// Loads one ad from `adUnitId`; a loaded ad it replaces is dropped. A load while one is in
   /// flight is ignored.
   virtual void Load(const std::string& adUnitId) = 0;
@@ -61,11 +84,15 @@ class AppOpenAds {
   virtual void DiscardAd() = 0;
 };
 
-/// Where no ads SDK is installed: nothing loads, so nothing ever shows, and nothing calls back.
+/// Where no ads SDK is installed: it reports no status (inside the call: the first scene waits for
+/// it to go on), nothing loads, so nothing ever shows, and nothing calls back.
 class NoAppOpenAds final : public AppOpenAds {
  public:
   [[nodiscard]] std::string Name() const override { return "none"; }
   [[nodiscard]] ListenerSubscription AddListener(AppOpenAdListener& /*listener*/) override { return {}; }
+  void Initialize(const MobileAdsSetup& /*setup*/, MobileAdsInitCompletion done) override {
+    if (done) done(std::nullopt);
+  }
   void Load(const std::string& /*adUnitId*/) override {}
   [[nodiscard]] bool IsLoading() const override { return false; }
   [[nodiscard]] bool HasAd() const override { return false; }

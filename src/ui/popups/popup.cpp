@@ -2,11 +2,41 @@
 
 #include <utility>
 
+#include <algorithm>
+
+#include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/ui/canvas.hpp"
 #include "ui/animation/ui_animation.hpp"
 #include "ui/popups/popup_manager.hpp"
+#include "ui/services/banner_ads.hpp"
 
 namespace Korb {
+
+void Popup::Start() {
+  if (bannerListener_ == 0) {
+    bannerListener_ = BannerSpace::Changed().AddListener(Id(), [this] {
+      if (state_ != State::Hidden) CentreInFreeScreen();
+    });
+  }
+}
+
+void Popup::CentreInFreeScreen() {
+  engine::ui::LayoutRect* container = animContainer.Get();
+  engine::ui::Canvas* canvas = engine::ui::Canvas::Of(Object());
+  engine::Engine* engine = engine::Engine::Current();
+  if (container == nullptr || canvas == nullptr || engine == nullptr) return;
+  if (!authoredKnown_) {
+    authoredY_ = container->AnchoredPosition().y;
+    authoredKnown_ = true;
+  }
+  const float scale = canvas->Scale();
+  if (scale <= 0.0f) return;
+  const platform::SafeAreaInsets insets = engine->GetBackend().SafeArea();
+  const float top = static_cast<float>(std::max(insets.top, 0) + BannerSpace::Pixels(BannerEdge::Top)) / scale;
+  const float bottom = static_cast<float>(std::max(insets.bottom, 0) + BannerSpace::Pixels(BannerEdge::Bottom)) / scale;
+  container->SetAnchoredPosition({container->AnchoredPosition().x, authoredY_ + (bottom - top) / 2.0f});
+}
 
 void Popup::Initialize() {
   Object().SetActive(false);
@@ -19,6 +49,7 @@ bool Popup::Show(const EventPayload* inData, PopupClosed callback) {
   state_ = State::Showing;
   callback_ = std::move(callback);
   Object().SetActive(true);
+  CentreInFreeScreen();
   engine::Handle<Popup> self = this;
   auto shown = [self](engine::SceneObject&) {
     if (Popup* popup = self.Get(); popup != nullptr && popup->state_ == State::Showing) popup->state_ = State::Shown;

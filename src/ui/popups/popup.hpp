@@ -11,6 +11,10 @@
 //
 //   State: Hidden -Show-> Showing -(animation ends)-> Shown -Hide-> Hidding -(fade ends)-> Hidden
 //          (a Hide while Showing stops the show animation where it is)
+//
+// The container (animContainer) is centred in what the screen leaves free: between the notch and
+// the home bar, and clear of a banner's room (Korb::BannerSpace), moved again whenever that room
+// changes while the popup is up; the dim still covers the whole window.
 
 #include <cstdint>
 #include <string>
@@ -57,9 +61,17 @@ class Popup : public UIComponentBase {
   /// The base leaves the manager's list of open popups; an override calls it.
   virtual void OnHiding();
 
+  void Start() override;
+
  private:
+  /// Moves the container's centre to the middle of the free part of the screen.
+  void CentreInFreeScreen();
+
   State state_ = State::Hidden;
   PopupClosed callback_;
+  bool authoredKnown_ = false;
+  float authoredY_ = 0.0f;  // the container's anchored y as the view placed it
+  int bannerListener_ = 0;
 };
 
 }  // namespace Korb

@@ -61,13 +61,14 @@ struct SceneParts {
   }
 
   /// A full-size object `name` on the screens layer with screen component T (id `id`, a swipe of
-  /// `duration` both ways), listed with the screen manager.
+  /// `duration` both ways, kept clear of a shown banner), listed with the screen manager.
   template <typename T>
   T& AddScreen(std::string name, std::string_view id, float duration) {
     engine::SceneObject* object = Add(ViewLayer::Screens, engine::ui::MakeRect(std::move(name)));
     engine::ui::Stretch(engine::ui::RectOf(*object));
     T& screen = object->AddComponent<T>();
     screen.id = std::string(id);
+    screen.adjustForBannerAd = true;
     for (Screen::TransitionInfo* info : {&screen.showTransition, &screen.hideTransition}) {
       info->animate = true;
       info->animationType = Screen::TransitionInfo::Type::Swipe;

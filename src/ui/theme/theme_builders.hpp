@@ -61,6 +61,10 @@ std::shared_ptr<engine::SceneObject> MakeIcon(std::string name, Icon icon, platf
 /// A progress bar: a sunken pill track with a "Fill" pill and a Korb::ProgressBar wired to them.
 std::shared_ptr<engine::SceneObject> MakeProgressBar(std::string name, platform::Rgba fillColor = Palette::kAccent);
 
+/// The game's logo: its mark (two pairs of dots joined by their lines on a board cell's card,
+/// "Mark") over the name ("Name"), 720 × 560.
+std::shared_ptr<engine::SceneObject> MakeLogo(std::string name);
+
 /// The label of a button made above (null when it has none).
 [[nodiscard]] engine::ui::Label* ButtonLabel(engine::SceneObject& button);
 

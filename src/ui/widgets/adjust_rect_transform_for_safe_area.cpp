@@ -4,10 +4,14 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
+#include "ui/services/banner_ads.hpp"
 
 namespace Korb {
 
-void AdjustRectTransformForSafeArea::Start() { AdjustScreen(); }
+void AdjustRectTransformForSafeArea::Start() {
+  if (bannerListener_ == 0) bannerListener_ = BannerSpace::Changed().AddListener(Id(), [this] { AdjustScreen(); });
+  AdjustScreen();
+}
 
 void AdjustRectTransformForSafeArea::Update() {
   engine::ui::Canvas* canvas = canvas_.Get();
@@ -32,8 +36,10 @@ void AdjustRectTransformForSafeArea::AdjustScreen() {
   const float rightMargin = windowWidth - column.rect.XMax();
   const float left = std::max(0.0f, static_cast<float>(std::max(insets.left, 0)) / scale - leftMargin);
   const float right = std::max(0.0f, static_cast<float>(std::max(insets.right, 0)) / scale - rightMargin);
-  const float top = static_cast<float>(std::max(insets.top, 0)) / scale;
-  const float bottom = static_cast<float>(std::max(insets.bottom, 0)) / scale;
+  const int bannerTop = adjustForBannerAd ? BannerSpace::Pixels(BannerEdge::Top) : 0;
+  const int bannerBottom = adjustForBannerAd ? BannerSpace::Pixels(BannerEdge::Bottom) : 0;
+  const float top = static_cast<float>(std::max(insets.top, 0) + bannerTop) / scale;
+  const float bottom = static_cast<float>(std::max(insets.bottom, 0) + bannerBottom) / scale;
   rect->SetOffsetMin({left, bottom});
   rect->SetOffsetMax({-right, -top});
 }

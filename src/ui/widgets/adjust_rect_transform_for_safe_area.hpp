@@ -7,6 +7,10 @@
 // whenever the canvas's screen changes (a resize, a rotation).
 //
 // Each inset goes to its own edge: the top inset at the top, the bottom inset at the bottom.
+//
+// With adjustForBannerAd (every screen and the header bar set it) the room a shown banner takes
+// (Korb::BannerSpace) is kept too, past the inset at the banner's edge, and the fitting runs again
+// the moment a banner shows or goes.
 
 #include "engine/core/handle.hpp"
 #include "engine/ui/canvas.hpp"
@@ -16,7 +20,7 @@ namespace Korb {
 
 class AdjustRectTransformForSafeArea : public UIComponentBase {
  public:
-  /// Scene configuration; the fitting does not read it.
+  /// Keep clear of a shown banner as well as of the notch and the home bar.
   bool adjustForBannerAd = false;
 
   void AdjustScreen();
@@ -28,6 +32,7 @@ class AdjustRectTransformForSafeArea : public UIComponentBase {
  private:
   engine::Handle<engine::ui::Canvas> canvas_;
   std::uint64_t screenVersion_ = 0;
+  int bannerListener_ = 0;
 };
 
 }  // namespace Korb

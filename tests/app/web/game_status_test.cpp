@@ -28,7 +28,7 @@ class GameStatusTest : public ::testing::Test {
     engine::DataFolder::SetPath(data_.Path());
     Constant_s::SetNewGameFlow(true);  // as the remote configuration delivers it (no services run here)
     app::RegisterScenes(engine_->Scenes());
-    engine_->Scenes().LoadScene(0);
+    app::StartAtGameScene(*engine_);  // straight to the game scene, as the end-to-end harness starts
     status_ = std::make_unique<app::GameStatus>(*engine_);
     Frames(90);  // a first start goes into level 1 a second after the start, the board swiping in
   }
