@@ -1,17 +1,19 @@
 // The ads as a player meets them, over the simulated services: a fresh install's consent form, the
-// start-up scene and then the game; twelve levels played by the robot with interstitials that keep
-// their 30 s, banners that never lie over the board or a button, an audio ad on the even levels from
-// the fourth (the game's music silent meanwhile), and a rewarded video for hints that pays one hint
-// once; and with nothing filling and failures injected, a game that plays on while no load comes
-// faster than the back-off allows, counted in ads.jsonl over five minutes of game time.
+// start-up scene and then the game; eleven classic levels (and two casual ones) played by the robot with interstitials
+// that keep their 30 s, banners that never lie over the board or a button, an audio ad on the even levels from the
+// fourth (the game's music silent meanwhile), and a rewarded video for hints that pays one hint once; and with nothing
+// filling and failures injected, a game that plays on while no load comes faster than the back-off allows, counted in
+// ads.jsonl over five minutes of game time.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/settings/constant_s.hpp"
@@ -26,6 +28,7 @@
 #include "game/services/ads_facade.hpp"
 #include "robot/ads/ad_strategies.hpp"
 #include "robot/autoplayer.hpp"
+#include "robot/casual/casual_strategies.hpp"
 #include "robot/classic/classic_strategies.hpp"
 #include "simulated/ads_record.hpp"
 #include "simulated/json_lines_file.hpp"
@@ -89,20 +92,34 @@ std::vector<std::string> UnderTheBanner() {
   return under;
 }
 
-// Autoplay's robot (the ads' strategies, then the classic game's) over the session's frames.
+// Autoplay's robot (the ads' strategies, the casual mode's, then the classic game's) over the
+// session's frames.
 struct Robot {
   Robot(e2e::GameSession& game, int levels) : out(std::tmpfile()), player(game.Engine(), game.Backend(), levels, out) {
     robot::ads::AddAdStrategies(player.Strategies());
+    robot::casual::AddCasualStrategies(player.Strategies());  // the casual level offered after the fifth
     robot::classic::AddClassicStrategies(player.Strategies());
   }
   ~Robot() { std::fclose(out); }
+  /// The levels of the classic game reported so far (the ads follow them; the casual ones go between).
+  int ClassicSolved() const {
+    std::fflush(out);
+    std::rewind(out);
+    int classic = 0;
+    std::array<char, 4096> line{};
+    while (std::fgets(line.data(), static_cast<int>(line.size()), out) != nullptr) {
+      classic += std::string_view(line.data()).find(R"("mode":"casual")") == std::string_view::npos ? 1 : 0;
+    }
+    std::fseek(out, 0, SEEK_END);
+    return classic;
+  }
   Robot(const Robot&) = delete;
   Robot& operator=(const Robot&) = delete;
   std::FILE* out;
   robot::Autoplayer player;
 };
 
-TEST(AdsTest, AFreshInstallAsksForConsentThenLoadsAndPlaysTwelveLevelsWithItsAdsOnTheirRules) {
+TEST(AdsTest, AFreshInstallAsksForConsentThenLoadsAndPlaysItsFirstLevelsWithItsAdsOnTheirRules) {
   e2e::GameSession game({}, {.launch = e2e::GameSession::Launch::FirstScene,
                              .ads = true,
                              .services = {"ads.seed=11", "ads.audio.fill_rate=1"}});
@@ -122,7 +139,7 @@ TEST(AdsTest, AFreshInstallAsksForConsentThenLoadsAndPlaysTwelveLevelsWithItsAds
   ASSERT_TRUE(game.Screen().has_value());
 
   Constant_s::SetShowAudioAds(true);  // as the remote configuration would
-  Robot robot(game, 12);
+  Robot robot(game, 13);              // eleven classic levels and the casual ones after the fifth and the tenth
   std::vector<std::string> underTheBanner;
   int audioFramesWithBanner = 0;
   int audioFramesWithMusic = 0;
@@ -138,9 +155,9 @@ TEST(AdsTest, AFreshInstallAsksForConsentThenLoadsAndPlaysTwelveLevelsWithItsAds
           audioFramesWithMusic += sounds != nullptr && !sounds->LoopingAudioSources().empty() ? 1 : 0;
         }
       },
-      [&] { return robot.player.Result()->solved == 12 || !robot.player.Result()->failure.empty(); }, 200000);
+      [&] { return robot.ClassicSolved() == 11 || !robot.player.Result()->failure.empty(); }, 200000);
   ASSERT_TRUE(played);
-  ASSERT_EQ(robot.player.Result()->solved, 12) << robot.player.Result()->failure;
+  ASSERT_EQ(robot.ClassicSolved(), 11) << robot.player.Result()->failure;
   EXPECT_TRUE(underTheBanner.empty()) << underTheBanner.front() << " lay under the banner";
   game.Wait(5.0);  // the last audio ad, of the tenth level, may still be playing
 
@@ -155,7 +172,7 @@ TEST(AdsTest, AFreshInstallAsksForConsentThenLoadsAndPlaysTwelveLevelsWithItsAds
   // Interstitials: none before 30 s of the wrapper's life, and 30 s from each close to the next.
   const Lines opened = Where(lines, "interstitial", "opened");
   const Lines closed = Where(lines, "interstitial", "closed");
-  ASSERT_GE(opened.size(), 1U) << "twelve levels take well over 30 s";
+  ASSERT_GE(opened.size(), 1U) << "thirteen levels take well over 30 s";
   ASSERT_EQ(closed.size(), opened.size()) << "the robot closed every one";
   double since = ClockSeconds(started[0]);
   std::string gaps;
@@ -164,7 +181,7 @@ TEST(AdsTest, AFreshInstallAsksForConsentThenLoadsAndPlaysTwelveLevelsWithItsAds
     gaps += (gaps.empty() ? "" : ", ") + std::to_string(ClockSeconds(opened[i]) - since).substr(0, 5);
     since = ClockSeconds(closed[i]);
   }
-  std::printf("[ads] %zu interstitials in 12 levels, %s s after the wrapper's start or the last close\n", opened.size(),
+  std::printf("[ads] %zu interstitials in 13 levels, %s s after the wrapper's start or the last close\n", opened.size(),
               gaps.c_str());
   // Audio ads: when levels 4, 6, 8 and 10 were left, each with the banner and the music out of the way.
   EXPECT_EQ(Where(lines, "audio", "load").size(), 4U);
@@ -279,8 +296,8 @@ TEST(AdsTest, WithNothingFillingAndFailuresInjectedTheGamePlaysOnAndNoLoadComesF
   EXPECT_EQ(appOpen, 3U) << "the three units once, then nothing until the app comes back";
   std::size_t audio = 0;
   (void)LoadGaps(lines, "audio", audio);
-  // The run ends on a solved level, left or not yet.
-  const int solved = robot.player.Result()->solved;
+  // The run ends on a solved level, left or not yet; the casual levels between play no audio ad.
+  const int solved = robot.ClassicSolved();
   const auto evenFromTheFourth = [](int left) { return static_cast<std::size_t>(left / 2 - 1); };
   EXPECT_TRUE(audio == evenFromTheFourth(solved - 1) || audio == evenFromTheFourth(solved))
       << audio << " audio loads: one for each even level from the fourth that was left, no more";

@@ -18,7 +18,6 @@
 #include "game/flow/game_manager.hpp"
 #include "game/services/ads_facade.hpp"
 #include "robot/casual/casual_level_strategy.hpp"
-#include "simulated/simulated_rewarded_ads.hpp"
 
 namespace {
 
@@ -111,21 +110,28 @@ TEST(CasualModeTest, LevelOneWithItsTutorialFromTheHomeScreenToThePanelAndBack) 
 }
 
 TEST(CasualModeTest, AHintAndASkipArePaidByARewardedVideo) {
-  e2e::GameSession game;
+  // The simulated ad mediation always has a rewarded video, and shows no interstitial in the way.
+  e2e::GameSession game({}, {.ads = true,
+                             .services = {"ads.rewarded.fill_rate=1", "ads.interstitial.fill_rate=0",
+                                          "ads.app_open.fill_rate=0"}});
   ToHome(game);
-  engine::FindObjectOfType<simulated::SimulatedRewardedAds>()->fillRate = 1.0f;
   ASSERT_TRUE(game.Tap(kEntry));
   game.Wait(0.5);
   ASSERT_TRUE(game.Tap("Canvas/CasualScreen/Hint"));
   game.Wait(1.0);
   EXPECT_FALSE(Flow().isHintShow);  // the video plays first
-  game.Wait(5.5);
+  ASSERT_TRUE(game.IsShown("SimulatedAds/Rewarded"));
+  ASSERT_TRUE(game.TapWhenReady("SimulatedAds/Rewarded/Panel/Close", 10.0));
+  game.Wait(0.5);
   ASSERT_TRUE(Flow().isHintShow);
   EXPECT_NE(Flow().currentHint.Get(), nullptr);
   EXPECT_FALSE(engine::FindObject("Canvas/CasualScreen/Hint")->GetComponent<engine::ui::Button>()->IsInteractable());
 
+  game.Wait(3.0);  // the facade's three seconds between two requests
   ASSERT_TRUE(game.Tap("Canvas/CasualScreen/Skip"));
-  game.Wait(7.0);
+  game.Wait(1.0);
+  ASSERT_TRUE(game.TapWhenReady("SimulatedAds/Rewarded/Panel/Close", 10.0));
+  game.Wait(1.5);
   EXPECT_EQ(game.PrefInt("SpecialLevelCount"), 1);
   EXPECT_EQ(game.PrefInt("Level0isPlayed"), 1);
   EXPECT_EQ(game.Screen(), "main");
