@@ -49,15 +49,16 @@ void BeginLaunch() {
   Korb::BannerSpace::Set(Korb::BannerEdge::Bottom, 0);
 }
 
-std::vector<engine::Template> ManagerTemplates(const AdsConfig& config) {
+std::vector<engine::Template> ManagerTemplates(const AdsConfig& config, WrapperParts wrapperParts) {
   std::vector<engine::Template> managers;
-  managers.push_back(Manager("AdController", [config](engine::SceneObject& object) {
+  managers.push_back(Manager("AdController", [config, wrapperParts](engine::SceneObject& object) {
     auto& wrapper = object.AddComponent<AdController>();
     wrapper.isAdaptiveBanner = true;
     wrapper.bannerPosition = platform::BannerPosition::Bottom;
     wrapper.appKey = config.appKey;
     // Decided by the first scene before this is made.
     wrapper.consent = PlayerConsent::CurrentForMediation();
+    if (wrapperParts) wrapperParts(object);
   }));
   managers.push_back(Manager("MyAddManager", [config](engine::SceneObject& object) {
     object.AddComponent<Korb::MyAddManager>();
@@ -90,10 +91,10 @@ void BuildFirstScene(engine::Scene& scene, const AdsConfig& config) {
   scene.AddRoot(std::move(flow));
 }
 
-void StartManagersNow(const AdsConfig& config) {
+void StartManagersNow(const AdsConfig& config, const WrapperParts& wrapperParts) {
   PlayerConsent::SetChildDirected(config.tagForUnderAgeOfConsent);
   PlayerConsent::ApplyFromService();
-  for (const engine::Template& manager : ManagerTemplates(config)) {
+  for (const engine::Template& manager : ManagerTemplates(config, wrapperParts)) {
     if (engine::SceneObject* made = engine::Instantiate(manager)) made->SetName(manager.Name());
   }
 }

@@ -5,6 +5,7 @@
 // rewarded-video seam ("MyAddManager"), the audio-ad manager ("AudioAdManager") and the app-open
 // launcher ("AppOpenAdLauncher"). Each keeps itself across scene loads.
 
+#include <functional>
 #include <vector>
 
 #include "ads/ads_config.hpp"
@@ -12,17 +13,22 @@
 
 namespace engine {
 class Scene;
+class SceneObject;
 }
 
 namespace ads {
 
 /// Every process-wide piece of ad state back to a launch's; once per run, before the first scene.
 void BeginLaunch();
-[[nodiscard]] std::vector<engine::Template> ManagerTemplates(const AdsConfig& config);
+/// What the composition puts on the wrapper's object beside the wrapper (the device profile, the
+/// in-app review), before the object comes alive, so the wrapper finds them at its start-up.
+using WrapperParts = std::function<void(engine::SceneObject& wrapperObject)>;
+
+[[nodiscard]] std::vector<engine::Template> ManagerTemplates(const AdsConfig& config, WrapperParts wrapperParts = {});
 void BuildFirstScene(engine::Scene& scene, const AdsConfig& config);
 /// For runs that start at the game scene (end-to-end tests that are not about the start): the
 /// consent the service kept decides, and the managers are made at once, as the first and the
 /// start-up scenes would have.
-void StartManagersNow(const AdsConfig& config);
+void StartManagersNow(const AdsConfig& config, const WrapperParts& wrapperParts = {});
 
 }  // namespace ads
