@@ -2,6 +2,8 @@
 
 #include "ads/ads_feature.hpp"
 #include "app/content_dir.hpp"
+#include "device/device_feature.hpp"
+#include "extras/extras_feature.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/game_feature.hpp"
@@ -24,6 +26,8 @@ void BuildGameScene(engine::Scene& scene) {
   // Each feature, one entry each; the classic game first (its managers serve the others).
   Korb::Pintara::Install(parts);
   ads::Install(parts);
+  device::Install(parts);
+  extras::Install(parts);
 
   scene.AddRoot(std::move(canvas));
   scene.AddRoot(std::move(navigation));
