@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "robot/ads/ad_strategies.hpp"
 #include "robot/classic/classic_strategies.hpp"
+#include "robot/extras/extras_strategies.hpp"
 
 namespace app {
 
@@ -11,6 +12,7 @@ std::shared_ptr<const AutoplayResult> InstallAutoplay(engine::Engine& engine, pl
   auto player = std::make_shared<robot::Autoplayer>(engine, backend, levels, out);
   // What the ad services lay over the game comes first: it covers every screen.
   robot::ads::AddAdStrategies(player->Strategies());
+  robot::extras::AddExtrasStrategies(player->Strategies());
   robot::classic::AddClassicStrategies(player->Strategies());
   engine.AddFrameDrawnListener([player](platform::Renderer&) { player->Frame(); });
   return player->Result();

@@ -3,6 +3,14 @@
 #include <string>
 
 #include "device/device_settings_manager.hpp"
+#include "device/fps.hpp"
+#include "device/garbage_memory_manager.hpp"
+#include "device/ram_checker.hpp"
+#include "engine/prefs/preferences.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_builder.hpp"
+#include "ui/theme/theme_builders.hpp"
+#include "ui/widgets/adjust_rect_transform_for_safe_area.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/data/text_file.hpp"
 #include "engine/log/log.hpp"
@@ -22,6 +30,39 @@ void AddToAdController(engine::SceneObject& wrapperObject, const std::filesystem
   profile.deviceSettingsJson = std::move(text);
 }
 
-void Install(Korb::SceneParts& /*parts*/) {}
+namespace {
+
+bool& ForcedFrameRate() {
+  static bool forced = false;
+  return forced;
+}
+
+void AddFrameRateLabel(Korb::SceneParts& parts) {
+  namespace ui = engine::ui;
+  namespace Theme = Korb::Theme;
+  // A full-size layer kept inside the safe area, the label pinned in its top left corner.
+  engine::SceneObject* layer = parts.Add(Korb::ViewLayer::Overlays, ui::MakeRect("FpsLabel"));
+  ui::Stretch(ui::RectOf(*layer));
+  layer->AddComponent<Korb::AdjustRectTransformForSafeArea>();
+  engine::SceneObject* pill = layer->AddChild(Theme::MakeCard("Pill", {0.0f, 0.0f, 0.0f, 0.55f}));
+  pill->GetComponent<ui::Image>()->SetRaycastTarget(false);
+  ui::Pin(ui::RectOf(*pill), {0.0f, 1.0f}, {210, 60}, {Theme::Spacing::kScreenMargin + 105, -200});
+  engine::SceneObject* label = pill->AddChild(Theme::MakeText("Text", "FPS: --", Theme::TextStyle::Small));
+  ui::Stretch(ui::RectOf(*label));
+  auto& fps = layer->AddComponent<FPS>();
+  fps.fpsTxt = label->GetComponent<ui::Label>();
+}
+
+}  // namespace
+
+void ShowFrameRate(bool show) { ForcedFrameRate() = show; }
+
+bool FrameRateShown() { return ForcedFrameRate() || engine::Preferences::GetInt(kShowFpsKey, 0) == 1; }
+
+void Install(Korb::SceneParts& parts) {
+  parts.managers.AddComponent<GarbageMemoryManager>();
+  parts.managers.AddComponent<RAMChecker>();
+  if (FrameRateShown()) AddFrameRateLabel(parts);
+}
 
 }  // namespace device

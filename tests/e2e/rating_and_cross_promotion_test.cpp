@@ -28,6 +28,12 @@ const std::string kSheet = "SimulatedAds/ReviewSheet";
 const std::string kNext = "Canvas/LevelCompletePopup/Panel/Buttons/Next";
 const std::string kPanel = "Canvas/Popup_cross_promotion/Panel";
 
+e2e::GameSession::Start WithRating() {
+  e2e::GameSession::Start start;
+  start.ratingPrompt = true;
+  return start;
+}
+
 /// Frames until `shown` says so, at most `frames`; whether it did. Game time may stand still here.
 bool FramesUntil(e2e::GameSession& game, const std::function<bool()>& shown, int frames = 240) {
   for (int i = 0; i < frames; ++i) {
@@ -54,7 +60,7 @@ std::vector<std::string> ReviewEvents(const e2e::GameSession& game) {
 }
 
 TEST(RatingPromptTest, FiveStarsGoOnToTheReviewSheetAndThePromptNeverComesAgain) {
-  e2e::GameSession game;
+  e2e::GameSession game({}, WithRating());
   PlayToTheRatingMoment(game);
   EXPECT_EQ(game.LevelId(), "main_0002");
   EXPECT_EQ(game.Text(kDialog + "/Panel/Title"), "Enjoying Lumora?");
@@ -92,7 +98,7 @@ TEST(RatingPromptTest, FiveStarsGoOnToTheReviewSheetAndThePromptNeverComesAgain)
 }
 
 TEST(RatingPromptTest, ThreeStarsOnlyCloseTheDialogAndItComesAgain) {
-  e2e::GameSession game;
+  e2e::GameSession game({}, WithRating());
   PlayToTheRatingMoment(game);
   // Rate stays dead until a star is chosen.
   ASSERT_TRUE(game.Tap(kDialog + "/Panel/Rate"));
