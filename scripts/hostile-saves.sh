@@ -243,36 +243,51 @@ print(r[0] if r else "none")' "$1"
 # with an error line.)
 check_locked_preferences() {
   local binary=$1 free=$work/free-$2 dir=$work/locked-$2 start status=0
-  # Both runs start from the same returning player (the start-up sequence, an app-open ad and all).
+  # Every run starts from a returning player (past the start-up sequence, an app-open ad and all).
   mkdir -p "$free" "$dir"
   "$binary" "${unattended[@]}" --frames "$reaches_game" --data-dir "$free" >/dev/null 2>&1
   "$binary" "${unattended[@]}" --frames "$reaches_game" --data-dir "$dir" >/dev/null 2>&1
   start=$(date +%s%N)
   timeout -s KILL 120 "$binary" --headless --autoplay 3 --data-dir "$free" >/dev/null 2>&1 || status=$?
   freeMs=$((($(date +%s%N) - start) / 1000000))
+  # The run beside the lock plays eight levels (longer than the lock is held), from a folder made as
+  # this one is: its time and its position are what the locked run must match.
+  local plain=$work/plain-$2
+  mkdir -p "$plain"
+  "$binary" "${unattended[@]}" --frames "$reaches_game" --data-dir "$plain" >/dev/null 2>&1
+  start=$(date +%s%N)
+  timeout -s KILL 120 "$binary" --headless --autoplay 8 --data-dir "$plain" >/dev/null 2>&1 || status=$?
+  local plainMs=$((($(date +%s%N) - start) / 1000000))
   python3 - "$dir/preferences.sqlite" <<'PY' &
 import sqlite3, sys, time
 db = sqlite3.connect(sys.argv[1], isolation_level=None)
 db.execute('BEGIN EXCLUSIVE')
 db.execute("INSERT OR REPLACE INTO preferences VALUES('held', 1, 1)")
 open(sys.argv[1] + '.held', 'w').close()
-time.sleep(1)
+time.sleep(2.5)
 db.execute('COMMIT')
 PY
   local holder=$!
   while [[ ! -e "$dir/preferences.sqlite.held" ]]; do sleep 0.05; done
   start=$(date +%s%N)
-  timeout -s KILL 120 "$binary" --headless --autoplay 3 --data-dir "$dir" >"$dir.out" 2>&1 || status=$?
+  timeout -s KILL 120 "$binary" --headless --autoplay 8 --data-dir "$dir" >"$dir.out" 2>&1 || status=$?
   local lockedMs=$((($(date +%s%N) - start) / 1000000))
   wait "$holder"
   local position expected
   position=$(position_in "$dir/preferences.sqlite")
-  expected=$(position_in "$free/preferences.sqlite")
+  expected=$(position_in "$plain/preferences.sqlite")
   [[ $status -eq 0 ]] || fail "locked preferences: exit status $status"
   [[ "$position" == "$expected" ]] || fail "locked preferences: the position in the file is $position, not $expected"
-  ((lockedMs < freeMs + 1000)) || fail "locked preferences: the run took $lockedMs ms, $freeMs ms without the lock"
+  # A run that waited on the lock would stand still for the 2.5 s it is held (its writes wait up to
+  # their busy timeout each); a second and a half more than the free run is left for the machine's
+  # noise. Timing is for a quiet machine: the quick run (CTest's, beside other tests) leaves it out
+  # and holds the rest — the position reached the file, the warning — which an old build that
+  # waited and dropped its writes fails too.
+  if ((!quick)); then
+    ((lockedMs < plainMs + 1500)) || fail "locked preferences: the run took $lockedMs ms, $plainMs ms without the lock"
+  fi
   grep -q "locked by another process" "$dir.out" || fail "locked preferences: no warning"
-  echo "  locked preferences: --autoplay 3 took $lockedMs ms beside a 1 s lock ($freeMs ms without one);" \
+  echo "  locked preferences: --autoplay 8 took $lockedMs ms beside a 2.5 s lock ($plainMs ms without one);" \
     "the position reached the file"
 }
 

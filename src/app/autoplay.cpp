@@ -2,18 +2,23 @@
 
 #include "engine/core/engine.hpp"
 #include "robot/ads/ad_strategies.hpp"
+#include "robot/challenges/challenge_strategies.hpp"
 #include "robot/classic/classic_strategies.hpp"
 #include "robot/extras/extras_strategies.hpp"
 
 namespace app {
 
 std::shared_ptr<const AutoplayResult> InstallAutoplay(engine::Engine& engine, platform::HeadlessBackend& backend,
-                                                      int levels, std::FILE* out) {
+                                                      int levels, std::FILE* out, std::string_view mode) {
   auto player = std::make_shared<robot::Autoplayer>(engine, backend, levels, out);
   // What the ad services lay over the game comes first: it covers every screen.
   robot::ads::AddAdStrategies(player->Strategies());
   robot::extras::AddExtrasStrategies(player->Strategies());
-  robot::classic::AddClassicStrategies(player->Strategies());
+  if (const std::optional<robot::challenges::Mode> challenge = robot::challenges::ParseMode(mode)) {
+    robot::challenges::AddChallengeStrategies(player->Strategies(), *challenge);
+  } else {
+    robot::classic::AddClassicStrategies(player->Strategies());
+  }
   engine.AddFrameDrawnListener([player](platform::Renderer&) { player->Frame(); });
   return player->Result();
 }

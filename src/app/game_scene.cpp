@@ -2,6 +2,7 @@
 
 #include "ads/ads_feature.hpp"
 #include "app/content_dir.hpp"
+#include "challenges/challenges_feature.hpp"
 #include "device/device_feature.hpp"
 #include "extras/extras_feature.hpp"
 #include "engine/core/scene.hpp"
@@ -25,6 +26,7 @@ void BuildGameScene(engine::Scene& scene) {
 
   // Each feature, one entry each; the classic game first (its managers serve the others).
   Korb::Pintara::Install(parts);
+  challenges::Install(parts);
   ads::Install(parts);
   device::Install(parts);
   extras::Install(parts);

@@ -159,7 +159,8 @@ int RunProgram(const std::vector<std::string>& args) {
     engine.Scenes().LoadScene(0);
     if (options.screenshot) TakeScreenshotAt(engine, *options.frames, *options.screenshot, screenshotWritten);
     if (headless != nullptr && options.demo) demo = InstallHeadlessDemo(engine, *headless);
-    if (headless != nullptr && options.autoplay) autoplay = InstallAutoplay(engine, *headless, *options.autoplay);
+    if (headless != nullptr && options.autoplay)
+      autoplay = InstallAutoplay(engine, *headless, *options.autoplay, stdout, options.autoplayMode);
     engine.Run(options.frames.value_or(0));
     if (headless != nullptr && !autoplay) {
       std::printf("lumora: ran %llu frames (%.1f s of game time) on the %s backend\n",

@@ -175,40 +175,40 @@ TEST(AdsTest, AFreshInstallAsksForConsentThenLoadsAndPlaysTwelveLevelsWithItsAds
   const auto* sounds = Korb::SoundManager::Instance();
   EXPECT_FALSE(sounds->LoopingAudioSources().empty()) << "the music is back";
 
-  // A rewarded video for a hint, as the hint popup asks for one: watched to its end, one hint, once.
+  // The next level with no hint left: the bulb opens "Out of hints", whose video, watched to its end,
+  // pays one hint, once.
+  ASSERT_TRUE(game.TapWhenReady("Canvas/LevelCompletePopup/Panel/Buttons/Next"));
+  game.Wait(1.0);
   auto* gameManager = Korb::Pintara::GameManager::Instance();
-  const int hints = gameManager->HintAmount;
-  std::vector<Korb::Pintara::RewardedAdResult> heard;
-  Korb::Pintara::RewardedAds::Get().ShowRewardedAd(Korb::Pintara::RewardedPlacements::HintsFor("main"),
-                                                   [&](Korb::Pintara::RewardedAdResult result) {
-                                                     heard.push_back(result);
-                                                     if (result == Korb::Pintara::RewardedAdResult::Rewarded) {
-                                                       Korb::Pintara::GameManager::Instance()->GiveHints(1);
-                                                     }
-                                                   });
+  gameManager->HintAmount = 0;
+  gameManager->UpdateHintAmountText();
+  ASSERT_TRUE(game.Tap("Canvas/GameScreen/Hint"));
+  game.Wait(0.5);
+  ASSERT_TRUE(game.IsShown("Canvas/Popup_not_enough_hints"));
+  ASSERT_TRUE(game.Tap("Canvas/Popup_not_enough_hints/Panel/Video"));
   ASSERT_TRUE(game.IsShown("SimulatedAds/Rewarded")) << "a video was ready";
   ASSERT_TRUE(game.TapWhenReady("SimulatedAds/Rewarded/Panel/Close", 10.0));
-  game.Wait(1.0);
-  EXPECT_EQ(heard, std::vector<Korb::Pintara::RewardedAdResult>{Korb::Pintara::RewardedAdResult::Rewarded});
-  EXPECT_EQ(gameManager->HintAmount, hints + 1);
+  game.Wait(2.0);
+  EXPECT_EQ(gameManager->HintAmount, 1);
+  EXPECT_EQ(game.Text("Canvas/GameScreen/HINTSValue"), "1");
+  EXPECT_FALSE(game.IsShown("Canvas/Popup_not_enough_hints"));
   EXPECT_EQ(Where(Record(game), "rewarded", "rewarded").size(), 1U);
 }
 
 TEST(AdsTest, ARewardThatArrivesAfterTheCloseStillPaysTheHintOnce) {
   e2e::GameSession game({}, {.ads = true, .services = {"ads.rewarded.fill_rate=1", "ads.reward_after_close=true"}});
-  game.Wait(3.0);  // the mediation has started and its first video has loaded
+  game.Wait(3.0);  // level 1, and the mediation's first video loaded
   auto* gameManager = Korb::Pintara::GameManager::Instance();
-  const int hints = gameManager->HintAmount;
-  std::vector<Korb::Pintara::RewardedAdResult> heard;
-  Korb::Pintara::RewardedAds::Get().ShowRewardedAd("main_Hints", [&](Korb::Pintara::RewardedAdResult result) {
-    heard.push_back(result);
-    if (result == Korb::Pintara::RewardedAdResult::Rewarded) Korb::Pintara::GameManager::Instance()->GiveHints(1);
-  });
+  gameManager->HintAmount = 0;
+  gameManager->UpdateHintAmountText();
+  ASSERT_TRUE(game.Tap("Canvas/GameScreen/Hint"));
+  game.Wait(0.5);
+  ASSERT_TRUE(game.Tap("Canvas/Popup_not_enough_hints/Panel/Video"));
   ASSERT_TRUE(game.TapWhenReady("SimulatedAds/Rewarded/Panel/Close", 10.0));
+  EXPECT_EQ(gameManager->HintAmount, 0) << "closed before the network reported the reward";
   game.Wait(2.0);
-  EXPECT_EQ(heard, (std::vector<Korb::Pintara::RewardedAdResult>{Korb::Pintara::RewardedAdResult::Closed,
-                                                                 Korb::Pintara::RewardedAdResult::Rewarded}));
-  EXPECT_EQ(gameManager->HintAmount, hints + 1);
+  EXPECT_EQ(gameManager->HintAmount, 1) << "the reward reported after the close paid its hint, once";
+  EXPECT_EQ(Where(Record(game), "rewarded", "rewarded").size(), 1U);
 }
 
 TEST(AdsTest, OverFiveMinutesOfPlayInterstitialsKeepThirtySecondsFromTheLastClose) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ads/ad_constants.hpp"
@@ -92,7 +93,9 @@ class ScreensScreenshotTest : public ::testing::TestWithParam<Phone> {
     for (const Part& part : parts) {
       const auto rect = game.ScreenRect(part.path);
       ASSERT_TRUE(rect.has_value()) << part.path << " is not shown";
-      EXPECT_FALSE(Overlap(*rect, *banner)) << part.path << " lies under the banner";
+      EXPECT_FALSE(Overlap(*rect, *banner))
+          << part.path << " (" << rect->y << " to " << rect->y + rect->h << ") lies under the banner (" << banner->y
+          << " to " << banner->y + banner->h << ")";
     }
   }
 
@@ -138,6 +141,9 @@ TEST_P(ScreensScreenshotTest, EveryScreenFitsTheSafeScreenWithFingerSizedButtons
          {"Canvas/MainScreen/Column/LevelCard", false},
          {"Canvas/MainScreen/Column/Entries/Levels", true},
          {"Canvas/MainScreen/Column/Entries/FreePlay", true},
+         {"Canvas/MainScreen/Column/Entries/Daily", true},
+         {"Canvas/MainScreen/Column/Entries/Weekly", true},
+         {"Canvas/MainScreen/Column/Entries/TimeTrial", true},
          {"Canvas/MainScreen/Column/Streaks", false}});
   Check(game, nullptr, {{"Canvas/MainScreen/Column/LevelCard/Play", true}});
 
@@ -260,7 +266,11 @@ TEST_P(ScreensScreenshotTest, WithABannerShownNothingLiesUnderIt) {
   const std::vector<Part> home = {{"Canvas/MainScreen/Column/LevelCard/Play", true},
                                   {"Canvas/MainScreen/Column/Entries/Levels", true},
                                   {"Canvas/MainScreen/Column/Entries/FreePlay", true},
-                                  {"Canvas/MainScreen/Column/Entries/ShareGame", true},
+                                  {"Canvas/MainScreen/Column/Entries/DailyReward", true},
+                                  {"Canvas/MainScreen/Column/Entries/Daily", true},
+                                  {"Canvas/MainScreen/Column/Entries/Weekly", true},
+                                  {"Canvas/MainScreen/Column/Entries/TimeTrial", true},
+                                  {"Canvas/MainScreen/ShareGame", true},
                                   {"Canvas/MainScreen/Settings", true}};
   Check(game, "banner_main", home);
   ClearOfTheBanner(game, home);
@@ -386,6 +396,78 @@ TEST_P(ScreensScreenshotTest, TheFrameRateLabelShowsTheMeasuredRate) {
   EXPECT_NE(game.Text("Canvas/FpsLabel/Pill/Text"), "FPS: --");
   Check(game, "fps_label", {{"Canvas/FpsLabel/Pill", false}});
   device::ShowFrameRate(false);
+}
+
+TEST_P(ScreensScreenshotTest, TheChallengeScreensAndPopupsFitToo) {
+  const Phone& phone = GetParam();
+  e2e::GameSession game({.size = phone.size, .safeArea = phone.insets, .drawn = true});
+  game.Wait(1.4);
+  game.PressBack();
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "main");
+
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/Daily"));
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "challenges");
+  Check(game, "challenges",
+        {{"Canvas/TopBar/Bar/Back", true},
+         {"Canvas/TopBar/Bar/Header", false},
+         {"Canvas/ChallengesScreen/Column/Week", false},
+         {"Canvas/ChallengesScreen/Column/Open", false},
+         {"Canvas/ChallengesScreen/Column/Today", false},
+         {"Canvas/ChallengesScreen/Column/Weekly", false}});
+  Check(game, nullptr,
+        {{"Canvas/ChallengesScreen/Column/Today/Play", true},
+         {"Canvas/ChallengesScreen/Column/Today/New", false},
+         {"Canvas/ChallengesScreen/Column/Open/Badge", false},
+         {"Canvas/ChallengesScreen/Column/Weekly/Play", true}});
+  game.PressBack();
+  game.Wait(0.6);
+
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/TimeTrial"));
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "timetrial");
+  std::vector<Part> choices{{"Canvas/TopBar/Bar/Back", true}, {"Canvas/TimeTrialScreen/Column/Intro", false}};
+  const std::vector<std::string> paths{"Canvas/TimeTrialScreen/Column/Time0", "Canvas/TimeTrialScreen/Column/Time1",
+                                       "Canvas/TimeTrialScreen/Column/Time2", "Canvas/TimeTrialScreen/Column/Time3",
+                                       "Canvas/TimeTrialScreen/Column/Time4"};
+  for (const std::string& path : paths) choices.push_back({path.c_str(), true});
+  Check(game, "timetrial", choices);
+
+  ASSERT_TRUE(game.Tap("Canvas/TimeTrialScreen/Column/Time2"));
+  game.Wait(0.6);
+  engine::SceneObject* level = game.FindText("Canvas/LevelListScreen/LevelList", "1");
+  ASSERT_NE(level, nullptr);
+  game.TapAt(*level);
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "game");
+  Check(game, "timetrial_game",
+        {{"Canvas/TopBar/Bar/Back", true},
+         {"Canvas/TopBar/Bar/Header", false},
+         {"Canvas/GameScreen/TimeCounter", true},
+         {"Canvas/GameScreen/BoardArea/Board/GridContainer", false}});
+  Check(game, nullptr, {{"Canvas/GameScreen/TimeCounter/Pill", false}, {"Canvas/GameScreen/Counters", false}});
+
+  for (const auto& [id, root, button] :
+       {std::tuple{"not_enough_time", "Canvas/Popup_not_enough_time", "Canvas/Popup_not_enough_time/Panel/GiveUp"},
+        std::tuple{"daily_level_reward", "Canvas/Popup_daily_level_reward",
+                   "Canvas/Popup_daily_level_reward/Panel/Collect"},
+        std::tuple{"weekly_level_reward", "Canvas/Popup_weekly_level_reward",
+                   "Canvas/Popup_weekly_level_reward/Panel/Collect"}}) {
+    Korb::PopupOpeners::Get().ShowPopup(id);
+    game.Wait(0.6);
+    const std::string panel = std::string(root) + "/Panel";
+    Check(game, id, {{panel.c_str(), false}});
+    if (std::string(id) == "not_enough_time") {
+      Check(game, nullptr, {{"Canvas/Popup_not_enough_time/Panel/MoreTime", true}, {button, true}});
+    } else {
+      const std::string streak = panel + "/Streak";
+      const std::string total = panel + "/Total";
+      Check(game, nullptr, {{streak.c_str(), false}, {total.c_str(), false}, {button, true}});
+    }
+    ASSERT_TRUE(game.TapWhenReady(button));
+    game.Wait(0.6);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreensScreenshotTest,

@@ -17,6 +17,7 @@
 #include "ui/theme/theme_builders.hpp"
 #include "ui/ui_ids.hpp"
 #include "ui/widgets/progress_bar.hpp"
+#include "ui/widgets/scale_column_to_fit.hpp"
 
 namespace Korb::Pintara {
 namespace {
@@ -90,6 +91,8 @@ void BuildMainScreen(Korb::SceneParts& parts) {
   const float margin = Theme::Spacing::kScreenMargin;
   layout.SetPadding({margin, margin, Theme::Size::kTopBarHeight + Theme::Spacing::kM, Theme::Spacing::kXl});
   layout.SetSpacing(Theme::Spacing::kM);
+  // A short free height (a notch, a home bar and a banner's room on a 16:9 phone) scales it down.
+  column->AddComponent<Korb::ScaleColumnToFit>();
 
   Element(*column->AddChild(Theme::MakeText("Logo", "LUMORA", Theme::TextStyle::Display)), 140, 0, 110);
   Element(*column->AddChild(Theme::MakeText("Tagline", "Join the dots. Fill the board.", Theme::TextStyle::Body,

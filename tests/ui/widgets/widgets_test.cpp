@@ -1,20 +1,25 @@
 // The widgets: the switch always reports and decides by the half pressed, the bar's width runs from
 // its minimum to the track, the ring turns its halves, the line drops repeated points, a fade cut
-// short never makes the fader interactive, and safe-area fitting puts each inset at its own edge and
-// fits again when the window's size or insets change.
+// short never makes the fader interactive, safe-area fitting puts each inset at its own edge and
+// fits again when the window's size or insets change, and a column whose least height does not fit
+// is scaled down whole inside its parent (and taps still land on what is drawn).
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/layout_element.hpp"
 #include "engine/ui/ui_test_fixture.hpp"
+#include "engine/ui/vertical_layout_group.hpp"
 #include "ui/animation/fade_animation.hpp"
 #include "ui/animation/ui_animation.hpp"
 #include "ui/animation/ui_component_base.hpp"
 #include "ui/widgets/adjust_rect_transform_for_safe_area.hpp"
 #include "ui/widgets/progress_bar.hpp"
 #include "ui/widgets/progress_ring.hpp"
+#include "ui/widgets/scale_column_to_fit.hpp"
 #include "ui/widgets/toggle_slider.hpp"
 #include "ui/widgets/ui_line.hpp"
 
@@ -181,6 +186,44 @@ TEST_F(WidgetsTest, SafeAreaFittingPutsEachInsetAtItsOwnEdgeAndFollowsANewWindow
   EXPECT_NEAR(turned[0].y, 1920.0f - 63.0f, 0.01f);
   EXPECT_NEAR(turned[0].x, 40.0f, 0.01f);
   EXPECT_NEAR(turned[2].x, 1080.0f, 0.01f);
+}
+
+TEST_F(WidgetsTest, AColumnTooTallForItsRoomIsScaledDownWholeAndStillAnswersTaps) {
+  // A 1000-high area holding a column of three 300-high rows 20 apart (least 300 each) with 40 of
+  // padding above and below: 1020 at the least, 20 more than the room.
+  SceneObject* area = AddImage(canvas_, "Area", {800, 1000});
+  SceneObject* column = area->AddChild(engine::ui::MakeRect("Column"));
+  engine::ui::Stretch(RectOf(*column));
+  auto& group = column->AddComponent<engine::ui::VerticalLayoutGroup>();
+  group.SetPadding({0, 0, 40, 40});
+  group.SetSpacing(20);
+  std::vector<SceneObject*> rows;
+  for (const char* name : {"A", "B", "C"}) {
+    SceneObject* row = AddImage(column, name, {800, 300});
+    auto& element = row->AddComponent<engine::ui::LayoutElement>();
+    element.SetPreferredHeight(300);
+    element.SetMinHeight(300);
+    rows.push_back(row);
+  }
+  int taps = 0;
+  rows.back()->AddComponent<engine::ui::Button>().onClick.AddListener(*canvas_, [&taps] { ++taps; });
+  auto& fit = column->AddComponent<Korb::ScaleColumnToFit>();
+  RunFrames(2);
+  const auto room = RectOf(*area).GetScreenCorners();  // bottom-left, top-left, ...
+  const auto last = RectOf(*rows.back()).GetScreenCorners();
+  EXPECT_NEAR(fit.Scale(), 1000.0f / 1020.0f, 1e-4f);
+  EXPECT_NEAR(last[0].y, room[0].y - 40.0f * fit.Scale(), 0.05f) << "the last row ends inside, its padding under it";
+  EXPECT_NEAR(RectOf(*rows.front()).GetScreenCorners()[1].y, room[1].y + 40.0f * fit.Scale(), 0.05f);
+  EXPECT_NEAR(last[3].x - last[0].x, 800.0f, 0.05f) << "as wide as the room";
+  Tap({Center(rows.back()).x, last[0].y - 5.0f});
+  EXPECT_EQ(taps, 1) << "the bottom edge of the last row as drawn answers";
+
+  // Room enough again (a banner's room given back): full size, as laid out without the fitting.
+  RectOf(*area).SetSizeDelta({800, 1200});
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(fit.Scale(), 1.0f);
+  EXPECT_NEAR(RectOf(*rows.back()).GetScreenCorners()[0].y - RectOf(*rows.back()).GetScreenCorners()[1].y, 300.0f,
+              0.05f);
 }
 
 }  // namespace
