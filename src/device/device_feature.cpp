@@ -40,13 +40,14 @@ bool& ForcedFrameRate() {
 void AddFrameRateLabel(Korb::SceneParts& parts) {
   namespace ui = engine::ui;
   namespace Theme = Korb::Theme;
-  // A full-size layer kept inside the safe area, the label pinned in its top left corner.
+  // A full-size layer kept inside the safe area, the label pinned at its foot.
   engine::SceneObject* layer = parts.Add(Korb::ViewLayer::Overlays, ui::MakeRect("FpsLabel"));
   ui::Stretch(ui::RectOf(*layer));
   layer->AddComponent<Korb::AdjustRectTransformForSafeArea>();
   engine::SceneObject* pill = layer->AddChild(Theme::MakeCard("Pill", {0.0f, 0.0f, 0.0f, 0.55f}));
   pill->GetComponent<ui::Image>()->SetRaycastTarget(false);
-  ui::Pin(ui::RectOf(*pill), {0.0f, 1.0f}, {210, 60}, {Theme::Spacing::kScreenMargin + 105, -200});
+  // At the foot of the screen, under every screen's own buttons.
+  ui::Pin(ui::RectOf(*pill), {0.5f, 0.0f}, {190, 42}, {0, 4});
   engine::SceneObject* label = pill->AddChild(Theme::MakeText("Text", "FPS: --", Theme::TextStyle::Small));
   ui::Stretch(ui::RectOf(*label));
   auto& fps = layer->AddComponent<FPS>();

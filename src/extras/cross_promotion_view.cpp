@@ -46,7 +46,8 @@ void BuildCrossPromotionPopup(Korb::SceneParts& parts) {
   ui::Pin(ui::RectOf(*title), {0.5f, 1.0f}, {kPanelWidth - 2 * Spacing::kPanelPadding, 110}, {0, -kTitleTop});
 
   SceneObject* frame = panel->AddChild(Theme::MakeCard("Frame", Palette::kSurfaceRaised));
-  ui::Pin(ui::RectOf(*frame), {0.5f, 1.0f}, {kFrameSize, kFrameSize}, {0, -(kFrameTop + kFrameSize * 0.5f)});
+  // Centred on its own middle, so it rocks about it.
+  ui::Centre(ui::RectOf(*frame), {kFrameSize, kFrameSize}, {0, kHeight * 0.5f - kFrameTop - kFrameSize * 0.5f});
   popup.frame = frame;
   SceneObject* icon = frame->AddChild(ui::MakeImage("Icon"));
   ui::Centre(ui::RectOf(*icon), {kIconSize, kIconSize});
@@ -63,7 +64,7 @@ void BuildCrossPromotionPopup(Korb::SceneParts& parts) {
 
   SceneObject* open = panel->AddChild(Theme::MakePrimaryButton("Open", "See it in the store"));
   ui::Pin(ui::RectOf(*open), {0.5f, 1.0f}, {Size::kButtonWidth, Size::kButtonHeight},
-          {0, -(kButtonTop + Size::kButtonHeight * 0.5f)});
+          {0, -kButtonTop});
   popup.buttonClick = open->GetComponent<ui::Button>();
 
   SceneObject* close = panel->AddChild(Theme::MakeIconButton("Close", Theme::Icon::Close));

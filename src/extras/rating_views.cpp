@@ -81,7 +81,7 @@ NativeAndroidRateDialogListener& BuildRateDialog(SceneObject& layer, InappReview
     auto* image = star->GetComponent<ui::Image>();
     image->SetRaycastTarget(true);  // the whole square takes the tap
     ui::Pin(ui::RectOf(*star), {0.0f, 0.5f}, {kStarSize, kStarSize},
-            {kStarSize * 0.5f + static_cast<float>(i) * (kStarSize + kStarGap), 0});
+            {static_cast<float>(i) * (kStarSize + kStarGap), 0});
     star->AddComponent<ui::Button>();
     OnClick(*star, dialog, [&dialog, star] { dialog.starsClicked(*star); });
     dialog.stars.emplace_back(image);
@@ -91,7 +91,7 @@ NativeAndroidRateDialogListener& BuildRateDialog(SceneObject& layer, InappReview
                              Palette::kGold, kThanksTop, 110);
   dialog.finalPanel = &thanks;
 
-  const float buttonsY = -(kButtonsTop + Size::kButtonHeight * 0.5f);
+  const float buttonsY = -kButtonsTop;
   const float offset = (Size::kSmallButtonWidth + Spacing::kM) * 0.5f;
   SceneObject* later = panel.AddChild(Theme::MakeSecondaryButton("Later", "Later"));
   ui::Pin(ui::RectOf(*later), {0.5f, 1.0f}, {Size::kSmallButtonWidth, Size::kButtonHeight}, {-offset, buttonsY});
@@ -120,7 +120,7 @@ IOSRateMenuSupportManager& BuildWaitingPanel(SceneObject& layer) {
   wait.txt_Loading = &loading;
   SceneObject* ok = panel.AddChild(Theme::MakePrimaryButton("Ok", "OK"));
   ui::Pin(ui::RectOf(*ok), {0.5f, 1.0f}, {Size::kSmallButtonWidth, Size::kButtonHeight},
-          {0, -(kStatusTop + Size::kButtonHeight * 0.5f)});
+          {0, -kStatusTop});
   wait.txt_Ok = ok;
   OnClick(*ok, wait, [&wait] { wait.okButtonCLicked(); });
   layer.AddChild(std::move(built));

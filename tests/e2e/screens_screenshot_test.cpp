@@ -378,8 +378,10 @@ TEST_P(ScreensScreenshotTest, TheRatingPromptTheReviewAndMoreGamesFitTheSafeScre
   Check(game, "main_with_more_games",
         {{"Canvas/MainScreen/Column/Entries/Levels", true},
          {"Canvas/MainScreen/Column/Entries/FreePlay", true},
-         {"Canvas/MainScreen/Column/Entries/ShareGame", true},
-         {"Canvas/MainScreen/Column/Entries/MoreGames", true}});
+         {"Canvas/MainScreen/Column/Entries/Daily", true},
+         {"Canvas/MainScreen/Column/Entries/TimeTrial", true},
+         {"Canvas/MainScreen/Column/Entries/MoreGames", true},
+         {"Canvas/MainScreen/Column/Streaks", false}});
   ASSERT_TRUE(game.TapWhenReady("Canvas/MainScreen/Column/Entries/MoreGames"));
   game.Wait(0.6);
   Check(game, "cross_promotion", {{"Canvas/Popup_cross_promotion/Panel", false}});
