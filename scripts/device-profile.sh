@@ -19,7 +19,7 @@ run() {  # name, then extra arguments
   shift
   "$lumora" --headless --frames 400 --data-dir "$work/$name" --service consent.answer=accept_all "$@" >/dev/null 2>&1
   echo "== $name"
-  grep -E 'DeviceSettings\]|========== |Current Ads Settings' -A0 "$work/$name/lumora.log" | grep -v 'Current Ads' || true
+  grep -E '\[DeviceSettings\]|^\[info\] ========== ' "$work/$name/lumora.log" || true
   sed -n '/Current Ads Settings/,/End =/p' "$work/$name/lumora.log"
   echo
 }

@@ -14,7 +14,7 @@
 namespace engine {
 class Scene;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace ads {
 

@@ -6,15 +6,15 @@
 #include "device/fps.hpp"
 #include "device/garbage_memory_manager.hpp"
 #include "device/ram_checker.hpp"
-#include "engine/prefs/preferences.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/ui_builder.hpp"
-#include "ui/theme/theme_builders.hpp"
-#include "ui/widgets/adjust_rect_transform_for_safe_area.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/data/text_file.hpp"
 #include "engine/log/log.hpp"
+#include "engine/prefs/preferences.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_builder.hpp"
 #include "ui/screens/scene_parts.hpp"
+#include "ui/theme/theme_builders.hpp"
+#include "ui/widgets/adjust_rect_transform_for_safe_area.hpp"
 
 namespace device {
 

@@ -120,16 +120,15 @@ std::optional<AdsControl> ReadBlock(const Node& root, std::string_view key, std:
   if (!block.IsObject()) {
     problem = "it is not an object";
   } else {
-    for (Problem p : {ReadInt(block, "AdDelay", out.AdDelay),
-                      ReadInt(block, "firstAppOpenSession", out.firstAppOpenSession),
-                      ReadBool(block, "showAppOpenAfterEveryAd", out.showAppOpenAfterEveryAd),
-                      ReadBool(block, "banner", out.banner), ReadBool(block, "adaptiveBanner", out.adaptiveBanner),
-                      ReadBool(block, "native", out.native), ReadBool(block, "staticAd", out.staticAd),
-                      ReadBool(block, "interstitialAd", out.interstitialAd),
-                      ReadBool(block, "RewardedAd", out.RewardedAd),
-                      ReadBool(block, "RewardedInterstitialAd", out.RewardedInterstitialAd),
-                      ReadBool(block, "MediationAppOpenAd", out.MediationAppOpenAd),
-                      ReadBool(block, "AdsSdkAppOpenAd", out.AdsSdkAppOpenAd)}) {
+    for (const Problem& p :
+         {ReadInt(block, "AdDelay", out.AdDelay), ReadInt(block, "firstAppOpenSession", out.firstAppOpenSession),
+          ReadBool(block, "showAppOpenAfterEveryAd", out.showAppOpenAfterEveryAd),
+          ReadBool(block, "banner", out.banner), ReadBool(block, "adaptiveBanner", out.adaptiveBanner),
+          ReadBool(block, "native", out.native), ReadBool(block, "staticAd", out.staticAd),
+          ReadBool(block, "interstitialAd", out.interstitialAd), ReadBool(block, "RewardedAd", out.RewardedAd),
+          ReadBool(block, "RewardedInterstitialAd", out.RewardedInterstitialAd),
+          ReadBool(block, "MediationAppOpenAd", out.MediationAppOpenAd),
+          ReadBool(block, "AdsSdkAppOpenAd", out.AdsSdkAppOpenAd)}) {
       if (!p.empty()) {
         problem = p;
         break;
@@ -196,8 +195,8 @@ std::optional<DeviceSettings> ParseDeviceSettings(std::string_view text, std::st
   if (Problem p = ReadEnum(root, "platform", settings.platform, DeviceTypeNamed, DeviceTypeNumbered); !p.empty()) {
     engine::Log::Warning("[DeviceSettings] {}: {}: the platform stays Android", source, p);
   }
-  settings.androidSettings = ReadDevices<AndroidDevice>(root, "androidSettings", source, AndroidOSNamed,
-                                                        AndroidOSNumbered);
+  settings.androidSettings =
+      ReadDevices<AndroidDevice>(root, "androidSettings", source, AndroidOSNamed, AndroidOSNumbered);
   settings.iosSettings = ReadDevices<IOSDevice>(root, "iosSettings", source, IOSOSNamed, IOSOSNumbered);
   settings.allDevicesSettings = ReadBlock(root, "allDevicesSettings", source);
   settings.lowEndDeviceSettings = ReadBlock(root, "lowEndDeviceSettings", source);
@@ -210,7 +209,8 @@ std::string DeviceSettingsToJson(const DeviceSettings& settings, bool withAllDev
   Json root{{"platform", std::string(NameOf(settings.platform))},
             {"androidSettings", DevicesJson(settings.androidSettings)},
             {"iosSettings", DevicesJson(settings.iosSettings)}};
-  if (withAllDevices && settings.allDevicesSettings) root["allDevicesSettings"] = BlockJson(*settings.allDevicesSettings);
+  if (withAllDevices && settings.allDevicesSettings)
+    root["allDevicesSettings"] = BlockJson(*settings.allDevicesSettings);
   if (settings.lowEndDeviceSettings) root["lowEndDeviceSettings"] = BlockJson(*settings.lowEndDeviceSettings);
   if (settings.limitadsettings) root["limitadsettings"] = BlockJson(*settings.limitadsettings);
   if (settings.lowMemorySettings) root["lowMemorySettings"] = BlockJson(*settings.lowMemorySettings);

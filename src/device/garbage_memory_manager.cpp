@@ -36,7 +36,8 @@ void GarbageMemoryManager::Step() {
 std::size_t GarbageMemoryManager::Collect() {
   ++fullCollections;
   const std::uint64_t frame = engine::Time::FrameCount();
-  const std::size_t released = engine::ui::TextureCache::ReleaseUnusedSince(frame > kUnusedFrames ? frame - kUnusedFrames : 0);
+  const std::size_t released =
+      engine::ui::TextureCache::ReleaseUnusedSince(frame > kUnusedFrames ? frame - kUnusedFrames : 0);
   Korb::DeviceFactSources::Get().ReleaseFreeMemory();
   engine::Log::Info("[GarbageMemoryManager] Collected: {} unused textures released", released);
   return released;

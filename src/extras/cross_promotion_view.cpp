@@ -63,8 +63,7 @@ void BuildCrossPromotionPopup(Korb::SceneParts& parts) {
   ui::Pin(ui::RectOf(*caption), {0.5f, 1.0f}, {kPanelWidth - 2 * Spacing::kPanelPadding, 60}, {0, -kCaptionTop});
 
   SceneObject* open = panel->AddChild(Theme::MakePrimaryButton("Open", "See it in the store"));
-  ui::Pin(ui::RectOf(*open), {0.5f, 1.0f}, {Size::kButtonWidth, Size::kButtonHeight},
-          {0, -kButtonTop});
+  ui::Pin(ui::RectOf(*open), {0.5f, 1.0f}, {Size::kButtonWidth, Size::kButtonHeight}, {0, -kButtonTop});
   popup.buttonClick = open->GetComponent<ui::Button>();
 
   SceneObject* close = panel->AddChild(Theme::MakeIconButton("Close", Theme::Icon::Close));

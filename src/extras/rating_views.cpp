@@ -33,8 +33,8 @@ SceneObject& Panel(SceneObject& root, float height) {
   return *panel;
 }
 
-SceneObject& Text(SceneObject& panel, const char* name, std::string text, Theme::TextStyle style,
-                  platform::Rgba color, float top, float height) {
+SceneObject& Text(SceneObject& panel, const char* name, std::string text, Theme::TextStyle style, platform::Rgba color,
+                  float top, float height) {
   SceneObject* label = panel.AddChild(Theme::MakeText(name, std::move(text), style, color));
   label->GetComponent<ui::Label>()->SetWrap(true);
   ui::Pin(ui::RectOf(*label), {0.5f, 1.0f}, {kPanelWidth - 2 * Spacing::kPanelPadding, height}, {0, -top});
@@ -68,16 +68,15 @@ NativeAndroidRateDialogListener& BuildRateDialog(SceneObject& layer, InappReview
 
   SceneObject& title = Text(panel, "Title", "", Theme::TextStyle::Title, Palette::kTextPrimary, kTitleTop, 110);
   dialog.title = title.GetComponent<ui::Label>();
-  Text(panel, "Prompt", "Tap a star to rate the game", Theme::TextStyle::Body, Palette::kTextSecondary, kPromptTop,
-       70);
+  Text(panel, "Prompt", "Tap a star to rate the game", Theme::TextStyle::Body, Palette::kTextSecondary, kPromptTop, 70);
 
   SceneObject* row = panel.AddChild(ui::MakeRect("Stars"));
   const float rowWidth = NativeAndroidRateDialogListener::kStarCount * kStarSize +
                          (NativeAndroidRateDialogListener::kStarCount - 1) * kStarGap;
   ui::Pin(ui::RectOf(*row), {0.5f, 1.0f}, {rowWidth, kStarSize}, {0, -kStarsTop});
   for (int i = 0; i < NativeAndroidRateDialogListener::kStarCount; ++i) {
-    SceneObject* star = row->AddChild(Theme::MakeIcon(std::to_string(i), Theme::Icon::StarOutline, Palette::kGold,
-                                                      kStarSize));
+    SceneObject* star =
+        row->AddChild(Theme::MakeIcon(std::to_string(i), Theme::Icon::StarOutline, Palette::kGold, kStarSize));
     auto* image = star->GetComponent<ui::Image>();
     image->SetRaycastTarget(true);  // the whole square takes the tap
     ui::Pin(ui::RectOf(*star), {0.0f, 0.5f}, {kStarSize, kStarSize},
@@ -114,13 +113,11 @@ IOSRateMenuSupportManager& BuildWaitingPanel(SceneObject& layer) {
   constexpr float kHeight = kStatusTop + Size::kButtonHeight + Spacing::kPanelPadding;
   SceneObject& panel = Panel(*root, kHeight);
   Text(panel, "Title", "Rate Lumora", Theme::TextStyle::Title, Palette::kTextPrimary, kTitleTop, 110);
-  SceneObject& loading =
-      Text(panel, "Loading", "Opening the review...", Theme::TextStyle::Body, Palette::kTextSecondary, kStatusTop,
-           Size::kButtonHeight);
+  SceneObject& loading = Text(panel, "Loading", "Opening the review...", Theme::TextStyle::Body,
+                              Palette::kTextSecondary, kStatusTop, Size::kButtonHeight);
   wait.txt_Loading = &loading;
   SceneObject* ok = panel.AddChild(Theme::MakePrimaryButton("Ok", "OK"));
-  ui::Pin(ui::RectOf(*ok), {0.5f, 1.0f}, {Size::kSmallButtonWidth, Size::kButtonHeight},
-          {0, -kStatusTop});
+  ui::Pin(ui::RectOf(*ok), {0.5f, 1.0f}, {Size::kSmallButtonWidth, Size::kButtonHeight}, {0, -kStatusTop});
   wait.txt_Ok = ok;
   OnClick(*ok, wait, [&wait] { wait.okButtonCLicked(); });
   layer.AddChild(std::move(built));

@@ -96,27 +96,27 @@ TEST_P(DeviceMatching, SetsTheAdStateTheDeviceEarns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, DeviceMatching,
-    testing::Values(
-        DeviceCase{"memory exactly at the threshold is low", DeviceType::Android, "Android OS 10 / API-29", 2048,
-                   4096, 0.9f, true, false, 60},
-        DeviceCase{"a battery at exactly 20 % is low", DeviceType::Android, "Android OS 10", 4096, 4096, 0.2f, false,
-                   true, 90},
-        DeviceCase{"low on memory and battery: the limited block wins", DeviceType::Android, "Android OS 10", 1024,
-                   4096, 0.1f, true, true, 90},
-        DeviceCase{"graphics memory at the threshold is low", DeviceType::Android, "Android OS 10", 4096, 256, 0.9f,
-                   true, false, 60},
-        DeviceCase{"matched by version but clear of it: the any-version entry decides", DeviceType::Android,
-                   "Android OS 10", 3000, 4096, 0.9f, false, true, 90},
-        DeviceCase{"Android 11's entry does not match Android 10", DeviceType::Android, "Android OS 10", 3500, 4096,
-                   0.9f, false, false, 30},
-        DeviceCase{"a desktop without a battery is a strong device", DeviceType::Android,
-                   "Debian GNU/Linux 12 (bookworm); Linux 6.1.0 x86_64", 16000, std::nullopt, std::nullopt, false,
-                   false, 30},
-        DeviceCase{"facts it cannot tell cross no threshold", DeviceType::Android, "Android OS 10", std::nullopt,
-                   std::nullopt, std::nullopt, false, false, 30},
-        DeviceCase{"iOS is low only strictly below", DeviceType::Ios, "iPadOS 15.4", 2048, 4096, 0.5f, false, false,
-                   30},
-        DeviceCase{"iOS below its threshold", DeviceType::Ios, "iPadOS 15.4", 2047, 4096, 0.5f, true, false, 60}),
+    testing::Values(DeviceCase{"memory exactly at the threshold is low", DeviceType::Android, "Android OS 10 / API-29",
+                               2048, 4096, 0.9f, true, false, 60},
+                    DeviceCase{"a battery at exactly 20 % is low", DeviceType::Android, "Android OS 10", 4096, 4096,
+                               0.2f, false, true, 90},
+                    DeviceCase{"low on memory and battery: the limited block wins", DeviceType::Android,
+                               "Android OS 10", 1024, 4096, 0.1f, true, true, 90},
+                    DeviceCase{"graphics memory at the threshold is low", DeviceType::Android, "Android OS 10", 4096,
+                               256, 0.9f, true, false, 60},
+                    DeviceCase{"matched by version but clear of it: the any-version entry decides", DeviceType::Android,
+                               "Android OS 10", 3000, 4096, 0.9f, false, true, 90},
+                    DeviceCase{"Android 11's entry does not match Android 10", DeviceType::Android, "Android OS 10",
+                               3500, 4096, 0.9f, false, false, 30},
+                    DeviceCase{"a desktop without a battery is a strong device", DeviceType::Android,
+                               "Debian GNU/Linux 12 (bookworm); Linux 6.1.0 x86_64", 16000, std::nullopt, std::nullopt,
+                               false, false, 30},
+                    DeviceCase{"facts it cannot tell cross no threshold", DeviceType::Android, "Android OS 10",
+                               std::nullopt, std::nullopt, std::nullopt, false, false, 30},
+                    DeviceCase{"iOS is low only strictly below", DeviceType::Ios, "iPadOS 15.4", 2048, 4096, 0.5f,
+                               false, false, 30},
+                    DeviceCase{"iOS below its threshold", DeviceType::Ios, "iPadOS 15.4", 2047, 4096, 0.5f, true, false,
+                               60}),
     [](const testing::TestParamInfo<DeviceCase>& param) { return "case" + std::to_string(param.index); });
 
 TEST_F(DeviceProfileTest, ReportsTheSettingsInTwelveLines) {
@@ -129,11 +129,12 @@ TEST_F(DeviceProfileTest, ReportsTheSettingsInTwelveLines) {
   EXPECT_TRUE(log.Contains("========== Android OS 10 Detected ============="));
   EXPECT_TRUE(log.Contains("========== Android OS 10 Has low Ram than threshold ============="));
   EXPECT_TRUE(log.Contains("========== Applying Low End Settings ============="));
-  EXPECT_TRUE(log.Contains("<================ Current Ads Settings ================>\n"
-                           "Is Low End: True\nIs Limit Ads: False\nIs Low Memory Ads: False\nShow Banner Ads: True\n"
-                           "show Native Banner Ad: False\nShow Static Ad: False\nShow Interstitial Ad: True\n"
-                           "Show Rewarded Ad: True\nShow Rewarded Interstitial Ad: False\nShow App Open Ad: False\n"
-                           "<================ End ================>"));
+  EXPECT_TRUE(
+      log.Contains("<================ Current Ads Settings ================>\n"
+                   "Is Low End: True\nIs Limit Ads: False\nIs Low Memory Ads: False\nShow Banner Ads: True\n"
+                   "show Native Banner Ad: False\nShow Static Ad: False\nShow Interstitial Ad: True\n"
+                   "Show Rewarded Ad: True\nShow Rewarded Interstitial Ad: False\nShow App Open Ad: False\n"
+                   "<================ End ================>"));
   // The low-end block copies the adaptive banner too; the every-device block leaves it alone.
   EXPECT_FALSE(AdConstants::showAdaptiveBannerAd);
 }

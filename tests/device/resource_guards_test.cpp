@@ -44,8 +44,8 @@ TEST_F(ResourceGuardsTest, TheMemoryGuardStepsPerEightMiBOfGrowthAndCollectsFull
   };
   // The first look sets the mark at 28; growth to it steps once and moves the mark on; a drop sets
   // it 8 MiB above the new size; above 128 MiB each 8 MiB of growth is a full collection.
-  const std::vector<Frame> frames{{20, 0, 0},  {27, 0, 0},  {28, 1, 0},  {30, 1, 0},  {35, 1, 0},
-                                  {36, 2, 0},  {10, 2, 0},  {17, 2, 0},  {18, 3, 0},  {129, 3, 1},
+  const std::vector<Frame> frames{{20, 0, 0},  {27, 0, 0},  {28, 1, 0},  {30, 1, 0}, {35, 1, 0},
+                                  {36, 2, 0},  {10, 2, 0},  {17, 2, 0},  {18, 3, 0}, {129, 3, 1},
                                   {136, 3, 1}, {137, 3, 2}, {100, 3, 2}, {108, 4, 2}};
   int frameIndex = 0;
   for (const Frame& frame : frames) {

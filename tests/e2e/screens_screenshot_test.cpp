@@ -364,9 +364,10 @@ TEST_P(ScreensScreenshotTest, TheRatingPromptTheReviewAndMoreGamesFitTheSafeScre
   ASSERT_TRUE(framesUntil("Canvas/Rating/ReviewWait/Panel"));
   Check(game, "review_waiting", {{"Canvas/Rating/ReviewWait/Panel", false}});
   ASSERT_TRUE(framesUntil("SimulatedAds/ReviewSheet/Panel"));
-  Check(game, "review_sheet", {{"SimulatedAds/ReviewSheet/Panel/Badge", false},
-                               {"SimulatedAds/ReviewSheet/Panel/Submit", true},
-                               {"SimulatedAds/ReviewSheet/Panel/NotNow", true}});
+  Check(game, "review_sheet",
+        {{"SimulatedAds/ReviewSheet/Panel/Badge", false},
+         {"SimulatedAds/ReviewSheet/Panel/Submit", true},
+         {"SimulatedAds/ReviewSheet/Panel/NotNow", true}});
   ASSERT_TRUE(game.Tap("SimulatedAds/ReviewSheet/Panel/Submit"));
   ASSERT_TRUE(framesUntil("Canvas/Rating/ReviewWait/Panel/Ok"));
   Check(game, "review_waiting_ok", {{"Canvas/Rating/ReviewWait/Panel/Ok", true}});
