@@ -1,7 +1,7 @@
 #pragma once
 // The peripheral features' part of the game scene: the rating prompts (the board's moment, the
 // five-star dialog, the in-app review and its waiting panel) and the "More games" panel of
-// cross-promotion, with its home-screen entry.
+// cross-promotion, with its button on the home screen.
 
 namespace Korb {
 struct SceneParts;

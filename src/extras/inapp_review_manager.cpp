@@ -13,12 +13,13 @@ void InappReviewManager::showRateMenu() {
     return;
   }
   reviewing_ = true;
+  // Up at once, in the frame the dialog goes, so nothing reaches the board until the review is over.
+  if (engine::SceneObject* layer = panelLayer.Get()) BuildWaitingPanel(*layer);
   routine_ = StartRoutine(ReviewRoutine());
 }
 
 engine::Routine InappReviewManager::ReviewRoutine() {
   co_await engine::WaitForSecondsRealtime{kRequestDelaySeconds};
-  if (engine::SceneObject* layer = panelLayer.Get()) BuildWaitingPanel(*layer);
   const engine::Handle<InappReviewManager> self(this);
   platform::InAppReview& review = Korb::InAppReviews::Get();
   engine::Log::Info("[InappReview] Asking {} for a review flow", review.Name());

@@ -1,7 +1,7 @@
 #pragma once
-// The in-app review: a tenth of a second of real time after it is asked (the rating dialog has gone
-// by then), the platform's review flow is requested and then launched, and the waiting panel covers
-// the moment while the platform's sheet comes up. Failures (no store, no network) are a log line;
+// The in-app review: the waiting panel comes up at once and covers the moment while the platform's
+// sheet comes up; a tenth of a second of real time later (the rating dialog has gone by then) the
+// platform's review flow is requested and then launched. Failures (no store, no network) are a log line;
 // the player sees the panel's OK and goes on. Real time throughout: the game's clock may stand.
 
 #include "engine/core/component.hpp"

@@ -12,10 +12,16 @@
 namespace extras {
 
 void NativeAndroidRateDialogListener::Awake() {
-  engine::Time::SetTimeScale(0.0f);
+  shownAt_ = engine::Time::UnscaledTime();
   if (engine::ui::Button* rate = rateButton.Get()) rate->SetInteractable(false);
   if (engine::ui::Label* heading = title.Get()) heading->SetText("Enjoying " + productName + "?");
   if (engine::SceneObject* thanks = finalPanel.Get()) thanks->SetActive(false);
+}
+
+void NativeAndroidRateDialogListener::Update() {
+  if (paused_ || closed_ || engine::Time::UnscaledTime() - shownAt_ < kPauseAfterSeconds) return;
+  paused_ = true;
+  engine::Time::SetTimeScale(0.0f);
 }
 
 void NativeAndroidRateDialogListener::starsClicked(const engine::SceneObject& star) {

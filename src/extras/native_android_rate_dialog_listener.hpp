@@ -1,6 +1,8 @@
 #pragma once
 // The five-star rating dialog. While it is up the game's clock stands still (time scale 0: the
-// time trial's count-down, tweens, timed waits), and the banner is gone. The player picks stars;
+// time trial's count-down, tweens, timed waits), and the banner is gone. It comes with the level's
+// screen, catching every tap at once, and stops the clock a third of a second of real time later,
+// once that screen has swiped in (stopped at once, the swipe would stand half done under it). The player picks stars;
 // four or five show the thank-you line and Rate sends them on to the in-app review and stops every
 // later prompt ("RATE_KEY" 0); three or fewer and Rate only closes it, as Later does. The stars'
 // objects are named by their index, "0" to "4".
@@ -24,6 +26,8 @@ class InappReviewManager;
 class NativeAndroidRateDialogListener final : public engine::Component {
  public:
   static constexpr int kStarCount = 5;
+  /// Real seconds between the dialog coming and the clock stopping: a screen's swipe is 0.3 s.
+  static constexpr double kPauseAfterSeconds = 0.35;
 
   std::shared_ptr<engine::ui::Sprite> passiveStar;
   std::shared_ptr<engine::ui::Sprite> activeStar;
@@ -52,13 +56,17 @@ class NativeAndroidRateDialogListener final : public engine::Component {
  protected:
   /// The dialog's first state, as it comes alive (built whole, so every part is there).
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
+  [[nodiscard]] bool KeepsFramesComing() const override { return !paused_ && !closed_; }
 
  private:
   void Close(bool rated);
 
   bool chosen_ = false;
   bool closed_ = false;
+  bool paused_ = false;
+  double shownAt_ = 0.0;
 };
 
 }  // namespace extras

@@ -21,12 +21,6 @@ void RatingPrompts::showRateMenu() {
     engine::Log::Info("[RatingPrompts] The player has rated: no prompt");
     return;
   }
-  StopRoutine(ask_);
-  ask_ = StartRoutine(AskAfterSettling());
-}
-
-engine::Routine RatingPrompts::AskAfterSettling() {
-  co_await engine::WaitForSeconds{kSettleSeconds};
   if (Korb::MyAddManager* facade = Korb::MyAddManager::Instance()) facade->MyRequestFor_CustomizedRateUs();
 }
 

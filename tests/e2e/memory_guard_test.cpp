@@ -77,7 +77,7 @@ TEST(MemoryGuardTest, ACollectionAfterEveryScreenAndFiftyLevelsComesBackNearAFre
   // Every screen and popup the home screen leads to, then fifty levels by autoplay's robot.
   OpenAndClose(game, "Canvas/MainScreen/Settings");
   OpenAndClose(game, "Canvas/MainScreen/Column/Entries/DailyReward");
-  ASSERT_TRUE(game.TapWhenReady("Canvas/MainScreen/Column/Entries/MoreGames"));
+  ASSERT_TRUE(game.TapWhenReady("Canvas/MainScreen/MoreGames"));
   game.Wait(0.8);
   ASSERT_TRUE(game.Tap("Canvas/Popup_cross_promotion/Panel/Close"));
   game.Wait(0.8);
@@ -120,6 +120,9 @@ TEST(MemoryGuardTest, ACollectionAfterEveryScreenAndFiftyLevelsComesBackNearAFre
   const std::size_t all = engine::ui::TextureCache::ReleaseUnusedSince(engine::Time::FrameCount() + 1);
   EXPECT_EQ(engine::ui::TextureCache::LiveTextureCount(), 0u);
   EXPECT_GT(all + released, 0u);
+  guard->Collect();  // the free pages of those textures too
+  std::printf("[memory] with all %zu textures given back as well: %.1f MiB (%+.1f MiB over the fresh start)\n", all,
+              ResidentMiB(), ResidentMiB() - fresh);
   ToBundles(game);
   ASSERT_TRUE(game.Screenshot(pictures.Path() / "after.png"));
   EXPECT_EQ(Bytes(pictures.Path() / "before.png"), Bytes(pictures.Path() / "after.png"));

@@ -49,6 +49,7 @@ void PlayToTheRatingMoment(e2e::GameSession& game) {
   game.SolveLevel();
   ASSERT_TRUE(game.TapWhenReady(kNext));
   ASSERT_TRUE(FramesUntil(game, [&] { return game.IsShown(kDialog); })) << "no rating dialog at level 2";
+  game.Frames(30);  // the level's screen has swiped in, and the game stands still
 }
 
 std::vector<std::string> ReviewEvents(const e2e::GameSession& game) {
@@ -135,7 +136,7 @@ TEST(CrossPromotionTest, OpensTheStorePageEachTapAndReportsTheFirstTapOnce) {
   std::set<std::string> namesSeen;
   std::string firstName;
   for (int show = 0; show < 12; ++show) {
-    ASSERT_TRUE(game.TapWhenReady("Canvas/MainScreen/Column/Entries/MoreGames"));
+    ASSERT_TRUE(game.TapWhenReady("Canvas/MainScreen/MoreGames"));
     ASSERT_TRUE(game.TapWhenReady(kPanel + "/Open"));
     const std::string name = game.Text(kPanel + "/Name");
     namesSeen.insert(name);

@@ -381,9 +381,11 @@ TEST_P(ScreensScreenshotTest, TheRatingPromptTheReviewAndMoreGamesFitTheSafeScre
          {"Canvas/MainScreen/Column/Entries/FreePlay", true},
          {"Canvas/MainScreen/Column/Entries/Daily", true},
          {"Canvas/MainScreen/Column/Entries/TimeTrial", true},
-         {"Canvas/MainScreen/Column/Entries/MoreGames", true},
-         {"Canvas/MainScreen/Column/Streaks", false}});
-  ASSERT_TRUE(game.TapWhenReady("Canvas/MainScreen/Column/Entries/MoreGames"));
+         {"Canvas/MainScreen/Column/Streaks", false},
+         {"Canvas/MainScreen/Settings", true},
+         {"Canvas/MainScreen/ShareGame", true},
+         {"Canvas/MainScreen/MoreGames", true}});
+  ASSERT_TRUE(game.TapWhenReady("Canvas/MainScreen/MoreGames"));
   game.Wait(0.6);
   Check(game, "cross_promotion", {{"Canvas/Popup_cross_promotion/Panel", false}});
   Check(game, nullptr,
