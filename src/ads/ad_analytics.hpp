@@ -1,8 +1,8 @@
 #pragma once
 // What the ads report to analytics: an ad shown, by its type's name ("INTERSTITIAL", "REWARDED",
-// "ad_adaptive_banner", ...), the revenue of paid impressions, a rewarded video watched for a
-// reward, and a share of the game. The analytics feature provides it; until it does, the reports
-// are skipped and the ads work all the same.
+// "ADAPTIVE", ...), the revenue of paid impressions, a rewarded video watched for a reward, and a
+// share of the game. By default each report goes to the run's analytics manager and is skipped
+// when there is none (the ads work all the same); a test may provide its own.
 
 #include <string>
 #include <string_view>
@@ -27,16 +27,18 @@ class IAdAnalytics {
   virtual void Share() = 0;
 };
 
-class NullAdAnalytics final : public IAdAnalytics {
+/// The reports handed to analytics::OrvoAnalysisManager, when the run has one.
+class ManagerAdAnalytics final : public IAdAnalytics {
  public:
-  void AdAnalysis(std::string_view /*adType*/) override {}
-  void PaidAdAnalytics(const platform::PaidImpression& /*impression*/) override {}
-  void PaidAppOpenAnalytics(std::string_view /*adType*/, const platform::AppOpenPaidEvent& /*paid*/) override {}
-  void RewardWatched(const std::string& /*rewardName*/) override {}
-  void Share() override {}
+  void AdAnalysis(std::string_view adType) override;
+  /// The one report that says so (an error line) when there is no analytics manager.
+  void PaidAdAnalytics(const platform::PaidImpression& impression) override;
+  void PaidAppOpenAnalytics(std::string_view adType, const platform::AppOpenPaidEvent& paid) override;
+  void RewardWatched(const std::string& rewardName) override;
+  void Share() override;
 };
 
-using AdAnalytics = Korb::ServiceLocator<IAdAnalytics, NullAdAnalytics>;
-using AdAnalyticsRegistration = Korb::ServiceRegistration<IAdAnalytics, NullAdAnalytics>;
+using AdAnalytics = Korb::ServiceLocator<IAdAnalytics, ManagerAdAnalytics>;
+using AdAnalyticsRegistration = Korb::ServiceRegistration<IAdAnalytics, ManagerAdAnalytics>;
 
 }  // namespace ads

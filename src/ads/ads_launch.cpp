@@ -91,9 +91,13 @@ void BuildFirstScene(engine::Scene& scene, const AdsConfig& config) {
   scene.AddRoot(std::move(flow));
 }
 
-void StartManagersNow(const AdsConfig& config, const WrapperParts& wrapperParts) {
+void ApplyKeptConsent(const AdsConfig& config) {
   PlayerConsent::SetChildDirected(config.tagForUnderAgeOfConsent);
-  PlayerConsent::ApplyFromService();
+  PlayerConsent::ApplyFromService(/*tellAnalytics=*/false);
+}
+
+void StartManagersNow(const AdsConfig& config, const WrapperParts& wrapperParts) {
+  ApplyKeptConsent(config);
   for (const engine::Template& manager : ManagerTemplates(config, wrapperParts)) {
     if (engine::SceneObject* made = engine::Instantiate(manager)) made->SetName(manager.Name());
   }

@@ -27,8 +27,9 @@ using WrapperParts = std::function<void(engine::SceneObject& wrapperObject)>;
 [[nodiscard]] std::vector<engine::Template> ManagerTemplates(const AdsConfig& config, WrapperParts wrapperParts = {});
 void BuildFirstScene(engine::Scene& scene, const AdsConfig& config);
 /// For runs that start at the game scene (end-to-end tests that are not about the start): the
-/// consent the service kept decides, and the managers are made at once, as the first and the
-/// start-up scenes would have.
+/// consent the service kept decides, as the first scene would have, before the managers are made.
+void ApplyKeptConsent(const AdsConfig& config);
+/// That, and the ads' managers made at once (the ads' own tests, which run no analytics).
 void StartManagersNow(const AdsConfig& config, const WrapperParts& wrapperParts = {});
 
 }  // namespace ads

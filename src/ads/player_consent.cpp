@@ -31,7 +31,7 @@ platform::AdConsent PlayerConsent::ForMediation(const platform::ConsentChoices& 
   return consent;
 }
 
-void PlayerConsent::ApplyFromService() {
+void PlayerConsent::ApplyFromService(bool tellAnalytics) {
   const platform::ConsentService& service = Korb::ConsentServices::Get();
   current_ = Decide(service.Status(), service.Choices());
   decided_ = true;
@@ -39,7 +39,7 @@ void PlayerConsent::ApplyFromService() {
   for (const ConsentPurpose purpose : platform::kConsentPurposes) granted += current_.Granted(purpose) ? 1 : 0;
   engine::Log::Info("[Consent] Status {}: {} of {} consent types granted",
                     platform::ConsentStatusName(service.Status()), granted, platform::kConsentPurposeCount);
-  Korb::AnalyticsServices::Get().SetConsent(current_);
+  if (tellAnalytics) Korb::AnalyticsServices::Get().SetConsent(current_);
   if (AdController* wrapper = AdController::Existing()) {
     wrapper->consent = CurrentForMediation();
     Korb::AdMediations::Get().SetConsent(wrapper->consent);

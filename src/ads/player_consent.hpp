@@ -25,8 +25,9 @@ class PlayerConsent {
   [[nodiscard]] static platform::AdConsent ForMediation(const platform::ConsentChoices& choices, bool childDirected);
 
   /// Decides from the installed consent service's status and choices now, keeps the answer for
-  /// the run and tells the analytics service and (when it has started) the ad wrapper.
-  static void ApplyFromService();
+  /// the run and tells the analytics service (unless `tellAnalytics` is false: the analytics
+  /// manager tells it the same answer as it starts) and, when it has started, the ad wrapper.
+  static void ApplyFromService(bool tellAnalytics = true);
   /// The answer decided in this run (every purpose denied before one was).
   [[nodiscard]] static const platform::ConsentChoices& Current() { return current_; }
   [[nodiscard]] static bool Decided() { return decided_; }

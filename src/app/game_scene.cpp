@@ -1,6 +1,7 @@
 #include "app/game_scene.hpp"
 
 #include "ads/ads_feature.hpp"
+#include "analytics/analytics_feature.hpp"
 #include "app/content_dir.hpp"
 #include "challenges/challenges_feature.hpp"
 #include "device/device_feature.hpp"
@@ -27,6 +28,7 @@ void BuildGameScene(engine::Scene& scene) {
   // Each feature, one entry each; the classic game first (its managers serve the others).
   Korb::Pintara::Install(parts);
   challenges::Install(parts);
+  analytics::Install(parts);
   ads::Install(parts);
   device::Install(parts);
   extras::Install(parts);

@@ -1,11 +1,7 @@
 #include "extras/cross_promotion.hpp"
 
-#include <fmt/format.h>
-
-#include "core/services/platform_service_locators.hpp"
+#include "analytics/orvo_analysis_manager.hpp"
 #include "engine/core/scene_object.hpp"
-#include "engine/log/log.hpp"
-#include "engine/prefs/preferences.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/open_url.hpp"
 
@@ -55,11 +51,8 @@ void CrossPromotion::OpenGame(std::size_t position) {
   const PromotedGame& game = games[position];
   gameURL = game.storeLink;
   engine::OpenUrl(gameURL);
-  const std::string reported = fmt::format("CrossPromotion_{}", game.analyticsName);
-  if (engine::Preferences::HasKey(reported)) return;
-  Korb::AnalyticsServices::Get().LogEvent("CrossPromotion", {{"GameName", game.analyticsName}});
-  engine::Preferences::SetInt(reported, 1);
-  engine::Log::Info("[CrossPromotion] First tap on {} reported", game.analyticsName);
+  // The analytics manager sends it once per game and installation ("CrossPromotion_<name>").
+  if (auto* analytics = analytics::OrvoAnalysisManager::Instance()) analytics->CrossPromotion(game.analyticsName);
 }
 
 }  // namespace extras

@@ -2,7 +2,7 @@
 // The "More games" panel: each time it opens it draws one of the promoted games at random (the
 // same may come twice in a row), shows its icon and name in a gently rocking frame, and its button
 // opens that game's store page. The first tap on each game is reported to analytics, once per
-// installation ("CrossPromotion" with "GameName"; remembered as "CrossPromotion_<name>").
+// installation, through the analytics manager (when there is one).
 //
 // A pick past the games the panel knows how to open (more icons than games) leaves the panel as it
 // was, with no handler on the button.

@@ -14,7 +14,20 @@ Autoplayer::Autoplayer(engine::Engine& engine, platform::HeadlessBackend& backen
 void Autoplayer::Frame() {
   if (done_) return;
   if (++waited_ > kPatience) return Fail(fmt::format("nothing happened for {} frames while {}", kPatience, Doing()));
-  if (current_ == nullptr || !current_->Holds()) {
+  ScreenStrategy* breaking = strategies_.FirstBreakingIn();
+  if (current_ != nullptr && current_->Holds()) {
+    if (breaking != nullptr && breaking != current_) {
+      // An ad over a level half drawn: it is dealt with first, and the level goes on after it.
+      robot_.Cancel();
+      current_->Interrupted();
+      interrupted_ = current_;
+      current_ = breaking;
+    }
+  } else if (interrupted_ != nullptr && breaking == nullptr) {
+    robot_.Cancel();
+    current_ = interrupted_;
+    interrupted_ = nullptr;
+  } else {
     ScreenStrategy* claiming = strategies_.FirstClaiming();
     if (claiming != current_) {
       robot_.Cancel();  // what the last one meant to do is for a screen that has gone

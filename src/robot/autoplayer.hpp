@@ -58,6 +58,8 @@ class Autoplayer final : public PlayRun {
   std::FILE* out_;
   std::shared_ptr<AutoplayResult> result_;
   ScreenStrategy* current_ = nullptr;
+  // The one that held when an ad broke in: it goes on once nothing breaks in any more.
+  ScreenStrategy* interrupted_ = nullptr;
   std::string lastLevel_;  // the last level reported
   int waited_ = 0;
   bool done_ = false;

@@ -36,6 +36,12 @@ class ScreenStrategy {
   /// True while it is in the middle of something no other strategy may break into (a level half
   /// drawn): it keeps playing without the others being asked.
   [[nodiscard]] virtual bool Holds() const { return false; }
+  /// True for what may come over any screen at any moment (an ad, a consent form): while it claims,
+  /// it breaks into a strategy that holds, which is told so (Interrupted).
+  [[nodiscard]] virtual bool BreaksIn() const { return false; }
+  /// One that breaks in took over while this one held: what it queued was dropped, and what it did
+  /// meanwhile may have gone to what lay over the screen; it starts its step again when it plays next.
+  virtual void Interrupted() {}
   /// Plays one frame. Called while it claims (or holds) and the robot's hands are free; what it
   /// queues starts in this frame. When another strategy claims, the actions it queued are dropped.
   virtual void Play(Robot& robot, PlayRun& run) = 0;

@@ -21,6 +21,13 @@ class StrategyRegistry {
     }
     return nullptr;
   }
+  /// The first that breaks in (ScreenStrategy::BreaksIn) and claims now; null when none does.
+  [[nodiscard]] ScreenStrategy* FirstBreakingIn() const {
+    for (const auto& strategy : strategies_) {
+      if (strategy->BreaksIn() && strategy->Claims()) return strategy.get();
+    }
+    return nullptr;
+  }
   [[nodiscard]] bool Empty() const { return strategies_.empty(); }
 
  private:

@@ -65,10 +65,13 @@ void GameSession::Begin() {
   app::RegisterScenes(engine_->Scenes());
   if (start_.launch == Launch::FirstScene) {
     engine_->Scenes().LoadScene(0);
-  } else {
-    app::StartAtGameScene(*engine_);
+    Frames(1);  // the scene loads at the end of the first frame
+    return;
   }
-  Frames(1);  // the scene loads at the end of the first frame
+  app::StartAtGameScene(*engine_);
+  // A returning player's game scene waits for the remote configuration (about a second); the
+  // session begins as the game scene has loaded, at the end of the frame that asked for it.
+  for (int frame = 0; frame < 600 && engine_->Runtime().ActiveScene().Name() != app::kGameScene; ++frame) Frames(1);
 }
 
 bool GameSession::PlayUntil(const std::function<void()>& frame, const std::function<bool()>& done, int maxFrames) {

@@ -82,7 +82,8 @@ class GameSession {
     bool ratingPrompt = false;
   };
 
-  /// Starts the game over a fresh data folder, or over `dataFolder` (a restart, or prepared data).
+  /// Starts the game over a fresh data folder, or over `dataFolder` (a restart, or prepared data),
+  /// and (unless it starts at the first scene) lets the game scene load.
   explicit GameSession(std::filesystem::path dataFolder = {});
   GameSession(Window window, std::filesystem::path dataFolder = {});
   GameSession(Window window, Start start, std::filesystem::path dataFolder = {});

@@ -1,5 +1,6 @@
 // Autoplay's loop with strategies of the test's own: the first that claims plays, one that holds is
-// not interrupted, a new claim drops what the last one queued, a run that stops moving ends with
+// not interrupted except by one that breaks in (an ad), which it hears of, a new claim drops what the
+// last one queued, a run that stops moving ends with
 // what it was doing, and the report lines keep each mode's fields in order.
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ class ScriptedStrategy final : public robot::ScreenStrategy {
   ScriptedStrategy(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {}
   [[nodiscard]] bool Claims() override { return claims; }
   [[nodiscard]] bool Holds() const override { return holds; }
+  [[nodiscard]] bool BreaksIn() const override { return breaksIn; }
+  void Interrupted() override { journal_.push_back(name_ + " interrupted"); }
   void Play(robot::Robot& robot, robot::PlayRun& run) override {
     journal_.push_back(name_);
     if (play) play(robot, run);
@@ -30,6 +33,7 @@ class ScriptedStrategy final : public robot::ScreenStrategy {
 
   bool claims = false;
   bool holds = false;
+  bool breaksIn = false;
   std::function<void(robot::Robot&, robot::PlayRun&)> play;
 
  private:
@@ -82,6 +86,23 @@ TEST_F(AutoplayerTest, TheFirstThatClaimsPlaysAndOneThatHoldsIsNotInterrupted) {
   b_->holds = false;
   RunFrames(1);
   EXPECT_EQ(journal_, (std::vector<std::string>{"B", "B", "B", "A"}));
+}
+
+TEST_F(AutoplayerTest, OneThatBreaksInTakesOverFromOneThatHoldsWhichIsToldAndDropsWhatItQueued) {
+  Start(1);
+  int waitsOut = 0;
+  b_->claims = true;
+  b_->holds = true;
+  b_->play = [&](robot::Robot& hands, robot::PlayRun&) { hands.WaitFrames(10).OnDone([&](bool) { ++waitsOut; }); };
+  RunFrames(2);
+  a_->breaksIn = true;
+  a_->claims = true;  // an ad over the half-drawn level
+  RunFrames(2);
+  a_->claims = false;  // closed
+  b_->claims = false;  // the level under it solved meanwhile: B goes on all the same, to report it
+  RunFrames(12);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"B", "B interrupted", "A", "A", "B", "B"}));
+  EXPECT_EQ(waitsOut, 1) << "the wait queued before the ad was dropped; the one after it ran out";
 }
 
 TEST_F(AutoplayerTest, ANewClaimDropsWhatTheLastOneQueued) {

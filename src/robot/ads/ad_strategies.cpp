@@ -18,6 +18,8 @@ class TapWhenShown final : public ScreenStrategy {
       : shown_(std::move(shown)), button_(std::move(button)), doing_(std::move(doing)) {}
 
   [[nodiscard]] bool Claims() override { return engine::FindObject(shown_) != nullptr; }
+  // An ad or the consent form lies over whatever the game shows, a level half drawn too.
+  [[nodiscard]] bool BreaksIn() const override { return true; }
   void Play(Robot& robot, PlayRun& run) override {
     // The close button may take seconds to come (a video counting down): no patience of its own.
     robot.TapWhenReady(button_, {.patienceSeconds = -1.0, .readingFrames = kReadingFrames})

@@ -17,6 +17,7 @@ class ModeLevelStrategy final : public ScreenStrategy {
 
   [[nodiscard]] bool Claims() override;
   [[nodiscard]] bool Holds() const override { return level_.Holds(); }
+  void Interrupted() override { level_.Interrupted(); }
   void Play(Robot& robot, PlayRun& run) override;
   [[nodiscard]] std::string Doing() const override { return level_.Doing(); }
 

@@ -44,16 +44,24 @@ void ClassicLevelStrategy::Play(Robot& robot, PlayRun& run) {
     level_ = Robot::Board()->currentLevelData;
     line_ = 0;
     allDrawn_ = false;
+    interrupted_ = false;
     heard_->playing = true;
     heard_->solvedMoves.reset();
     run.Progressed();
     return;
   }
+  GameGrid* grid = Robot::Board();
+  if (interrupted_) {
+    interrupted_ = false;
+    if (!heard_->solvedMoves && grid != nullptr && grid->currentLevelData == level_ && !grid->IsSolved()) {
+      line_ = 0;
+      allDrawn_ = false;
+    }
+  }
   if (allDrawn_) {
     if (heard_->solvedMoves) Report(run, *heard_->solvedMoves);
     return;
   }
-  GameGrid* grid = Robot::Board();
   if (grid == nullptr || grid->currentLevelData != level_) {
     const std::string id = level_->Id().value_or("?");
     level_ = nullptr;

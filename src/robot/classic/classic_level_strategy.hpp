@@ -31,6 +31,9 @@ class ClassicLevelStrategy final : public ScreenStrategy {
 
   [[nodiscard]] bool Claims() override;
   [[nodiscard]] bool Holds() const override { return level_ != nullptr; }
+  /// Unless the solve is in already, the lines start again from the first when it plays next (some
+  /// may have gone to what lay over the board; drawing one that is there changes nothing).
+  void Interrupted() override { interrupted_ = true; }
   void Play(Robot& robot, PlayRun& run) override;
   [[nodiscard]] std::string Doing() const override;
 
@@ -49,6 +52,7 @@ class ClassicLevelStrategy final : public ScreenStrategy {
   std::shared_ptr<Korb::Pintara::LevelData> level_;
   std::size_t line_ = 0;
   bool allDrawn_ = false;  // every line is out (or the board is solved already): only the report is left
+  bool interrupted_ = false;
 };
 
 }  // namespace robot::classic
