@@ -10,7 +10,9 @@
 # 1080x1920 and 1080x2400 under a simulated notch and home bar (safe area 0,90,0,60). The run also
 # checks that everything stays inside the safe screen, that nothing overlaps and that buttons are
 # finger-sized; then the same screens with a banner (nothing under it) and the simulated ads and
-# consent form (banner_*, ad_*, startup_loading); it prints the folder the PNGs went to.
+# consent form (banner_*, ad_*, startup_loading), the rating prompt at the second level, the review's
+# waiting panel and sheet and the "More games" panel (rating_*, review_*, cross_promotion), and the
+# frame-rate label of --show-fps (fps_label); it prints the folder the PNGs went to.
 # Usage: scripts/screenshots.sh [FOLDER] [BUILD_DIR]   (default: a new folder under /tmp; build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -6,6 +6,7 @@
 
 #include "ads/ad_analytics.hpp"
 #include "ads/ad_constants.hpp"
+#include "ads/device_profile_step.hpp"
 #include "core/services/platform_service_locators.hpp"
 #include "engine/clock/clock.hpp"
 #include "engine/core/engine.hpp"
@@ -104,6 +105,7 @@ void AdController::Awake() {
   engine::Log::Info("-------- Initializing interstitial Ad --------");
   isInterstitialAdisbeingLoaded = false;
   subscription_ = Service().AddListener(*this);
+  if (auto* profile = GetComponent<ads::DeviceProfileStep>()) profile->ApplyDeviceSettings();
   engine::Log::Info("Start adcontroller");
   StartService();
 }

@@ -5,6 +5,7 @@
 #include "robot/casual/casual_strategies.hpp"
 #include "robot/challenges/challenge_strategies.hpp"
 #include "robot/classic/classic_strategies.hpp"
+#include "robot/extras/extras_strategies.hpp"
 #include "robot/jigsaw/jigsaw_strategies.hpp"
 
 namespace app {
@@ -14,6 +15,8 @@ std::shared_ptr<const AutoplayResult> InstallAutoplay(engine::Engine& engine, pl
   auto player = std::make_shared<robot::Autoplayer>(engine, backend, levels, out);
   // What the ad services lay over the game comes first: it covers every screen.
   robot::ads::AddAdStrategies(player->Strategies());
+  // The rating prompt next: it stands over any screen at its moment.
+  robot::extras::AddExtrasStrategies(player->Strategies());
   // The casual mode next: while it is shown, the board it was offered from waits hidden behind it.
   robot::casual::AddCasualStrategies(player->Strategies());
   if (const std::optional<robot::challenges::Mode> challenge = robot::challenges::ParseMode(mode)) {

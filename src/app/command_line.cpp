@@ -95,6 +95,7 @@ std::string UsageText() {
          "  --safe-area L,T,R,B   pretend a notch and home bar cover this many pixels at the\n"
          "                        left, top, right and bottom edges (e.g. 0,90,0,60)\n"
          "  --demo                with --headless: play the first level and print what happened\n"
+         "  --show-fps            the measured frame rate at the foot of the screen\n"
          "  --autoplay N          with --headless: solve N levels from where the player is, one\n"
          "                        JSON line each; exit status 0 when all N were solved\n"
          "  --mode MODE           with --autoplay: play the classic game (classic, the default), the\n"
@@ -121,6 +122,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.headless = true;
     } else if (arg == "--demo") {
       options.demo = true;
+    } else if (arg == "--show-fps") {
+      options.showFps = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--frames") {

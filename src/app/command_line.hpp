@@ -15,6 +15,7 @@ struct CommandLine {
   bool headless = false;
   bool help = false;
   bool demo = false;                      // headless: play the first level and print what happened
+  bool showFps = false;                   // the measured frame rate on screen
   std::optional<std::uint64_t> frames;    // stop after this many frames
   std::optional<std::string> screenshot;  // write a PNG after the last frame
   std::optional<std::string> dataDir;

@@ -5,8 +5,10 @@
 #include "app/content_dir.hpp"
 #include "casual/casual_feature.hpp"
 #include "challenges/challenges_feature.hpp"
+#include "device/device_feature.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/ui_builder.hpp"
+#include "extras/extras_feature.hpp"
 #include "game/game_feature.hpp"
 #include "jigsaw/jigsaw_feature.hpp"
 #include "ui/screens/scene_parts.hpp"
@@ -32,6 +34,8 @@ void BuildGameScene(engine::Scene& scene) {
   Korb::Pintara::Jigsaw::Install(parts);
   analytics::Install(parts);
   ads::Install(parts);
+  device::Install(parts);
+  extras::Install(parts);
 
   scene.AddRoot(std::move(canvas));
   scene.AddRoot(std::move(navigation));

@@ -10,6 +10,7 @@
 #include "app/run_devices.hpp"
 #include "app/scenes.hpp"
 #include "app/virtual_wall_clock.hpp"
+#include "device/device_feature.hpp"
 #include "engine/clock/clock.hpp"
 #include "engine/clock/date_time.hpp"
 #include "engine/core/engine.hpp"
@@ -68,6 +69,7 @@ int RunProgram(const std::vector<std::string>& args) {
   platform::InstallQuitSignalHandlers();
 
   if (options.dataDir) engine::DataFolder::SetPath(*options.dataDir);
+  device::ShowFrameRate(options.showFps);
   if (options.screenshot) {
     if (const auto own = OwnDataFileAt(*options.screenshot, engine::DataFolder::Path())) {
       std::fprintf(stderr, "lumora: --screenshot %s is %s; choose another file\n", options.screenshot->c_str(),

@@ -11,6 +11,7 @@
 #include "app/game_scene.hpp"
 #include "app/scene_hand_on.hpp"
 #include "core/settings/constant_s.hpp"
+#include "device/device_feature.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/core/scene.hpp"
@@ -26,12 +27,19 @@ std::shared_ptr<const ads::AdsConfig>& Config() {
   return config;
 }
 
+// What the wrapper's object carries beside the wrapper: the device profile, which the wrapper runs
+// before it starts the ad mediation.
+ads::WrapperParts WrapperParts() {
+  return [](engine::SceneObject& object) { device::AddToAdController(object, ContentDir()); };
+}
+
 // The process-wide managers, the analytics manager first so that the remote configuration is asked
 // for as early as possible (the start-up scene's three seconds give it time to answer before the
 // game scene reads the new-player flow), then the ads'.
 std::vector<engine::Template> RunManagers(const ads::AdsConfig& config) {
   std::vector<engine::Template> managers = analytics::ManagerTemplates();
-  for (engine::Template& manager : ads::ManagerTemplates(config)) managers.push_back(std::move(manager));
+  for (engine::Template& manager : ads::ManagerTemplates(config, WrapperParts()))
+    managers.push_back(std::move(manager));
   return managers;
 }
 

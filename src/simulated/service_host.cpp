@@ -36,8 +36,8 @@ ServiceHost::ServiceHost(engine::Engine& engine, ServiceSettings settings, Servi
   messaging_ = std::make_unique<SimulatedCloudMessaging>(settings_.messaging, clock_);
   notifications_ = std::make_unique<SimulatedLocalNotifications>(
       data / kNotificationsRecordName, data / kPendingNotificationsName, settings_.notifications, clock_);
-  review_ =
-      std::make_unique<SimulatedInAppReview>(data / kReviewsRecordName, settings_.review, clock_, InternetReachable);
+  review_ = std::make_unique<SimulatedInAppReview>(data / kReviewsRecordName, settings_.review, clock_,
+                                                   InternetReachable, overlay_);
   device_ = std::make_unique<SimulatedDeviceFacts>(std::make_unique<platform::LinuxDeviceFacts>(paths.machineRoot),
                                                    settings_.device, clock_);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "ads/ad_constants.hpp"
 #include "app/run_devices.hpp"
 #include "app/scenes.hpp"
 #include "app/virtual_wall_clock.hpp"
@@ -43,6 +44,9 @@ GameSession::~GameSession() {
 
 void GameSession::Begin() {
   engine::DataFolder::SetPath(folder_);
+  if (!start_.ratingPrompt && !engine::Preferences::HasKey(AdConstants::kRateKey)) {
+    engine::Preferences::SetInt(AdConstants::kRateKey, 0);
+  }
   backend_ = window_.drawn ? platform::HeadlessBackend::WithSoftwareRenderer(window_.size)
                            : platform::HeadlessBackend::WithNullRenderer(window_.size);
   backend_->SetSafeArea(window_.safeArea);

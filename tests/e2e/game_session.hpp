@@ -76,6 +76,10 @@ class GameSession {
     bool ads = false;
     /// key=value overrides of the simulated services' settings, as --service gives them.
     std::vector<std::string> services;
+    /// The five-star rating prompt, as the program has it. Off, the player counts as having rated
+    /// ("RATE_KEY" 0 where the data folder has none), so a scenario that is not about it never meets
+    /// its dialog at the second level.
+    bool ratingPrompt = false;
   };
 
   /// Starts the game over a fresh data folder, or over `dataFolder` (a restart, or prepared data),

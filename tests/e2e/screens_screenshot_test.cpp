@@ -18,6 +18,7 @@
 #include "ads/ad_constants.hpp"
 #include "casual/flow/game_manger_special.hpp"
 #include "core/settings/constant_s.hpp"
+#include "device/device_feature.hpp"
 #include "e2e/game_session.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/prefs/preferences.hpp"
@@ -367,6 +368,76 @@ TEST_P(ScreensScreenshotTest, TheSimulatedAdsAndTheConsentFormFitTheSafeScreen) 
   game.Services().AppOpenAds().Show();
   game.Wait(3.1);
   Check(game, "ad_app_open", {{"SimulatedAds/AppOpen/Panel/Close", true}});
+}
+
+TEST_P(ScreensScreenshotTest, TheRatingPromptTheReviewAndMoreGamesFitTheSafeScreen) {
+  const Phone& phone = GetParam();
+  e2e::GameSession::Start start;
+  start.ratingPrompt = true;
+  e2e::GameSession game({.size = phone.size, .safeArea = phone.insets, .drawn = true}, start);
+  // Frames, not game seconds: the game stands still under the rating pieces.
+  const auto framesUntil = [&game](const std::string& path) {
+    for (int i = 0; i < 300 && !game.IsShown(path); ++i) game.Frames(1);
+    return game.IsShown(path);
+  };
+  const std::string dialog = "Canvas/Rating/RateDialog/Panel";
+  game.Wait(1.4);
+  game.SolveLevel();
+  ASSERT_TRUE(game.TapWhenReady("Canvas/LevelCompletePopup/Panel/Buttons/Next"));
+  ASSERT_TRUE(framesUntil(dialog));
+  game.Frames(2);
+  Check(game, "rating_dialog", {{"Canvas/Rating/RateDialog/Panel", false}});
+  const std::string rate = dialog + "/Rate";
+  const std::string later = dialog + "/Later";
+  std::vector<std::string> starPaths;
+  for (int i = 0; i < 5; ++i) starPaths.push_back(dialog + "/Stars/" + std::to_string(i));
+  std::vector<Part> controls{{rate.c_str(), true}, {later.c_str(), true}};
+  for (const std::string& star : starPaths) controls.push_back({star.c_str(), true});
+  Check(game, nullptr, controls);
+  ASSERT_TRUE(game.Tap(starPaths[4]));
+  Check(game, "rating_dialog_five_stars", {{"Canvas/Rating/RateDialog/Panel", false}});
+
+  ASSERT_TRUE(game.Tap(rate));
+  ASSERT_TRUE(framesUntil("Canvas/Rating/ReviewWait/Panel"));
+  Check(game, "review_waiting", {{"Canvas/Rating/ReviewWait/Panel", false}});
+  ASSERT_TRUE(framesUntil("SimulatedAds/ReviewSheet/Panel"));
+  Check(game, "review_sheet",
+        {{"SimulatedAds/ReviewSheet/Panel/Badge", false},
+         {"SimulatedAds/ReviewSheet/Panel/Submit", true},
+         {"SimulatedAds/ReviewSheet/Panel/NotNow", true}});
+  ASSERT_TRUE(game.Tap("SimulatedAds/ReviewSheet/Panel/Submit"));
+  ASSERT_TRUE(framesUntil("Canvas/Rating/ReviewWait/Panel/Ok"));
+  Check(game, "review_waiting_ok", {{"Canvas/Rating/ReviewWait/Panel/Ok", true}});
+  ASSERT_TRUE(game.Tap("Canvas/Rating/ReviewWait/Panel/Ok"));
+
+  game.PressBack();
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "main");
+  Check(game, "main_with_more_games",
+        {{"Canvas/MainScreen/Column/Entries/Levels", true},
+         {"Canvas/MainScreen/Column/Entries/FreePlay", true},
+         {"Canvas/MainScreen/Column/Entries/Daily", true},
+         {"Canvas/MainScreen/Column/Entries/TimeTrial", true},
+         {"Canvas/MainScreen/Column/Streaks", false},
+         {"Canvas/MainScreen/Settings", true},
+         {"Canvas/MainScreen/ShareGame", true},
+         {"Canvas/MainScreen/MoreGames", true}});
+  ASSERT_TRUE(game.TapWhenReady("Canvas/MainScreen/MoreGames"));
+  game.Wait(0.6);
+  Check(game, "cross_promotion", {{"Canvas/Popup_cross_promotion/Panel", false}});
+  Check(game, nullptr,
+        {{"Canvas/Popup_cross_promotion/Panel/Open", true}, {"Canvas/Popup_cross_promotion/Panel/Close", true}});
+}
+
+TEST_P(ScreensScreenshotTest, TheFrameRateLabelShowsTheMeasuredRate) {
+  const Phone& phone = GetParam();
+  device::ShowFrameRate(true);
+  e2e::GameSession game({.size = phone.size, .safeArea = phone.insets, .drawn = true});
+  game.Wait(2.5);  // level 1, the label measured over a second or two
+  EXPECT_EQ(game.Text("Canvas/FpsLabel/Pill/Text").rfind("FPS: ", 0), 0u);
+  EXPECT_NE(game.Text("Canvas/FpsLabel/Pill/Text"), "FPS: --");
+  Check(game, "fps_label", {{"Canvas/FpsLabel/Pill", false}});
+  device::ShowFrameRate(false);
 }
 
 TEST_P(ScreensScreenshotTest, TheChallengeScreensAndPopupsFitToo) {

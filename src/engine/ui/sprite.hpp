@@ -87,6 +87,7 @@ class Sprite {
   std::uint64_t textureCache_ = 0;
   std::uint64_t textureRevision_ = 0;
   platform::TextureId texture_ = platform::kNoTexture;
+  std::uint64_t textureUsedFrame_ = 0;  // the last frame a draw asked for the texture
 };
 
 }  // namespace engine::ui

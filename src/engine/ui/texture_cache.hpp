@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/renderer.hpp"
 
@@ -27,6 +27,13 @@ class TextureCache {
   platform::TextureId Get(Sprite& sprite, platform::Renderer& renderer);
   [[nodiscard]] std::size_t TextureCount() const { return textures_.size(); }
 
+  /// Gives back the textures of the live cache that no draw asked for since `frame` (what hidden
+  /// screens and closed popups showed); each is uploaded again, from its sprite, the next time it is
+  /// drawn. Returns how many went; 0 without a live cache.
+  static std::size_t ReleaseUnusedSince(std::uint64_t frame);
+  /// Textures of the live cache (0 without one).
+  [[nodiscard]] static std::size_t LiveTextureCount();
+
  private:
   friend class Sprite;
   /// Called by a dying sprite whose texture this cache (identified by `serial`) made.
@@ -35,7 +42,8 @@ class TextureCache {
 
   std::uint64_t serial_;
   platform::Renderer* renderer_ = nullptr;
-  std::unordered_set<platform::TextureId> textures_;
+  // Each texture with the sprite it shows (a dying sprite forgets its texture first).
+  std::unordered_map<platform::TextureId, Sprite*> textures_;
 };
 
 }  // namespace engine::ui
