@@ -54,7 +54,11 @@ std::shared_ptr<engine::SceneObject> MakeFullScreenPanel(std::string name, std::
   engine::SceneObject* noteText =
       card->AddChild(Theme::MakeText("Note", std::move(note), Theme::TextStyle::Body, Theme::Palette::kTextSecondary));
   ui::Pin(ui::RectOf(*noteText), {0.5f, 1.0f}, {kTextWidth, 150}, {0, top});
-  if (auto* label = noteText->GetComponent<ui::Label>()) label->SetWrap(true);
+  // A long note (the consent form's) runs down into the count-down's room, never up into the title.
+  if (auto* label = noteText->GetComponent<ui::Label>()) {
+    label->SetWrap(true);
+    label->SetAlignment(ui::TextAlignment::UpperCenter);
+  }
   top -= 150;
   engine::SceneObject* countdown = card->AddChild(Theme::MakeText("Countdown", "", Theme::TextStyle::Heading));
   ui::Pin(ui::RectOf(*countdown), {0.5f, 1.0f}, {kTextWidth, 160}, {0, top});

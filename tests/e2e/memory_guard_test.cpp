@@ -20,6 +20,7 @@
 #include "engine/ui/texture_cache.hpp"
 #include "robot/ads/ad_strategies.hpp"
 #include "robot/autoplayer.hpp"
+#include "robot/casual/casual_strategies.hpp"
 #include "robot/classic/classic_strategies.hpp"
 #include "support/temp_folder.hpp"
 
@@ -89,6 +90,7 @@ TEST(MemoryGuardTest, ACollectionAfterEveryScreenAndFiftyLevelsComesBackNearAFre
   std::FILE* out = std::tmpfile();
   robot::Autoplayer player(game.Engine(), game.Backend(), 50, out);
   robot::ads::AddAdStrategies(player.Strategies());
+  robot::casual::AddCasualStrategies(player.Strategies());  // the casual level after every fifth
   robot::classic::AddClassicStrategies(player.Strategies());
   game.PlayUntil([&] { player.Frame(); },
                  [&] { return player.Result()->solved >= 50 || !player.Result()->failure.empty(); }, 200000);
