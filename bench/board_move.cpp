@@ -76,24 +76,34 @@ struct BoardScene {
   std::shared_ptr<Korb::Pintara::LevelSaveData> save = std::make_shared<Korb::Pintara::LevelSaveData>();
   std::unique_ptr<platform::HeadlessBackend> backend = platform::HeadlessBackend::WithNullRenderer({1080, 1920});
   std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>(*backend);
+  engine::SceneObject* canvas = nullptr;
+  engine::SceneObject* board = nullptr;
   Korb::Pintara::GameGrid* grid = nullptr;
   std::vector<CellPos> path;  // the drawn line's solution
 
-  explicit BoardScene(const BenchLevel& bench, bool load = true) {
+  explicit BoardScene(const BenchLevel& bench) {
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-    auto canvas = engine::ui::MakeCanvas("Canvas");
-    engine::SceneObject* board = canvas->AddChild(Korb::Pintara::MakeBoard({}));
-    engine->Runtime().ActiveScene().AddRoot(std::move(canvas));
-    grid = Korb::Pintara::BoardGrid(*board);
-    grid->Initialize();
+    canvas = engine->Runtime().ActiveScene().AddRoot(engine::ui::MakeCanvas("Canvas"));
     level = std::make_shared<Korb::Pintara::LevelData>(std::make_shared<const std::string>(ReadLevel(bench.file)),
                                                        "bench", 0);
     std::vector<std::vector<CellPos>> lines = level->LinePositions();
     path = lines[bench.drawnLine];
     lines[bench.drawnLine] = {path.front(), path.back()};
     save->placedLineSegments = lines;
+    NewBoard();
+    Load();
+  }
+
+  // A board of its own, without cell views yet (the pictures the last one drew stay made).
+  void NewBoard() {
+    if (board != nullptr) {
+      engine::Destroy(board);
+      engine->RunFrame();
+    }
+    board = canvas->AddChild(Korb::Pintara::MakeBoard({}));
+    grid = Korb::Pintara::BoardGrid(*board);
+    grid->Initialize();
     engine->RunFrame();
-    if (load) Load();
   }
 
   // The set-up as the game does it, up to the first frame that shows the board.
@@ -199,30 +209,39 @@ void BM_ReplayedCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayedCommand)->ArgName("side")->Arg(14)->Arg(28)->Arg(40)->Arg(64)->Unit(benchmark::kMicrosecond);
 
-// A level put on a fresh board (its cell views made, laid out and drawn once); the counters give the
-// time and the heap the board holds afterwards per cell of the level.
+// A level put on a board: a fresh one, whose cell views are made, laid out and drawn for the first
+// time, and again on a board that showed it already (the views reused, as from level to level). The
+// counters give the time per cell and, for the fresh board, the heap it holds afterwards per cell.
 void BM_BoardSetUp(benchmark::State& state) {
   const BenchLevel& bench = LevelOfSide(state.range(0));
+  const bool fresh = state.range(1) != 0;
   const double cells = static_cast<double>(bench.side) * bench.side;
+  BoardScene scene(bench);
+  if (!scene.Check(state, bench)) return;
   double heapBytes = 0.0;
   for (auto _ : state) {
-    state.PauseTiming();
-    auto scene = std::make_unique<BoardScene>(bench, false);
-    const std::size_t before = HeapInUse();
-    state.ResumeTiming();
-    scene->Load();
-    state.PauseTiming();
-    heapBytes += static_cast<double>(HeapInUse() - before);
-    if (!scene->Check(state, bench)) return;
-    scene.reset();
-    state.ResumeTiming();
+    if (fresh) {
+      state.PauseTiming();
+      scene.NewBoard();
+      const std::size_t before = HeapInUse();
+      state.ResumeTiming();
+      scene.Load();
+      state.PauseTiming();
+      heapBytes += static_cast<double>(HeapInUse() - before);
+      state.ResumeTiming();
+    } else {
+      scene.Load();
+    }
   }
   // Seconds per cell (shown with an SI prefix: 10u is 10 us).
   state.counters["per_cell"] =
       benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["bytes_per_cell"] = heapBytes / static_cast<double>(state.iterations()) / cells;
+  if (fresh) state.counters["bytes_per_cell"] = heapBytes / static_cast<double>(state.iterations()) / cells;
 }
-BENCHMARK(BM_BoardSetUp)->ArgName("side")->Arg(14)->Arg(40)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardSetUp)
+    ->ArgNames({"side", "fresh"})
+    ->ArgsProduct({{14, 40, 64}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
