@@ -1,6 +1,7 @@
 // Fuzzes the preferences store with little programs of set / get / delete / reopen operations, and
-// checks every read against a plain map of what should be there. One store in a temp folder serves
-// all inputs; each input starts from an empty store.
+// checks every read against a plain map of what should be there, also while another connection
+// holds the file's write lock (the store then keeps the changes until it lets go). One store in a
+// temp folder serves all inputs; each input starts from an empty store.
 //
 // Input: a sequence of operations, each an opcode byte then its operands. A key is a length byte
 // (0..7) and that many bytes; numbers are 4 little-endian bytes; a string value is a length byte
@@ -17,6 +18,8 @@
 #include <memory>
 #include <string>
 #include <variant>
+
+#include <sqlite3.h>
 
 #include "engine/log/log.hpp"
 #include "engine/prefs/preferences_store.hpp"
@@ -57,6 +60,7 @@ struct Harness {
     Reopen();
   }
   ~Harness() {
+    Unlock();
     store.reset();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
@@ -64,13 +68,34 @@ struct Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
+  // The store writes what waits when it closes, if the lock has gone by then.
   void Reopen() {
+    Unlock();
     store.reset();
     store = std::make_unique<engine::PreferencesStore>(folder / "preferences.sqlite");
   }
 
+  // Another connection takes the file's write lock, or lets it go.
+  void ToggleLock() {
+    if (locker != nullptr) {
+      Unlock();
+      return;
+    }
+    if (sqlite3_open((folder / "preferences.sqlite").c_str(), &locker) != SQLITE_OK ||
+        sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      Unlock();
+    }
+  }
+  void Unlock() {
+    if (locker == nullptr) return;
+    sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+    locker = nullptr;
+  }
+
   std::filesystem::path folder;
   std::unique_ptr<engine::PreferencesStore> store;
+  sqlite3* locker = nullptr;
 };
 
 [[noreturn]] void Mismatch(const char* what, const std::string& key) {
@@ -112,6 +137,7 @@ void Check(engine::PreferencesStore& store, const std::map<std::string, Value>& 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Harness harness;
   std::map<std::string, Value> model;
+  harness.Unlock();
   harness.store->DeleteAll();
   Reader in(data, size);
   // Keys with a NUL are refused by the store, so the model never holds them.
@@ -119,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (key.find('\0') == std::string::npos) model[key] = std::move(value);
   };
   for (int step = 0; step < 256 && !in.Done(); ++step) {
-    const std::uint8_t op = in.Byte() % 10;
+    const std::uint8_t op = in.Byte() % 11;
     const std::string key = in.Text(7);
     engine::PreferencesStore& store = *harness.store;
     switch (op) {
@@ -163,6 +189,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 8:
         store.Save();
         break;
+      case 10:
+        harness.ToggleLock();
+        break;
       default:
         // A get right after a set must see it.
         store.SetString(key, "x" + key);
@@ -171,6 +200,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
   }
+  for (const auto& [key, value] : model) Check(*harness.store, model, key);
+  // Once the lock goes, a new store on the file reads what this one was told.
+  harness.Reopen();
   for (const auto& [key, value] : model) Check(*harness.store, model, key);
   return 0;
 }

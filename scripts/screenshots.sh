@@ -3,7 +3,8 @@
 # made for, as a player reaches them (a first start into level 1, the solve, home, the settings, the
 # daily reward calendar before and after a claim, boards with the colour-blind aid on (5 x 5 and the
 # largest, 14 x 14 with sixteen pairs), the out-of-hints and fill-every-cell popups, the free-play
-# bundles, a pack's level list): 1080x1920, 720x1280, 1080x2400 and 1536x2048, and
+# bundles, a pack's level list, the daily challenge and time-trial screens, a timed board, the
+# time-up and the daily and weekly reward popups): 1080x1920, 720x1280, 1080x2400 and 1536x2048, and
 # 1080x1920 and 1080x2400 under a simulated notch and home bar (safe area 0,90,0,60). The run also
 # checks that everything stays inside the safe screen, that nothing overlaps and that buttons are
 # finger-sized; it prints the folder the PNGs went to.

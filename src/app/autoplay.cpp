@@ -1,14 +1,19 @@
 #include "app/autoplay.hpp"
 
 #include "engine/core/engine.hpp"
+#include "robot/challenges/challenge_strategies.hpp"
 #include "robot/classic/classic_strategies.hpp"
 
 namespace app {
 
 std::shared_ptr<const AutoplayResult> InstallAutoplay(engine::Engine& engine, platform::HeadlessBackend& backend,
-                                                      int levels, std::FILE* out) {
+                                                      int levels, std::FILE* out, std::string_view mode) {
   auto player = std::make_shared<robot::Autoplayer>(engine, backend, levels, out);
-  robot::classic::AddClassicStrategies(player->Strategies());
+  if (const std::optional<robot::challenges::Mode> challenge = robot::challenges::ParseMode(mode)) {
+    robot::challenges::AddChallengeStrategies(player->Strategies(), *challenge);
+  } else {
+    robot::classic::AddClassicStrategies(player->Strategies());
+  }
   engine.AddFrameDrawnListener([player](platform::Renderer&) { player->Frame(); });
   return player->Result();
 }

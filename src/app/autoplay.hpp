@@ -12,11 +12,15 @@
 // the system does not say). When it cannot go on (a level that does not get solved, a flow that
 // stops offering a next level) it says why on standard error and the run ends.
 //
-// The robot and the way it plays each screen live in src/robot/ (robot::Autoplayer and the
-// classic game's strategies); this is where the program puts them together.
+// With --mode daily, weekly or timetrial it plays that challenge mode's packs instead, and each
+// line leads with the mode: {"mode":"daily","pack":"daily_03",...}.
+//
+// The robot and the way it plays each screen live in src/robot/ (robot::Autoplayer, the classic
+// game's strategies and the challenge modes'); this is where the program puts them together.
 
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "robot/autoplayer.hpp"
 
@@ -33,8 +37,10 @@ using AutoplayResult = robot::AutoplayResult;
 
 /// Starts the robot on `engine`; it asks the engine to quit once `levels` levels are solved or it
 /// cannot go on. The result is filled in as it plays.
+/// `mode` is "classic", "daily", "weekly" or "timetrial" (anything else plays the classic game).
 [[nodiscard]] std::shared_ptr<const AutoplayResult> InstallAutoplay(engine::Engine& engine,
                                                                     platform::HeadlessBackend& backend, int levels,
-                                                                    std::FILE* out = stdout);
+                                                                    std::FILE* out = stdout,
+                                                                    std::string_view mode = "classic");
 
 }  // namespace app

@@ -97,6 +97,8 @@ std::string UsageText() {
          "  --demo                with --headless: play the first level and print what happened\n"
          "  --autoplay N          with --headless: solve N levels from where the player is, one\n"
          "                        JSON line each; exit status 0 when all N were solved\n"
+         "  --mode MODE           with --autoplay: play the classic game (classic, the default), the\n"
+         "                        daily or weekly puzzles (daily, weekly) or the time trial (timetrial)\n"
          "  --service KEY=VALUE   set one of the simulated services' settings for this run, over\n"
          "                        simulated_services.json (e.g. internet_reachable=false); repeatable\n"
          "  --help                show this text\n";
@@ -104,6 +106,7 @@ std::string UsageText() {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine options;
+  bool modeGiven = false;
   auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -150,6 +153,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             fmt::format("--autoplay needs a number of levels from 1 to {}, not '{}'", kMaxAutoplayLevels, text));
       }
       options.autoplay = static_cast<int>(levels);
+    } else if (arg == "--mode") {
+      if (!value(text)) return fail("--mode needs classic, daily, weekly or timetrial");
+      if (text != "classic" && text != "daily" && text != "weekly" && text != "timetrial") {
+        return fail(fmt::format("--mode needs classic, daily, weekly or timetrial, not '{}'", text));
+      }
+      options.autoplayMode = text;
+      modeGiven = true;
     } else if (arg == "--safe-area") {
       platform::SafeAreaInsets insets;
       if (!value(text) || !ParseInsets(text, insets)) {
@@ -170,6 +180,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (options.demo && !options.headless) return fail("--demo runs only with --headless");
   if (options.autoplay && !options.headless) return fail("--autoplay runs only with --headless");
   if (options.autoplay && options.demo) return fail("--autoplay and --demo both play: choose one");
+  if (modeGiven && !options.autoplay) return fail("--mode says what --autoplay plays: give --autoplay N too");
   return ParseResult{options, {}};
 }
 

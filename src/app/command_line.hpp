@@ -25,6 +25,8 @@ struct CommandLine {
 
   // Autoplay: with --headless, a robot solves this many levels (see autoplay.hpp).
   std::optional<int> autoplay;
+  /// --mode: what autoplay plays, "classic" (the default), "daily", "weekly" or "timetrial".
+  std::string autoplayMode = "classic";
   /// --safe-area L,T,R,B: a simulated notch and home bar (output pixels), headless or in a window.
   std::optional<platform::SafeAreaInsets> safeArea;
   /// --service KEY=VALUE, in order: the simulated services' settings over simulated_services.json.

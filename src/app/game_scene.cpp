@@ -1,6 +1,7 @@
 #include "app/game_scene.hpp"
 
 #include "app/content_dir.hpp"
+#include "challenges/challenges_feature.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/game_feature.hpp"
@@ -23,6 +24,7 @@ void BuildGameScene(engine::Scene& scene) {
 
   // Each feature, one entry each; the classic game first (its managers serve the others).
   Korb::Pintara::Install(parts);
+  challenges::Install(parts);
   simulated::Install(parts);
 
   scene.AddRoot(std::move(canvas));

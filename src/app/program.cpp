@@ -13,6 +13,7 @@
 #include "engine/clock/date_time.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/data/data_folder.hpp"
+#include "engine/data/data_folder_lock.hpp"
 #include "engine/log/log.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "platform/headless/headless_backend.hpp"
@@ -84,7 +85,21 @@ int RunProgram(const std::vector<std::string>& args) {
   // The terminal gets warnings and errors; the log file in the data folder gets every line.
   engine::Log::SetStderrLevel(engine::LogLevel::Warning);
   std::string folderError;
+  engine::DataFolderLock folderLock;  // held to the end of the run
   if (engine::DataFolder::Ensure(&folderError)) {
+    // Before the log: a second copy must not even rotate the first one's log away.
+    std::string lockError;
+    const auto lock = folderLock.Take(engine::DataFolder::Path(), lockError);
+    if (lock == engine::DataFolderLock::Result::HeldElsewhere) {
+      std::fprintf(stderr,
+                   "lumora: another copy of the game is using the data folder %s; close it, or give this one a "
+                   "folder of its own with --data-dir\n",
+                   engine::DataFolder::Path().c_str());
+      return 2;
+    }
+    if (lock == engine::DataFolderLock::Result::Unavailable) {
+      engine::Log::Warning("[lumora] {}; a second copy of the game on this folder would not be noticed", lockError);
+    }
     engine::Log::OpenFile(engine::DataFolder::File(kLogFileName));
   } else {
     // The game still runs; what it would store lives only as long as this run.
@@ -139,7 +154,8 @@ int RunProgram(const std::vector<std::string>& args) {
     engine.Scenes().LoadScene(0);
     if (options.screenshot) TakeScreenshotAt(engine, *options.frames, *options.screenshot, screenshotWritten);
     if (headless != nullptr && options.demo) demo = InstallHeadlessDemo(engine, *headless);
-    if (headless != nullptr && options.autoplay) autoplay = InstallAutoplay(engine, *headless, *options.autoplay);
+    if (headless != nullptr && options.autoplay)
+      autoplay = InstallAutoplay(engine, *headless, *options.autoplay, stdout, options.autoplayMode);
     engine.Run(options.frames.value_or(0));
     if (headless != nullptr && !autoplay) {
       std::printf("lumora: ran %llu frames (%.1f s of game time) on the %s backend\n",

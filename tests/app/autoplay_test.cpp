@@ -60,6 +60,53 @@ Autoplay RunAutoplay(const fs::path& dataDir, const std::string& arguments) {
 
 std::string LogOf(const fs::path& dataDir) { return ReadFileBytes(dataDir / "lumora.log"); }
 
+// Each challenge mode's packs, entered from the home screen as a player does: the pack of the day
+// (the next day's the day after), the pack of the week, the time trial's first time; each line
+// names its mode and pack.
+TEST(AutoplayTest, PlaysTheChallengeModesPacksEachLineNamingItsMode) {
+  struct Case {
+    const char* mode;
+    const char* firstPack;
+    const char* nextDayPack;
+  };
+  for (const Case& c : {Case{"daily", "daily_01", "daily_02"}, Case{"weekly", "weekly_01", "weekly_01"},
+                        Case{"timetrial", "timetrial_0", "timetrial_0"}}) {
+    SCOPED_TRACE(c.mode);
+    testing_support::TempFolder data("lumora-autoplay-mode");
+    for (const auto& [clock, pack] :
+         {std::pair{"2027-01-06T10:00:00", c.firstPack}, std::pair{"2027-01-07T10:00:00", c.nextDayPack}}) {
+      const Autoplay run = RunAutoplay(data.Path(), std::string("--autoplay 2 --mode ") + c.mode + " --clock " + clock);
+      ASSERT_EQ(run.status, 0) << run.other;
+      ASSERT_EQ(run.solved.size(), 2u);
+      for (const nlohmann::json& line : run.solved) {
+        EXPECT_EQ(line["mode"], c.mode);
+        EXPECT_EQ(line["pack"], pack);
+        EXPECT_EQ(line.contains("clock"), std::string(c.mode) == "timetrial");
+      }
+    }
+  }
+}
+
+// The last level of the pack of the day, then on from its first again: the reward's two hints on
+// the way, and no line lost.
+TEST(AutoplayTest, ThePackOfTheDayPlayedToItsEndGoesRoundAgain) {
+  testing_support::TempFolder data("lumora-autoplay-daily");
+  const Autoplay first = RunAutoplay(data.Path(), "--autoplay 1 --mode daily --clock 2027-01-06T10:00:00");
+  ASSERT_EQ(first.status, 0) << first.other;
+  nlohmann::json save = nlohmann::json::parse(ReadFileBytes(data.Path() / "save.json"));
+  for (nlohmann::json& entry : save["game"]["last_completed"]) {
+    if (entry["pack_id"] == "daily_01") entry["last_completed_level"] = 28;  // 29 of its 30 levels
+  }
+  std::ofstream(data.Path() / "save.json") << save.dump();
+  const Autoplay run = RunAutoplay(data.Path(), "--autoplay 2 --mode daily --clock 2027-01-06T11:00:00");
+  ASSERT_EQ(run.status, 0) << run.other;
+  ASSERT_EQ(run.solved.size(), 2u);
+  EXPECT_EQ(run.solved[0]["index"], 29);
+  EXPECT_EQ(run.solved[1]["index"], 0);
+  EXPECT_EQ(run.solved[0]["hints"].get<int>(), first.solved.at(0)["hints"].get<int>() + 2) << "the reward";
+  EXPECT_EQ(run.solved[1]["hints"], run.solved[0]["hints"]);
+}
+
 TEST(AutoplayTest, SolvesTheLevelsFromAFreshStartOneJsonLineEach) {
   testing_support::TempFolder data("lumora-autoplay");
   const Autoplay run = RunAutoplay(data.Path(), "--autoplay 3");

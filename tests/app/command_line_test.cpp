@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--headless", "--autoplay", "0"}, "from 1 to 1000000"},
         BadArguments{{"--headless", "--autoplay", "5000000"}, "from 1 to"},
         BadArguments{{"--headless", "--autoplay", "2", "--demo"}, "choose one"},
+        BadArguments{{"--headless", "--mode", "daily"}, "give --autoplay N too"},
+        BadArguments{{"--headless", "--autoplay", "2", "--mode", "monthly"}, "not 'monthly'"},
+        BadArguments{{"--headless", "--autoplay", "2", "--mode"}, "--mode needs"},
 
         BadArguments{{"--safe-area", "0,90,0"}, "--safe-area needs"},
         BadArguments{{"--safe-area", "0,90,0,60,1"}, "--safe-area needs"},
@@ -61,10 +64,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--service"}, "--service needs KEY=VALUE"}));
 
 TEST(CommandLineTest, ParsesEveryOption) {
-  const app::ParseResult result = app::ParseCommandLine(
-      {"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/x", "--clock",
-       "2027-01-04T09:30:00", "--size", "720x1280", "--autoplay", "7", "--safe-area", "0,90,4,60", "--service",
-       "internet_reachable=false", "--service", "ads.rewarded.fill_rate=0"});
+  const app::ParseResult result = app::ParseCommandLine({"--headless",
+                                                         "--frames",
+                                                         "120",
+                                                         "--screenshot",
+                                                         "out.png",
+                                                         "--data-dir",
+                                                         "/tmp/x",
+                                                         "--clock",
+                                                         "2027-01-04T09:30:00",
+                                                         "--size",
+                                                         "720x1280",
+                                                         "--autoplay",
+                                                         "7",
+                                                         "--mode",
+                                                         "timetrial",
+                                                         "--safe-area",
+                                                         "0,90,4,60",
+                                                         "--service",
+                                                         "internet_reachable=false",
+                                                         "--service",
+                                                         "ads.rewarded.fill_rate=0"});
   ASSERT_TRUE(result.options.has_value()) << result.error;
   const app::CommandLine& options = *result.options;
   EXPECT_TRUE(options.headless);
@@ -75,6 +95,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
   EXPECT_EQ(options.width, 720);
   EXPECT_EQ(options.height, 1280);
   EXPECT_EQ(options.autoplay, 7);
+  EXPECT_EQ(options.autoplayMode, "timetrial");
   EXPECT_EQ(options.safeArea, (platform::SafeAreaInsets{0, 90, 4, 60}));
   EXPECT_EQ(options.serviceOverrides,
             (std::vector<std::string>{"internet_reachable=false", "ads.rewarded.fill_rate=0"}));

@@ -39,7 +39,7 @@ std::string Lumora(const std::string& arguments) {
 class ProgramFullDiskTest : public ::testing::TestWithParam<FullDiskKind> {};
 
 // The whole program on a full disk: the screenshot fails with one line and status 1, the old
-// picture and the previous log are kept, and the game still ran.
+// picture and the previous log are kept, the game still ran, and it left no empty files behind.
 TEST_P(ProgramFullDiskTest, ScreenshotFailsCleanlyAndOldFilesSurvive) {
   LUMORA_EXPECT_ON_FULL_DISK(
       GetParam(), 0,
@@ -62,6 +62,10 @@ TEST_P(ProgramFullDiskTest, ScreenshotFailsCleanlyAndOldFilesSurvive) {
         if (ReadFileBytes(folder / "shot.png") != "an older screenshot") problems += "the old picture changed\n";
         if (ReadFileBytes(folder / "data" / "lumora.log") != "old run\n") problems += "the previous log changed\n";
         if (ListFolder(folder) != "data\nshot.png\n") problems += "left: " + ListFolder(folder);
+        for (const auto& entry : fs::directory_iterator(folder / "data")) {
+          if (entry.is_regular_file() && entry.file_size() == 0)
+            problems += "an empty file left: " + entry.path().string() + "\n";
+        }
         return problems.empty() ? problems : problems + "output:\n" + run.output;
       });
 }
@@ -142,6 +146,36 @@ TEST(ProgramTest, AudioOutIsRefusedOverTheGamesFilesAndAFailedWriteFailsTheRun) 
   EXPECT_TRUE(Contains(failed.output, "No sound file: ")) << failed.output;
   EXPECT_TRUE(Contains(failed.output, "ran 3 frames")) << failed.output;
   EXPECT_FALSE(Contains(failed.output, "wrote the sound")) << failed.output;
+}
+
+// Two copies of the game on one data folder would each write their progress over the other's: the
+// second says so and leaves with status 2, before it touches anything (the first one's log stays).
+TEST(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeaves) {
+  testing_support::TempFolder temp("lumora-two-copies-test");
+  const fs::path data = temp.Path() / "data";
+  const pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    if (std::freopen("/dev/null", "w", stdout) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr) {
+      ::_exit(126);
+    }
+    ::execl(LUMORA_BINARY, LUMORA_BINARY, "--headless", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  for (int i = 0; i < 500 && !fs::exists(data / "lumora.log"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const auto second = RunCommand(Lumora("--headless --frames 3 --data-dir " + data.string()));
+  ::kill(first, SIGTERM);
+  int status = 0;
+  ::waitpid(first, &status, 0);
+  EXPECT_EQ(second.status, 2) << second.output;
+  EXPECT_TRUE(Contains(second.output, "lumora: another copy of the game is using the data folder " + data.string()))
+      << second.output;
+  EXPECT_FALSE(fs::exists(data / "lumora.log.previous")) << ListFolder(data);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first copy: status " << status;
+  // Once it has gone the folder is free.
+  EXPECT_EQ(RunCommand(Lumora("--headless --frames 3 --data-dir " + data.string())).status, 0);
 }
 
 // A named pipe in the place of the preferences database used to hang the game in its first read.

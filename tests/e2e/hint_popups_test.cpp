@@ -101,7 +101,14 @@ TEST(HintPopupsTest, AllPairsJoinedWithACellEmptyAsksToFillEveryCell) {
     e2e::GameSession first(folder.Path());  // a first start, so the next one opens on the home screen
     first.Wait(1.4);
   }
-  // Level 190 of the main pack: its pairs can be joined with cells to spare.
+  // Level 190 of the main pack, the one after the 189 completed: its pairs can be joined with cells
+  // to spare.
+  std::string statuses;
+  for (int level = 0; level < 189; ++level) statuses += (level > 0 ? "_" : "") + std::to_string(level) + "_0";
+  std::ofstream(folder.Path() / "save.json")
+      << R"({"game":{"num_stars_earned":[],"last_completed":[{"pack_id":"main","last_completed_level":188}],)"
+      << R"("level_statuses":[{"pack_id":"main","level_statuses":")" << statuses
+      << R"("}],"level_save_datas":[],"star_amount":0,"hint_amount":5,"num_levels_till_ad":0}})";
   engine::DataFolder::SetPath(folder.Path());
   engine::Preferences::SetInt("ProgressionCount", 189);
   engine::Preferences::Close();

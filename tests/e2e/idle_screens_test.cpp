@@ -4,7 +4,8 @@
 // the way a window's loop leaves it (a frame only when the engine says one is due, the time
 // between slept). Where nothing moves no frame is due at all; on the home screen (and behind the
 // settings, which open over it) the rank badge's endless bob is due once for each whole pixel it
-// moves, and it still moves. The first level's guiding hand, which moves, keeps frames coming.
+// moves, and it still moves. The first level's guiding hand, which moves, keeps frames coming. The
+// challenge modes ask only for their clock's seconds and their badge's shakes.
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,63 @@ TEST(IdleScreensTest, EveryScreenAndPopupAtRestAsksForNoFramesButTheRankBadgesWh
   game.Wait(0.6);
   ASSERT_EQ(game.Screen(), "main");
   ExpectOnlyTheBob(game, "home again");
+}
+
+// The challenge modes at rest: the time choices and the popups still; a timed board asks for a frame
+// once a second, when its clock's label changes; the daily challenge's badge shakes for a second in
+// every three while daily puzzles are open, and asks for nothing in between.
+TEST(IdleScreensTest, TheChallengeModesAskOnlyForTheClocksSecondsAndTheBadgesShakes) {
+  e2e::GameSession first;
+  e2e::GameSession game(ReturningPlayer(first));
+  game.Frames(2);
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/TimeTrial"));
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "timetrial");
+  ExpectStill(game, "time choices");
+  for (std::string_view id : {Korb::PopupIds::kDailyLevelReward, Korb::PopupIds::kWeeklyLevelReward}) {
+    Korb::PopupOpeners::Get().ShowPopup(id);
+    game.Wait(0.5);
+    ExpectStill(game, "a reward popup");
+    game.PressBack();
+    game.Wait(0.5);
+  }
+
+  ASSERT_TRUE(game.Tap("Canvas/TimeTrialScreen/Column/Time0"));
+  game.Wait(0.6);
+  engine::SceneObject* row = game.FindText("Canvas/LevelListScreen/LevelList", "1");
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(game.TapAt(*row));
+  game.Wait(1.0);
+  ASSERT_EQ(game.Screen(), "game");
+  EXPECT_LE(DueIn(game), 1.0 + 1e-3);
+  EXPECT_GT(DueIn(game), 0.0) << "nothing is due before the clock's next second";
+  const int counting = RestFor(game, 3.0).frames;
+  EXPECT_GE(counting, 2);
+  EXPECT_LE(counting, 4) << "a frame a second";
+  game.Wait(28.0);
+  ASSERT_TRUE(game.IsShown("Canvas/Popup_not_enough_time"));
+  ExpectStill(game, "time's up");
+  game.PressBack();  // giving up: back to the list
+  game.Wait(0.6);
+  game.PressBack();
+  game.Wait(0.6);
+  game.PressBack();
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "main");
+
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/Daily"));
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "challenges");
+  int shaking = 0;
+  int stillHalves = 0;
+  for (int half = 0; half < 12; ++half) {
+    const int inHalf = RestFor(game, 0.5).frames;
+    shaking += inHalf;
+    stillHalves += inHalf == 0 ? 1 : 0;
+  }
+  EXPECT_GE(shaking, 100) << "two seconds of shaking in six, a frame each";
+  EXPECT_LE(shaking, 140);
+  EXPECT_GE(stillHalves, 6) << "and nothing between the shakes";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "e2e/game_session.hpp"
@@ -120,6 +121,9 @@ TEST_P(ScreensScreenshotTest, EveryScreenFitsTheSafeScreenWithFingerSizedButtons
          {"Canvas/MainScreen/Column/LevelCard", false},
          {"Canvas/MainScreen/Column/Entries/Levels", true},
          {"Canvas/MainScreen/Column/Entries/FreePlay", true},
+         {"Canvas/MainScreen/Column/Entries/Daily", true},
+         {"Canvas/MainScreen/Column/Entries/Weekly", true},
+         {"Canvas/MainScreen/Column/Entries/TimeTrial", true},
          {"Canvas/MainScreen/Column/Streaks", false}});
   Check(game, nullptr, {{"Canvas/MainScreen/Column/LevelCard/Play", true}});
 
@@ -211,6 +215,78 @@ TEST_P(ScreensScreenshotTest, EveryScreenFitsTheSafeScreenWithFingerSizedButtons
          {"Canvas/LevelListScreen/PackName", false},
          {"Canvas/LevelListScreen/Hint", false},
          {"Canvas/LevelListScreen/LevelList", false}});
+}
+
+TEST_P(ScreensScreenshotTest, TheChallengeScreensAndPopupsFitToo) {
+  const Phone& phone = GetParam();
+  e2e::GameSession game({.size = phone.size, .safeArea = phone.insets, .drawn = true});
+  game.Wait(1.4);
+  game.PressBack();
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "main");
+
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/Daily"));
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "challenges");
+  Check(game, "challenges",
+        {{"Canvas/TopBar/Bar/Back", true},
+         {"Canvas/TopBar/Bar/Header", false},
+         {"Canvas/ChallengesScreen/Column/Week", false},
+         {"Canvas/ChallengesScreen/Column/Open", false},
+         {"Canvas/ChallengesScreen/Column/Today", false},
+         {"Canvas/ChallengesScreen/Column/Weekly", false}});
+  Check(game, nullptr,
+        {{"Canvas/ChallengesScreen/Column/Today/Play", true},
+         {"Canvas/ChallengesScreen/Column/Today/New", false},
+         {"Canvas/ChallengesScreen/Column/Open/Badge", false},
+         {"Canvas/ChallengesScreen/Column/Weekly/Play", true}});
+  game.PressBack();
+  game.Wait(0.6);
+
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/TimeTrial"));
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "timetrial");
+  std::vector<Part> choices{{"Canvas/TopBar/Bar/Back", true}, {"Canvas/TimeTrialScreen/Column/Intro", false}};
+  const std::vector<std::string> paths{"Canvas/TimeTrialScreen/Column/Time0", "Canvas/TimeTrialScreen/Column/Time1",
+                                       "Canvas/TimeTrialScreen/Column/Time2", "Canvas/TimeTrialScreen/Column/Time3",
+                                       "Canvas/TimeTrialScreen/Column/Time4"};
+  for (const std::string& path : paths) choices.push_back({path.c_str(), true});
+  Check(game, "timetrial", choices);
+
+  ASSERT_TRUE(game.Tap("Canvas/TimeTrialScreen/Column/Time2"));
+  game.Wait(0.6);
+  engine::SceneObject* level = game.FindText("Canvas/LevelListScreen/LevelList", "1");
+  ASSERT_NE(level, nullptr);
+  game.TapAt(*level);
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "game");
+  Check(game, "timetrial_game",
+        {{"Canvas/TopBar/Bar/Back", true},
+         {"Canvas/TopBar/Bar/Header", false},
+         {"Canvas/GameScreen/TimeCounter", true},
+         {"Canvas/GameScreen/BoardArea/Board/GridContainer", false}});
+  Check(game, nullptr, {{"Canvas/GameScreen/TimeCounter/Pill", false}, {"Canvas/GameScreen/Counters", false}});
+
+  for (const auto& [id, root, button] :
+       {std::tuple{"not_enough_time", "Canvas/Popup_not_enough_time", "Canvas/Popup_not_enough_time/Panel/GiveUp"},
+        std::tuple{"daily_level_reward", "Canvas/Popup_daily_level_reward",
+                   "Canvas/Popup_daily_level_reward/Panel/Collect"},
+        std::tuple{"weekly_level_reward", "Canvas/Popup_weekly_level_reward",
+                   "Canvas/Popup_weekly_level_reward/Panel/Collect"}}) {
+    Korb::PopupOpeners::Get().ShowPopup(id);
+    game.Wait(0.6);
+    const std::string panel = std::string(root) + "/Panel";
+    Check(game, id, {{panel.c_str(), false}});
+    if (std::string(id) == "not_enough_time") {
+      Check(game, nullptr, {{"Canvas/Popup_not_enough_time/Panel/MoreTime", true}, {button, true}});
+    } else {
+      const std::string streak = panel + "/Streak";
+      const std::string total = panel + "/Total";
+      Check(game, nullptr, {{streak.c_str(), false}, {total.c_str(), false}, {button, true}});
+    }
+    ASSERT_TRUE(game.TapWhenReady(button));
+    game.Wait(0.6);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreensScreenshotTest,

@@ -171,7 +171,9 @@ TEST(SettingsTest, AButtonClicksOncePerTapAndNotWithTheEffectsOff) {
 class RecordingClock final : public Korb::ITimeTrialClock {
  public:
   void TimerPause() override { ++pauses; }
+  void ResumeAfterSettings() override { ++resumes; }
   int pauses = 0;
+  int resumes = 0;
 };
 
 TEST(SettingsTest, OpeningItFromTheGearStopsTheTimeTrialClockAndThePrivacyLinkOpens) {

@@ -187,6 +187,34 @@ int JsonPullReader::ReadInt(int defaultValue) {
   return NumberToInt(begin, integral, defaultValue);
 }
 
+bool JsonPullReader::ReadExactInt(int& value) {
+  if (Peek() != Kind::Number) {
+    Skip();
+    value = 0;
+    return false;
+  }
+  const char* begin = nullptr;
+  bool integral = false;
+  if (!ScanNumber(begin, integral)) {
+    value = 0;
+    return false;
+  }
+  value = NumberToInt(begin, integral, 0);
+  return IsExactInt(begin, integral);
+}
+
+// The token just scanned (from `begin` to the cursor) is a plain integer that fits an int.
+bool JsonPullReader::IsExactInt(const char* begin, bool integral) const {
+  if (!integral) return false;
+  const bool negative = *begin == '-';
+  const char* digits = negative ? begin + 1 : begin;
+  if (at_ - digits > 10) return false;
+  std::int64_t value = 0;
+  for (const char* d = digits; d < at_; ++d) value = value * 10 + (*d - '0');
+  if (negative) value = -value;
+  return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
 int JsonPullReader::NumberToInt(const char* begin, bool integral, int defaultValue) const {
   const bool negative = *begin == '-';
   const char* digits = negative ? begin + 1 : begin;
@@ -204,7 +232,7 @@ int JsonPullReader::NumberToInt(const char* begin, bool integral, int defaultVal
   return std::isnan(value) ? defaultValue : ClampToInt(value);
 }
 
-bool JsonPullReader::ReadIntArray(std::vector<int>& out) {
+bool JsonPullReader::ReadIntArray(std::vector<int>& out, std::size_t* inexact) {
   if (Peek() != Kind::Array) {
     Skip();
     return false;
@@ -234,9 +262,11 @@ bool JsonPullReader::ReadIntArray(std::vector<int>& out) {
       bool integral = false;
       if (!ScanNumber(begin, integral)) return false;
       out.push_back(NumberToInt(begin, integral, 0));
+      if (inexact != nullptr && !IsExactInt(begin, integral)) ++*inexact;
     } else {
       if (!SkipValue(static_cast<int>(open_.size()) + 1)) return false;
       out.push_back(0);  // not a number: reads as the default
+      if (inexact != nullptr) ++*inexact;
     }
     SkipSpace();
     if (at_ < end_ && *at_ == ']') {

@@ -53,11 +53,16 @@ class JsonPullReader {
 
   /// At an array: appends its elements to `out`, each read as ReadInt reads it, and returns true.
   /// Otherwise skips the value and returns false. (The saved boards are long lists of small
-  /// integers; this reads them without a call per element.)
-  bool ReadIntArray(std::vector<int>& out);
+  /// integers; this reads them without a call per element.) When `inexact` is given it counts the
+  /// elements that were not whole numbers in the int range (read as ReadInt reads them).
+  bool ReadIntArray(std::vector<int>& out, std::size_t* inexact = nullptr);
   /// A number as an int: a fraction truncates toward zero, a value out of range clamps. Any other
   /// kind of value is skipped and reads as `defaultValue`.
   int ReadInt(int defaultValue = 0);
+  /// A whole number in the int range, written without fraction or exponent, as the game writes
+  /// them: true with the number in `value`. Anything else is skipped (checked) and gives false, with
+  /// `value` as ReadInt would read it (0 for a value of another kind).
+  bool ReadExactInt(int& value);
   bool ReadBool(bool defaultValue = false);
   /// A string, unescaped; any other kind of value is skipped and reads as `defaultValue`.
   std::string ReadString(std::string_view defaultValue = {});
@@ -90,6 +95,7 @@ class JsonPullReader {
   bool ScanUtf8();
   bool ScanNumber(const char*& begin, bool& integral);
   [[nodiscard]] int NumberToInt(const char* begin, bool integral, int defaultValue) const;
+  [[nodiscard]] bool IsExactInt(const char* begin, bool integral) const;
   bool ScanLiteral(std::string_view literal);
 
   // The bulk of a save file: arrays of small non-negative integers without white space. FastInt

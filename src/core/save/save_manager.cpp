@@ -35,6 +35,13 @@ pid_t TempFileOwner(const std::string& name, const std::string& prefix) {
   return pid > 0 && end != nullptr && *end == '-' ? static_cast<pid_t>(pid) : 0;
 }
 
+// What the save file's writer writes as it is (no escapes): text without a quote, a backslash or a
+// control character.
+bool CanBeWritten(std::string_view text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+}
+
 }  // namespace
 
 std::filesystem::path SaveManager::SaveFilePath() { return engine::DataFolder::File(kFileName); }
@@ -100,6 +107,21 @@ void SaveManager::RemoveStaleTempFiles(const std::filesystem::path& path) {
   if (removed > 0) engine::Log::Info("[SaveManager] Removed {} unfinished save files of earlier runs", removed);
 }
 
+bool SaveManager::ReadFileText(const std::filesystem::path& path, std::string& text) {
+  return engine::ReadTextFile(path, text);
+}
+
+void SaveManager::Unusable(const std::filesystem::path& path, const std::string& why, const char* label) {
+  // First what the next write needs to keep the file; the memory goes back before the line is made.
+  unusableLabel_ = label;
+  keepAsRead_ = false;
+  std::string().swap(fileText_);
+  std::vector<std::pair<std::string, Range>>().swap(sections_);
+  parsedSections_.clear();
+  engine::Log::Error("[SaveManager] {} {}: the game starts without it and keeps it as {}.{}* when it saves",
+                     path.string(), why, path.filename().string(), label);
+}
+
 void SaveManager::ReadFileOnce() {
   if (readState_ == ReadState::Done) return;
   const std::filesystem::path path = SaveFilePath();
@@ -109,21 +131,34 @@ void SaveManager::ReadFileOnce() {
     readState_ = ReadState::Missing;  // looked for again next time
     return;
   }
+  // A read that does not complete (out of memory, say) must not leave an empty record of a file
+  // that held progress: it counts as an unusable file, kept aside before anything replaces it.
+  try {
+    IndexFile(path);
+  } catch (const std::exception& e) {
+    Unusable(path, fmt::format("could not be read whole ({})", e.what()), "corrupt");
+  } catch (...) {
+    Unusable(path, "could not be read whole", "corrupt");
+  }
   readState_ = ReadState::Done;
-  auto unusable = [&](std::string why, const char* label) {
-    engine::Log::Error("[SaveManager] {} {}: the game starts without it and keeps it as {}.{}* when it saves",
-                       path.string(), why, path.filename().string(), label);
-    unusableLabel_ = label;
-    fileText_.clear();
-    sections_.clear();
-  };
-  if (const auto kind = base::NotARegularFile(path)) return unusable("is " + *kind + ", not a file", "not-a-file");
-  if (!engine::ReadTextFile(path, fileText_)) return unusable("cannot be read", "corrupt");
+}
+
+void SaveManager::IndexFile(const std::filesystem::path& path) {
+  if (const auto kind = base::NotARegularFile(path))
+    return Unusable(path, "is " + *kind + ", not a file", "not-a-file");
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxFileBytes) {
+    return Unusable(path,
+                    fmt::format("is {} MB, more than a save file can be ({} MB)", size >> 20, kMaxFileBytes >> 20),
+                    "corrupt");
+  }
+  if (!ReadFileText(path, fileText_)) return Unusable(path, "cannot be read", "corrupt");
 
   JsonPullReader in(fileText_);
   const JsonPullReader::Kind root = in.Peek();
-  if (root == JsonPullReader::Kind::None && !in.Failed()) return unusable("is empty", "corrupt");
-  if (root != JsonPullReader::Kind::Object) return unusable("does not hold a JSON object", "corrupt");
+  if (root == JsonPullReader::Kind::None && !in.Failed()) return Unusable(path, "is empty", "corrupt");
+  if (root != JsonPullReader::Kind::Object) return Unusable(path, "does not hold a JSON object", "corrupt");
   in.EnterObject();
   std::string_view key;
   while (in.NextMember(key)) {
@@ -133,12 +168,18 @@ void SaveManager::ReadFileOnce() {
     in.Skip();
     if (known) {
       engine::Log::Warning("[SaveManager] {} holds the section \"{}\" twice; the first is read", path.string(), name);
+      keepAsRead_ = true;
       continue;
     }
     sections_.emplace_back(std::move(name), Range{begin, in.Offset() - begin});
   }
-  if (!in.Finish()) return unusable("is not JSON (" + in.Error() + ")", "corrupt");
+  if (!in.Finish()) return Unusable(path, "is not JSON (" + in.Error() + ")", "corrupt");
   record_.fileRead = true;
+}
+
+void SaveManager::KeepFileAsReadBeforeNextWrite() {
+  ReadFileOnce();
+  if (record_.fileRead) keepAsRead_ = true;
 }
 
 std::optional<std::string_view> SaveManager::LoadSaveText(std::string_view saveId) {
@@ -179,7 +220,27 @@ bool SaveManager::SetAsideUnusableFile(const std::filesystem::path& path) {
     engine::Log::Error("[SaveManager] Not saved: {}; it is not replaced until it can be kept", record_.lastError);
     return false;
   }
+  record_.keptAs = aside.string();
   engine::Log::Warning("[SaveManager] The unusable save file is kept as {}", aside.string());
+  return true;
+}
+
+// A second name for the file as it was read (a hard link costs no room on a full disk), or where
+// the folder cannot hold one, a copy of the text read. False when neither can be made.
+bool SaveManager::KeepFileAsRead(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::path aside = path;
+  aside += ".corrupt";
+  if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) aside = base::FreeAsideName(path, "corrupt");
+  std::string error;
+  if (::link(path.c_str(), aside.c_str()) != 0 && !engine::WriteFileAtomically(aside, fileText_, &error)) {
+    record_.lastError = fmt::format("cannot keep {} as it was read: {}", path.string(), error);
+    engine::Log::Error("[SaveManager] Not saved: {}; it is not replaced until it can be kept", record_.lastError);
+    return false;
+  }
+  record_.keptAs = aside.string();
+  engine::Log::Warning("[SaveManager] The save file as it was read is kept as {}: the game could not use all of it",
+                       aside.string());
   return true;
 }
 
@@ -207,6 +268,25 @@ bool SaveManager::Save() {
     if (problem.empty() && !out.Problem().empty())
       problem = fmt::format("section \"{}\": {}", owner.saveId, out.Problem());
   }
+  // Sections of the file that no owner here claims (a later build's, or an owner this scene does not
+  // have) go back as they were read, so a write never drops them.
+  for (const auto& section : sections_) {
+    const std::string& name = section.first;
+    const Range& range = section.second;
+    const bool claimed =
+        std::any_of(saveables.begin(), saveables.end(), [&](const Owner& owner) { return owner.saveId == name; });
+    if (claimed) continue;
+    if (!CanBeWritten(name)) {
+      // Its name would not read back: the file as read is kept beside instead, once.
+      if (record_.keptAs.empty() && !keepAsRead_) {
+        engine::Log::Warning("[SaveManager] The save file's section \"{}\" cannot be written again", name);
+        keepAsRead_ = true;
+      }
+      continue;
+    }
+    out.Key(name);
+    out.Raw(std::string_view(fileText_).substr(range.offset, range.length));
+  }
   out.EndObject();
   const std::filesystem::path path = SaveFilePath();
   if (!problem.empty()) {
@@ -228,6 +308,13 @@ bool SaveManager::Save() {
       return false;
     }
     unusableLabel_.reset();
+  }
+  if (keepAsRead_) {
+    if (!KeepFileAsRead(path)) {
+      ++record_.failedWrites;
+      return false;
+    }
+    keepAsRead_ = false;
   }
   std::string error;
   if (!engine::WriteFileAtomically(path, text, &error)) {

@@ -11,10 +11,15 @@
 // - An owner that goes before the manager (the scene's teardown order decides) hands over its
 //   section as it was at that moment, and that section is written for it from then on, so nothing
 //   is lost at quit whichever is destroyed first.
-// - Without any section to write (no owner has registered) nothing is written.
-// - A file that cannot be used (empty, not JSON, its root not an object, not a file at all) reads
-//   as no file, with one error line, and is moved aside (save.json.corrupt) before the next write
-//   replaces it, so what it held can still be recovered.
+// - Without any section to write (no owner has registered) nothing is written. A section of the file
+//   that no owner claims (a later build's, say) is written back as it was read.
+// - A file that cannot be used (empty, not JSON, its root not an object, not a file at all, larger
+//   than kMaxFileBytes, or a read that does not complete, such as one that runs out of memory)
+//   reads as no file, with one error line, and is moved aside (save.json.corrupt) before the next
+//   write replaces it, so what it held can still be recovered.
+// - A file that was read but not used whole (an owner left something out, a section held twice)
+//   is kept beside as it was read (save.json.corrupt, a second name for the same file) before the
+//   next write replaces it.
 // - Temporary files that earlier runs left behind when they were killed mid-write are removed.
 // - A write whose bytes equal the file already on disk is skipped (a quit both pauses and destroys).
 
@@ -36,6 +41,8 @@ namespace Korb {
 class SaveManager : public SingletonComponent<SaveManager> {
  public:
   static constexpr std::string_view kFileName = "save.json";
+  /// A save file larger than this is refused before it is read (the 10,000-board file is 10 MB).
+  static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
 
   /// Appends an owner; its section is written from now on. The owner must Unregister before it
   /// goes (components do it in OnDestroy).
@@ -57,12 +64,17 @@ class SaveManager : public SingletonComponent<SaveManager> {
   /// owners whose progress must outlive a crash, such as a solved level.
   void WriteNow() { Save(); }
 
+  /// An owner that could not use all of its section (a member of the wrong type, an element left
+  /// out) asks for the file as read to be kept beside before the next write replaces it.
+  void KeepFileAsReadBeforeNextWrite();
+
   /// The data folder followed by "/save.json".
   [[nodiscard]] static std::filesystem::path SaveFilePath();
 
   /// What happened to the file in this run, for the status page and tests.
   struct Record {
     bool fileRead = false;  // a usable file was read
+    std::string keptAs;     // where the file found unusable, or not used whole, was kept before a write
     int writes = 0;         // files written
     int failedWrites = 0;   // writes that left the old file in place
     int skippedWrites = 0;  // writes skipped because the file already held those bytes
@@ -71,6 +83,10 @@ class SaveManager : public SingletonComponent<SaveManager> {
   [[nodiscard]] const Record& GetRecord() const { return record_; }
 
  protected:
+  /// Reads the whole file; false when it cannot. May throw (std::bad_alloc): the file then counts
+  /// as unusable. A seam for tests.
+  virtual bool ReadFileText(const std::filesystem::path& path, std::string& text);
+
   void Start() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
@@ -96,8 +112,11 @@ class SaveManager : public SingletonComponent<SaveManager> {
   enum class ReadState { NotRead, Missing, Done };
 
   void ReadFileOnce();
+  void IndexFile(const std::filesystem::path& path);
+  void Unusable(const std::filesystem::path& path, const std::string& why, const char* label);
   bool Save();
   bool SetAsideUnusableFile(const std::filesystem::path& path);
+  bool KeepFileAsRead(const std::filesystem::path& path);
   static void RemoveStaleTempFiles(const std::filesystem::path& path);
   [[nodiscard]] static std::optional<FileOnDisk> Stat(const std::filesystem::path& path);
 
@@ -109,6 +128,8 @@ class SaveManager : public SingletonComponent<SaveManager> {
   std::map<std::string, engine::json::Node, std::less<>> parsedSections_;
   // A file found unusable: what to call it when it is moved aside before the next write.
   std::optional<std::string> unusableLabel_;
+  // A usable file that was not used whole: kept beside as it was before the next write.
+  bool keepAsRead_ = false;
   // The last write's bytes and the file they went to, for skipping identical writes, and the
   // memory of the write before it, which the next write reuses.
   std::optional<FileOnDisk> lastWritten_;

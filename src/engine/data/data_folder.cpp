@@ -16,6 +16,7 @@ struct FolderState {
   std::mutex mutex;
   std::filesystem::path overridePath;
   bool warnedNoHome = false;
+  std::string warnedRelativeXdg;  // the relative XDG_DATA_HOME last warned about
 };
 
 FolderState& State() {
@@ -31,6 +32,23 @@ std::filesystem::path AbsoluteEnv(const char* name) {
   return path.is_absolute() ? path : std::filesystem::path{};
 }
 
+// A relative XDG_DATA_HOME is what a mistyped profile line gives: ignored, as the rules say, but
+// said once, so the player can tell why the game keeps its data elsewhere.
+void WarnOfARelativeXdgDataHome(FolderState& state) {
+  const char* value =
+      std::getenv("XDG_DATA_HOME");  // NOLINT(concurrency-mt-unsafe): the game never sets the environment
+  if (value == nullptr || *value == '\0' || std::filesystem::path(value).is_absolute()) return;
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.warnedRelativeXdg == value) return;
+    state.warnedRelativeXdg = value;
+  }
+  Log::Warning(
+      "XDG_DATA_HOME is not an absolute path ({}); it is ignored, as the XDG rules ask, and the data "
+      "folder is looked for under HOME",
+      value);
+}
+
 }  // namespace
 
 std::filesystem::path DataFolder::Path() {
@@ -40,6 +58,10 @@ std::filesystem::path DataFolder::Path() {
   {
     std::lock_guard lock(state.mutex);
     if (!state.overridePath.empty()) return state.overridePath;
+  }
+  WarnOfARelativeXdgDataHome(state);
+  {
+    std::lock_guard lock(state.mutex);
     if (auto xdg = AbsoluteEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / "lumora";
     if (auto home = AbsoluteEnv("HOME"); !home.empty()) return home / ".local" / "share" / "lumora";
     std::error_code ec;

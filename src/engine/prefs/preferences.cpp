@@ -61,5 +61,6 @@ void Preferences::Save() {
   }
   if (store != nullptr) store->Save();
 }
+bool Preferences::StartedAfresh() { return Store()->StartedAfresh(); }
 
 }  // namespace engine

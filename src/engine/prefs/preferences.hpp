@@ -27,6 +27,8 @@ class Preferences {
   /// loses none without it); the engine calls it when the app goes to the background. Opens no
   /// store: one that is not open has nothing left to save.
   static void Save();
+  /// Whether the current store began empty (see PreferencesStore::StartedAfresh).
+  [[nodiscard]] static bool StartedAfresh();
 
   /// The store for the current data folder.
   [[nodiscard]] static std::shared_ptr<PreferencesStore> Store();

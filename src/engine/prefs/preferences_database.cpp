@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -12,7 +14,9 @@
 namespace engine {
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
+// Opening may wait this long for another process; once open, nothing waits (the store keeps what a
+// lock stops and writes it later, so a frame is never held up by it).
+constexpr int kOpenBusyTimeoutMs = 2000;
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
 
 // The type column holds these numbers, so the file reads the same whatever the code calls them.
@@ -25,6 +29,10 @@ constexpr const char* kSchema =
 int Primary(int rc) { return rc & 0xff; }
 
 bool IsCorruption(int rc) { return Primary(rc) == SQLITE_CORRUPT || Primary(rc) == SQLITE_NOTADB; }
+
+bool IsBusy(int rc) { return Primary(rc) == SQLITE_BUSY || Primary(rc) == SQLITE_LOCKED; }
+
+constexpr const char* kCompanions[3] = {"", "-wal", "-shm"};
 
 // Failures of the file or the disk under it, as opposed to the store's own (constraints, misuse).
 bool IsStorageFailure(int rc) {
@@ -104,46 +112,51 @@ PreferencesDatabase::~PreferencesDatabase() { Close(); }
 
 // Runs the statement in `slot` after `bind` (which may refuse the call). When SQLite fails, Recover
 // replaces the broken database and the statement runs once more there, so the call is not lost.
+// Another process's lock is not waited for: the call is Busy and nothing is done.
 template <typename Bind>
-bool PreferencesDatabase::Execute(StatementSlot slot, const char* what, Bind&& bind,
-                                  std::optional<PreferenceValue>* row) {
+PreferencesDatabase::Outcome PreferencesDatabase::Execute(StatementSlot slot, const char* what, Bind&& bind,
+                                                          std::optional<PreferenceValue>* row) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     sqlite3_stmt* statement = this->*slot;
-    if (statement == nullptr) return false;
+    if (statement == nullptr) return Outcome::Failed;
     int rc = SQLITE_OK;
     {
       ResetOnExit reset(statement);
-      if (!bind(statement)) return false;
+      if (!bind(statement)) return Outcome::Failed;
       rc = sqlite3_step(statement);
       if (rc == SQLITE_ROW && row != nullptr) row->emplace(Decode(statement));
-      if (rc == SQLITE_ROW || rc == SQLITE_DONE) return true;
+      if (rc == SQLITE_ROW || rc == SQLITE_DONE) return Outcome::Done;
     }
-    if (!Recover(rc, what)) return false;
+    if (IsBusy(rc)) return Outcome::Busy;
+    if (!Recover(rc, what)) return Outcome::Failed;
   }
-  return false;
+  return Outcome::Failed;
 }
 
-std::optional<PreferenceValue> PreferencesDatabase::Read(std::string_view key) {
-  std::optional<PreferenceValue> row;
-  if (AcceptKey(key))
-    Execute(
-        &PreferencesDatabase::select_, "read", [&](sqlite3_stmt* s) { return BindKey(s, key); }, &row);
-  return row;
+PreferencesDatabase::Outcome PreferencesDatabase::Read(std::string_view key, std::optional<PreferenceValue>& value) {
+  value.reset();
+  if (!AcceptKey(key)) return Outcome::Failed;
+  return Execute(
+      &PreferencesDatabase::select_, "read", [&](sqlite3_stmt* s) { return BindKey(s, key); }, &value);
 }
 
-void PreferencesDatabase::Write(std::string_view key, const PreferenceValue& value) {
-  if (!AcceptKey(key)) return;
-  Execute(&PreferencesDatabase::upsert_, "save",
-          [&](sqlite3_stmt* s) { return BindKey(s, key) && BindValue(s, key, value); });
+PreferencesDatabase::Outcome PreferencesDatabase::Write(std::string_view key, const PreferenceValue& value) {
+  if (!AcceptKey(key)) return Outcome::Failed;
+  return Execute(&PreferencesDatabase::upsert_, "save",
+                 [&](sqlite3_stmt* s) { return BindKey(s, key) && BindValue(s, key, value); });
 }
 
-void PreferencesDatabase::Delete(std::string_view key) {
-  if (AcceptKey(key))
-    Execute(&PreferencesDatabase::delete_, "delete", [&](sqlite3_stmt* s) { return BindKey(s, key); });
+PreferencesDatabase::Outcome PreferencesDatabase::Delete(std::string_view key) {
+  if (!AcceptKey(key)) return Outcome::Failed;
+  return Execute(&PreferencesDatabase::delete_, "delete", [&](sqlite3_stmt* s) { return BindKey(s, key); });
 }
 
-void PreferencesDatabase::DeleteAll() {
-  Execute(&PreferencesDatabase::deleteAll_, "delete", [](sqlite3_stmt*) { return true; });
+PreferencesDatabase::Outcome PreferencesDatabase::DeleteAll() {
+  return Execute(&PreferencesDatabase::deleteAll_, "delete", [](sqlite3_stmt*) { return true; });
+}
+
+void PreferencesDatabase::SetBusyTimeout(int milliseconds) {
+  if (db_ != nullptr) sqlite3_busy_timeout(db_, milliseconds);
 }
 
 void PreferencesDatabase::Checkpoint() {
@@ -156,6 +169,11 @@ void PreferencesDatabase::Checkpoint() {
 }
 
 void PreferencesDatabase::Open() {
+  std::error_code ec;
+  for (std::size_t i = 0; i < std::size(kCompanions); ++i) {
+    existedBefore_[i] = std::filesystem::exists(std::filesystem::symlink_status(WithSuffix(file_, kCompanions[i]), ec));
+  }
+  startedAfresh_ = !existedBefore_[0];
   // SQLite would block for ever reading a named pipe, and cannot use a folder or a device.
   if (const auto kind = base::NotARegularFile(file_)) {
     ReopenAfterCorruption(fmt::format("it is {}", *kind), "is not a regular file", "not-a-file");
@@ -176,6 +194,19 @@ void PreferencesDatabase::Open() {
   warnings_.push_back(fmt::format(
       "cannot use the preferences file {} ({}); preferences are kept in memory for this run", file_.string(), reason));
   OpenMemory(nullptr, true);
+  RemoveFilesOfAFailedOpen();
+}
+
+// A file this open made and then could not use (a full disk, say) holds nothing: it is not left
+// behind, and neither is the log or shared-memory file SQLite made beside it. What was there before
+// the open is never touched.
+void PreferencesDatabase::RemoveFilesOfAFailedOpen() {
+  if (existedBefore_[0]) return;
+  std::error_code ec;
+  for (std::size_t i = 0; i < std::size(kCompanions); ++i) {
+    const std::filesystem::path entry = WithSuffix(file_, kCompanions[i]);
+    if (!existedBefore_[i] && !base::NotARegularFile(entry)) std::filesystem::remove(entry, ec);
+  }
 }
 
 PreferencesDatabase::OpenResult PreferencesDatabase::OpenFile(std::string& reason) {
@@ -183,7 +214,7 @@ PreferencesDatabase::OpenResult PreferencesDatabase::OpenFile(std::string& reaso
   std::filesystem::create_directories(file_.parent_path(), ec);
   int rc = sqlite3_open_v2(file_.c_str(), &db_, kOpenFlags, nullptr);
   if (rc != SQLITE_OK) return Failed(rc, reason, OpenResult::Unusable);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
   // SQLite quietly opens a write-protected file read-only; better to say so now than at the first set.
   if (sqlite3_db_readonly(db_, "main") == 1) {
     reason = "the file is read-only";
@@ -201,8 +232,13 @@ PreferencesDatabase::OpenResult PreferencesDatabase::OpenFile(std::string& reaso
   if (!QuickCheck(reason)) return OpenResult::Corrupt;
   // A database that is not ours (a table or view of that name with other columns) counts as corrupt.
   rc = PrepareSchema();
-  if (rc != SQLITE_OK)
-    return Failed(rc, reason, Primary(rc) == SQLITE_ERROR ? OpenResult::Corrupt : OpenResult::Unusable);
+  if (rc != SQLITE_OK) {
+    const OpenResult result =
+        Failed(rc, reason, Primary(rc) == SQLITE_ERROR ? OpenResult::Corrupt : OpenResult::Unusable);
+    if (!schemaProblem_.empty()) reason = schemaProblem_;
+    return result;
+  }
+  sqlite3_busy_timeout(db_, 0);
   inMemory_ = false;
   return OpenResult::Ok;
 }
@@ -231,6 +267,8 @@ bool PreferencesDatabase::QuickCheck(std::string& reason) {
 int PreferencesDatabase::PrepareSchema() {
   int rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return rc;
+  schemaProblem_ = SchemaProblem();
+  if (!schemaProblem_.empty()) return SQLITE_ERROR;
   const std::pair<const char*, sqlite3_stmt**> statements[] = {
       {"SELECT type, value FROM preferences WHERE key = ?1", &select_},
       {"INSERT OR REPLACE INTO preferences(key, type, value) VALUES(?1, ?2, ?3)", &upsert_},
@@ -242,6 +280,46 @@ int PreferencesDatabase::PrepareSchema() {
     if (rc != SQLITE_OK) return rc;
   }
   return SQLITE_OK;
+}
+
+// Why the table named "preferences" is not the one this game writes (a table another program made
+// would take every write as a new row, or turn the numbers into text), or empty when it is: the
+// columns key (text, the one primary key), type (integer) and value (no type, so bytes stay bytes).
+std::string PreferencesDatabase::SchemaProblem() {
+  std::string kind;
+  PragmaText(db_, "SELECT type FROM sqlite_master WHERE name = 'preferences'", kind);
+  if (kind != "table") return fmt::format("\"preferences\" is a {}, not a table", kind.empty() ? "missing" : kind);
+  struct Column {
+    std::string name;
+    std::string type;
+    int primaryKey = 0;
+  };
+  std::vector<Column> columns;
+  sqlite3_stmt* info = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA table_info(preferences)", -1, &info, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(info);
+    return fmt::format("its table cannot be looked at ({})", sqlite3_errmsg(db_));
+  }
+  while (sqlite3_step(info) == SQLITE_ROW) {
+    auto text = [info](int column) {
+      const unsigned char* value = sqlite3_column_text(info, column);
+      std::string out = value != nullptr ? reinterpret_cast<const char*>(value) : "";
+      for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      return out;
+    };
+    columns.push_back({text(1), text(2), sqlite3_column_int(info, 5)});
+  }
+  sqlite3_finalize(info);
+  std::string described;
+  for (const Column& column : columns) {
+    described += fmt::format("{}{} {}{}", described.empty() ? "" : ", ", column.name, column.type,
+                             column.primaryKey != 0 ? " PRIMARY KEY" : "");
+  }
+  const bool ours = columns.size() == 3 && columns[0].name == "KEY" && columns[0].type == "TEXT" &&
+                    columns[0].primaryKey == 1 && columns[1].name == "TYPE" && columns[1].type == "INTEGER" &&
+                    columns[1].primaryKey == 0 && columns[2].name == "VALUE" &&
+                    (columns[2].type.empty() || columns[2].type == "BLOB") && columns[2].primaryKey == 0;
+  return ours ? std::string() : fmt::format("its table is not the game's: preferences({})", described);
 }
 
 // Keeps the values for the rest of the run: copied from `source` (the file that just failed) or,
@@ -311,6 +389,7 @@ std::optional<std::string> PreferencesDatabase::UnusableEntry() const {
 
 void PreferencesDatabase::ReopenAfterCorruption(const std::string& reason, const char* how, std::string_view label) {
   Close();
+  startedAfresh_ = true;
   const auto aside = MoveAside(label);
   warnings_.push_back(
       aside ? fmt::format("the preferences file {} {} ({}); moved it aside as {} and started with empty preferences",
@@ -327,6 +406,11 @@ void PreferencesDatabase::ReopenAfterCorruption(const std::string& reason, const
   warnings_.push_back(fmt::format(
       "cannot use the preferences file {} ({}); preferences are kept in memory for this run", file_.string(), again));
   OpenMemory(nullptr, false);
+  if (aside) {
+    // What is in the file's place now was made by the open that failed.
+    for (bool& existed : existedBefore_) existed = false;
+    RemoveFilesOfAFailedOpen();
+  }
 }
 
 // Returns whether the failed call should run again on the database that replaced the broken one.
@@ -335,11 +419,6 @@ bool PreferencesDatabase::Recover(int rc, const char* what) {
   if (IsCorruption(rc) && !inMemory_) {
     ReopenAfterCorruption(message, "became unreadable", "corrupt");
     return true;
-  }
-  if (Primary(rc) == SQLITE_BUSY || Primary(rc) == SQLITE_LOCKED) {
-    warnings_.push_back(
-        fmt::format("preferences file {} is busy in another process; a {} was skipped", file_.string(), what));
-    return false;
   }
   if (inMemory_ || !IsStorageFailure(rc)) {
     warnings_.push_back(fmt::format("preferences {} failed: {}", what, message));

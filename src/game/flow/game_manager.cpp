@@ -39,7 +39,11 @@ void GameManager::Awake() {
   packLastCompletedLevel.Clear();
   packLevelStatuses.Clear();
   levelSaveDatas.Clear();
-  if (!LoadSave()) HintAmount = startingHints;
+  if (LoadSave()) {
+    AgreeWithTheSaveFile();
+  } else {
+    HintAmount = startingHints;
+  }
   RaiseStarsToStarredLevels();
   UpdateHintAmountText();
   if (GameGrid* grid = gameGrid.Get()) grid->Initialize();

@@ -13,6 +13,7 @@
 // the comparison) does nothing while the operation goes on.
 
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,7 @@ class JsonPullReader;
 namespace Korb::Pintara {
 
 class GameGrid;
+class SaveSectionProblems;
 
 class GameManager : public Korb::SingletonComponent<GameManager>, public Korb::ISaveable, public IBoardGameFlow {
  public:
@@ -153,7 +155,8 @@ class GameManager : public Korb::SingletonComponent<GameManager>, public Korb::I
   [[nodiscard]] std::string SaveId() const override { return "game"; }
   [[nodiscard]] Korb::SaveData Save() const override;
   void WriteSave(Korb::JsonTextWriter& out) const override;
-  /// Reads the section once, at creation; false when the file has no "game" section.
+  /// Reads the section once, at creation; false when the file has no "game" section. What it
+  /// cannot use is one warning per member, and the file is then kept beside before the next save.
   bool LoadSave();
   [[nodiscard]] std::vector<Korb::SaveData> SaveNumStarsEarned() const;
   [[nodiscard]] std::vector<Korb::SaveData> SaveLastCompleteLevels() const;
@@ -162,8 +165,9 @@ class GameManager : public Korb::SingletonComponent<GameManager>, public Korb::I
   /// "0_1_1_0" for {0 -> 1, 1 -> 0}: index, status, index, status, in the map's order.
   [[nodiscard]] static std::string LevelStatusesText(const LevelStatuses& statuses);
   /// The statuses of such a text. A pair that is not two decimal integers, a repeated index and an
-  /// odd last part are left out, each with one warning naming `packId`.
-  [[nodiscard]] static LevelStatuses ParseLevelStatuses(std::string_view text, std::string_view packId);
+  /// odd last part are left out, each noted in `problems` naming `packId`.
+  [[nodiscard]] static LevelStatuses ParseLevelStatuses(std::string_view text, std::string_view packId,
+                                                        SaveSectionProblems& problems);
 
   // The board's game flow (IBoardGameFlow).
   bool IsMainPackActive() override;
@@ -197,13 +201,16 @@ class GameManager : public Korb::SingletonComponent<GameManager>, public Korb::I
   /// Writes the save file now, so a solved level outlives a crash or a closed browser tab.
   static void WriteSaveFile();
 
-  void LoadSection(Korb::JsonPullReader& in);
-  void LoadNumStarsEarned(Korb::JsonPullReader& in);
-  void LoadLastCompleteLevels(Korb::JsonPullReader& in);
-  void LoadLevelStatuses(Korb::JsonPullReader& in);
-  void LoadLevelSaveDatas(Korb::JsonPullReader& in);
-  void LoadPackCounters(Korb::JsonPullReader& in, OrderedMap<std::string, int>& map, std::string_view section,
-                        std::string_view valueKey);
+  void LoadSection(Korb::JsonPullReader& in, SaveSectionProblems& problems);
+  void LoadLevelStatuses(Korb::JsonPullReader& in, SaveSectionProblems& problems);
+  void LoadLevelSaveDatas(Korb::JsonPullReader& in, SaveSectionProblems& problems);
+  void LoadPackCounters(Korb::JsonPullReader& in, OrderedMap<std::string, int>& map, std::string_view member,
+                        std::string_view valueKey, SaveSectionProblems& problems);
+  /// Every pack of the configuration by id, with its number of levels.
+  [[nodiscard]] std::map<std::string, int, std::less<>> KnownPackLevelCounts() const;
+  void CheckSavedRanges(SaveSectionProblems& problems);
+  /// Brings the preferences' record of the player's place in line with the save file's completions.
+  void AgreeWithTheSaveFile();
 
   BoardGameFlowRegistration boardFlow_;
   bool runsFirstStartFlow_ = false;

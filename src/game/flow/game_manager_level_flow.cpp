@@ -181,6 +181,57 @@ int GameManager::GetLevelCount() {
   return 0;
 }
 
+// The preferences are set the moment something changes, the save file only when the app pauses or
+// quits, so a kill between the two leaves the preferences ahead of the save file; and damaged
+// preferences are set aside and started afresh while the save file still knows the player's
+// progress. The save file's completions are what the player can see and replay, so they decide: the
+// position is never past the level after the furthest completed one, and preferences started afresh
+// take what the save file knows. (Preferences that were never told a position, a player who has not
+// yet left a solved level, keep the game's own default.)
+void GameManager::AgreeWithTheSaveFile() {
+  const int count = LevelCountOf(packInfosMain);
+  if (count == 0) return;
+  const int furthest = LastCompletedIndex(packInfosMain->packId);
+  const int next = furthest + 1 < count ? furthest + 1 : 0;  // where NextLevel would have put the player
+  const bool afresh = engine::Preferences::StartedAfresh();
+  if (!engine::Preferences::HasKey(GamePrefs::ProgressionCount)) {
+    if (afresh && furthest >= 0) {
+      engine::Log::Warning(
+          "[GameManager] The preferences were started afresh; the save file has level {} of the main pack "
+          "completed, so the player goes on at level {}",
+          furthest + 1, next + 1);
+      engine::Preferences::SetInt(GamePrefs::ProgressionCount, next);
+    }
+  } else if (const int position = engine::Preferences::GetInt(GamePrefs::ProgressionCount, 0);
+             position < 0 || position >= count || position > furthest + 1) {
+    engine::Log::Warning(
+        "[GameManager] The preferences put the player at level {} of the main pack, but the save file has completed "
+        "only up to level {}; the player goes on at level {}",
+        static_cast<long long>(position) + 1, furthest + 1, next + 1);
+    engine::Preferences::SetInt(GamePrefs::ProgressionCount, next);
+  }
+  if (!afresh || engine::Preferences::HasKey("TotalLevels")) return;
+  // Every completed level counts as played, once: the marks keep a later NextLevel from counting it
+  // again.
+  int completed = 0;
+  for (const auto& [packId, statuses] : packLevelStatuses) {
+    for (const auto& [index, status] : statuses) {
+      engine::Preferences::SetInt(TotalLevelManager::PlayedKey(index, packId), 1);
+      ++completed;
+    }
+  }
+  if (completed == 0) return;
+  engine::Log::Warning(
+      "[GameManager] The preferences were started afresh; the save file has {} levels completed, "
+      "which count as played",
+      completed);
+  engine::Preferences::SetInt("TotalLevels", completed);
+  const LevelStatuses* main = packLevelStatuses.Find(packInfosMain->packId);
+  if (main != nullptr && main->Contains(0) && !engine::Preferences::HasKey(GamePrefs::IsTutorialPlayed)) {
+    engine::Preferences::SetString(GamePrefs::IsTutorialPlayed, "YES");  // the first level, solved: no guiding hand
+  }
+}
+
 void GameManager::SetLevelCount(int index) {
   // After the last main level the position wraps to the first.
   engine::Preferences::SetInt(GamePrefs::ProgressionCount, index < LevelCountOf(packInfosMain) ? index : 0);

@@ -5,6 +5,7 @@
 #include "game/flow/game_manager.hpp"
 #include "game/packs/bundle_info.hpp"
 #include "game/screens/pack_list_item.hpp"
+#include "game/services/challenge_services.hpp"
 #include "ui/animation/ui_animation.hpp"
 #include "ui/screens/screen_navigation.hpp"
 #include "ui/ui_ids.hpp"
@@ -14,6 +15,16 @@ namespace {
 
 void Announce(std::string_view eventId, Korb::EventPayload payload) {
   if (GameEventManager* bus = GameEventManager::Instance()) bus->SendEvent(eventId, payload);
+}
+
+// Element `index` of a mode's packs, or null with one log line.
+PackInfo* ModePack(const std::vector<std::shared_ptr<PackInfo>>& packs, int index, std::string_view mode) {
+  if (index < 0 || index >= static_cast<int>(packs.size()) || packs[static_cast<std::size_t>(index)] == nullptr) {
+    engine::Log::Warning("[BundleScreen] There is no {} pack at index {} (there are {}): nothing starts", mode, index,
+                         packs.size());
+    return nullptr;
+  }
+  return packs[static_cast<std::size_t>(index)].get();
 }
 
 }  // namespace
@@ -170,6 +181,38 @@ void BundleScreen::SpecialLevels() {
   if (game != nullptr && game->packInfosMain != nullptr) {
     Announce(GameEventManager::EventId_PackSelected, {game->packInfosMain.get()});
   }
+}
+
+bool BundleScreen::DailyPuzzles() {
+  const GameManager* game = GameManager::Instance();
+  if (game == nullptr) return false;
+  const int day = Korb::Pintara::DailyPuzzles::Get().currentIndex();
+  PackInfo* pack = ModePack(game->packInfosDailyPuzzles, day - 1, "daily");
+  if (pack == nullptr) return false;
+  Korb::Pintara::DailyPuzzles::Get().SetDailyPuzzleMode(true);
+  Announce(GameEventManager::EventId_PackSelected, {pack});
+  return true;
+}
+
+bool BundleScreen::WeeklyPuzzles() {
+  const GameManager* game = GameManager::Instance();
+  if (game == nullptr) return false;
+  PackInfo* pack = ModePack(game->packInfosWeeklyPuzzles, Korb::Pintara::WeeklyPuzzles::Get().GetWeekIndex(), "weekly");
+  if (pack == nullptr) return false;
+  Korb::Pintara::WeeklyPuzzles::Get().SetWeeklyPuzzleMode(true);
+  Announce(GameEventManager::EventId_PackSelected, {pack});
+  return true;
+}
+
+bool BundleScreen::TimeTrialChallenges(int index) {
+  const GameManager* game = GameManager::Instance();
+  if (game == nullptr) return false;
+  PackInfo* pack = ModePack(game->packInfosTimeTrial, index, "time-trial");
+  if (pack == nullptr) return false;
+  Announce(GameEventManager::EventId_PackSelected, {pack});
+  TimeTrials::Get().SelectDesiredTime(index);
+  TimeTrials::Get().SetTimeTrialContainerActive(true);
+  return true;
 }
 
 }  // namespace Korb::Pintara

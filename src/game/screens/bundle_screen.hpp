@@ -4,6 +4,11 @@
 // turns: a switch fills the one not in view and slides it in while the other slides out (0.5 s,
 // ease-out; going right the old rows leave to the left). Arrow clicks during a slide are ignored;
 // a locked pack ignores its click. Rows are pooled per bundle and reused on every show.
+//
+// It also holds the entries of the challenge modes, which the challenge screens' buttons call
+// before they open the level list: each announces its mode's pack ("PackSelected") and tells the
+// mode it was entered. Each index into the mode's packs is checked: out of range is one log line,
+// no pack and false (the caller then opens nothing).
 
 #include <any>
 #include <vector>
@@ -54,6 +59,12 @@ class BundleScreen final : public Korb::Screen {
   void OnPackItemSelected(int index, const std::any& data);
   /// The main pack's entry: announces it for the level list.
   void SpecialLevels();
+  /// The pack of the day (packInfosDailyPuzzles[currentIndex - 1]); sets the daily mode's flag.
+  bool DailyPuzzles();
+  /// The pack of the week (packInfosWeeklyPuzzles[GetWeekIndex()]); sets the weekly mode's flag.
+  bool WeeklyPuzzles();
+  /// Time-trial pack `index`: selects its time on the clock and sets the time-trial flag.
+  bool TimeTrialChallenges(int index);
 
  private:
   void Switch(int step);

@@ -22,7 +22,8 @@ namespace ui = engine::ui;
 namespace Theme = Korb::Theme;
 
 constexpr std::size_t kFullRows = 2;  // up to this many entries, each is a full row
-constexpr float kGap = Theme::Spacing::kM;
+constexpr float kRowGap = Theme::Spacing::kM;
+constexpr float kTileGap = Theme::Spacing::kS;
 
 // Pins `rect` to the top of its parent between two anchors, `top` below the parent's top edge.
 void PlaceAt(ui::LayoutRect& rect, float anchorLeft, float anchorRight, float insetLeft, float insetRight, float top,
@@ -84,16 +85,19 @@ void HomeEntries::Layout() {
   const bool rows = entries_.size() <= kFullRows;
   const std::size_t perRow = rows ? 1 : 2;
   const std::size_t rowCount = (entries_.size() + perRow - 1) / perRow;
+  const float rowHeight = rows ? kRowHeight : kTileHeight;
+  const float gap = rows ? kRowGap : kTileGap;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     engine::SceneObject* card = entries_[i].Get();
     if (card == nullptr) continue;
-    const float top = static_cast<float>(i / perRow) * (kRowHeight + kGap);
+    const std::size_t row = i / perRow;
+    const float top = static_cast<float>(row) * (rowHeight + gap);
     if (rows) {
-      PlaceAt(ui::RectOf(*card), 0.0f, 1.0f, 0.0f, 0.0f, top, kRowHeight);
+      PlaceAt(ui::RectOf(*card), 0.0f, 1.0f, 0.0f, 0.0f, top, rowHeight);
     } else if (i % 2 == 0) {
-      PlaceAt(ui::RectOf(*card), 0.0f, 0.5f, 0.0f, kGap * 0.5f, top, kRowHeight);
+      PlaceAt(ui::RectOf(*card), 0.0f, 0.5f, 0.0f, gap * 0.5f, top, rowHeight);
     } else {
-      PlaceAt(ui::RectOf(*card), 0.5f, 1.0f, kGap * 0.5f, 0.0f, top, kRowHeight);
+      PlaceAt(ui::RectOf(*card), 0.5f, 1.0f, gap * 0.5f, 0.0f, top, rowHeight);
     }
     // A tile has room for its icon and title; the caption and the chevron are for full rows.
     for (const char* part : {"Caption", "Chevron"}) {
@@ -102,7 +106,7 @@ void HomeEntries::Layout() {
     Arrange(*card, rows);
   }
   const float height =
-      static_cast<float>(rowCount) * kRowHeight + static_cast<float>(rowCount > 0 ? rowCount - 1 : 0) * kGap;
+      static_cast<float>(rowCount) * rowHeight + static_cast<float>(rowCount > 0 ? rowCount - 1 : 0) * gap;
   if (auto* element = Object().GetComponent<ui::LayoutElement>()) element->SetPreferredHeight(height);
 }
 

@@ -38,6 +38,9 @@ struct HomeEntry {
 class HomeEntries final : public engine::Component {
  public:
   static constexpr float kRowHeight = 176.0f;
+  /// Tiles are lower and closer, so three rows of them leave the level card its room on a phone
+  /// with a notch and a home bar.
+  static constexpr float kTileHeight = 136.0f;
 
   /// Adds the entry's card (a button) and lays out every entry again; returns the card, for a
   /// feature that shows more on it (a progress bar).

@@ -1,7 +1,7 @@
 #pragma once
 // What the screen manager refreshes each time the home screen is shown, from the game: the streak
-// labels emptied, the challenge flags cleared (by the challenge modes, once they exist) and the
-// main pack's position (the level PLAY opens) for its "LEVEL n" label.
+// labels emptied, the daily and weekly modes' flags cleared (through their seams) and the main
+// pack's position (the level PLAY opens) for its "LEVEL n" label.
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
@@ -14,7 +14,7 @@ class HomeScreenLink final : public engine::Component, public Korb::IHomeScreenS
  public:
   engine::Handle<PuzzleStreaks> streaks;
 
-  void ClearPuzzleModeFlags() override {}
+  void ClearPuzzleModeFlags() override;
   void HideStreakTexts() override;
   [[nodiscard]] int MainPackPosition() const override;
 

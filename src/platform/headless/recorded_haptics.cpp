@@ -62,7 +62,19 @@ void RecordedHaptics::Play(HapticPreset preset) {
   const std::string line = fmt::format(R"({{"t":{:.3f},"preset":"{}","level":{},"strength":{},"ms":{}}})", seconds,
                                        PresetName(preset), level_, strength, pulse.milliseconds) +
                            "\n";
-  if (!base::WriteAll(fd_, line)) GiveUp(fmt::format("cannot write {}: {}", file_.string(), base::ErrnoReason(errno)));
+  if (base::WriteAll(fd_, line)) {
+    written_ += line.size();
+    return;
+  }
+  const int error = errno;
+  // A line cut short is no record, and a record that never got a whole line is no file (a full disk
+  // would otherwise leave an empty one behind). Shrinking a file needs no room.
+  if (written_ == 0) {
+    ::unlink(file_.c_str());
+  } else if (::ftruncate(fd_, static_cast<off_t>(written_)) != 0) {
+    base::Log::Warning("[Haptics] {} may end in a cut line", file_.string());
+  }
+  GiveUp(fmt::format("cannot write {}: {}", file_.string(), base::ErrnoReason(error)));
 }
 
 }  // namespace platform

@@ -4,8 +4,10 @@
 //   {"t":12.350,"preset":"light_impact","level":1,"strength":0.35,"ms":20}
 // with `t` the clock's seconds (the backend's, virtual when headless), `level` the player's level and
 // `strength` the pulse's strength after it. A pulse at level 0 is felt by nobody and not recorded.
-// A file that cannot be written costs one warning; the game goes on without the record.
+// A file that cannot be written costs one warning; the game goes on without the record, and the file
+// keeps only whole lines (none at all: no file).
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -37,6 +39,7 @@ class RecordedHaptics final : public HapticPlayer {
   Clock clock_;
   float level_ = 1.0f;
   int fd_ = -1;
+  std::size_t written_ = 0;  // bytes of whole lines in the file
   bool failed_ = false;
 };
 

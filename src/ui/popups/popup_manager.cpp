@@ -59,9 +59,10 @@ void PopupManager::OnPopupHiding(Popup& popup) {
   for (auto it = activePopups_.rbegin(); it != activePopups_.rend(); ++it) {
     if (it->Get() == &popup) {
       activePopups_.erase(std::next(it).base());
-      return;
+      break;
     }
   }
+  if (&popup == GetPopupById(PopupIds::kSettings)) TimeTrialClocks::Get().ResumeAfterSettings();
 }
 
 std::vector<Popup*> PopupManager::ActivePopups() const {

@@ -6,7 +6,7 @@
 // - Show(id, inData, callback): an unknown id is an error line; a popup that is not hidden
 //   ignores the request (the callback is not kept, the popup is not listed twice). Opening
 //   "settings" (through Show(id) or the opener's ShowPopup, opened or not) or "level_complete"
-//   pauses the time-trial clock.
+//   pauses the time-trial clock; the settings closing lets a clock they paused count on.
 // - CloseActivePopup() (the back key): false when none is open; otherwise the most recent one is
 //   closed as cancelled if it allows the back key, and the key counts as taken either way.
 // - A popup leaves the list of open popups as soon as its hide begins.

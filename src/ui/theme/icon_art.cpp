@@ -154,6 +154,38 @@ float CalendarField(Vec2 p) {
   return Union(Union(page, days), rings);
 }
 
+float SunField(Vec2 p) {
+  const Vec2 c{64, 64};
+  float d = Circle(p, c, 25);
+  for (int i = 0; i < 8; ++i) {
+    const float angle = static_cast<float>(i) * kPi / 4;
+    const Vec2 direction{std::cos(angle), std::sin(angle)};
+    const Vec2 from{c.x + direction.x * 40, c.y + direction.y * 40};
+    const Vec2 to{c.x + direction.x * 50, c.y + direction.y * 50};
+    d = Union(d, Painter::CapsuleDistance(p, from, to, 6.5f));
+  }
+  return d;
+}
+
+float TrophyField(Vec2 p) {
+  // A cup with a flat rim, two handles, a stem and a base.
+  const float bowl = Union(Box(p, {32, 18, 64, 28}, 6), std::max(Circle(p, {64, 42}, 32), 42.0f - p.y));
+  const float leftHandle = std::max(Ring(p, {32, 40}, 14, 5.5f), p.x - 32.0f);
+  const float rightHandle = std::max(Ring(p, {96, 40}, 14, 5.5f), 96.0f - p.x);
+  const float stem = Box(p, {57, 72, 14, 22}, 2);
+  const float base = Box(p, {36, 92, 56, 18}, 6);
+  return Union(Union(bowl, Union(leftHandle, rightHandle)), Union(stem, base));
+}
+
+float StopwatchField(Vec2 p) {
+  const Vec2 c{64, 72};
+  const float dial = Ring(p, c, 40, kStroke);
+  const float crown = Union(Box(p, {50, 10, 28, 12}, 4), Box(p, {59, 20, 10, 12}, 0));
+  const float hand = Capsule(p, c, {64, 48});
+  const float button = Painter::CapsuleDistance(p, {92, 34}, {99, 27}, 6.5f);
+  return Union(Union(dial, crown), Union(hand, button));
+}
+
 float IconField(Icon icon, Vec2 p) {
   switch (icon) {
     case Icon::Star:
@@ -188,6 +220,12 @@ float IconField(Icon icon, Vec2 p) {
       return StackField(p);
     case Icon::Calendar:
       return CalendarField(p);
+    case Icon::Sun:
+      return SunField(p);
+    case Icon::Trophy:
+      return TrophyField(p);
+    case Icon::Stopwatch:
+      return StopwatchField(p);
   }
   return 1e9f;
 }

@@ -30,11 +30,14 @@ enum class Icon : std::uint8_t {
   Check,
   Close,
   Share,
-  Grid,      // a pack's levels
-  Stack,     // bundles of packs
-  Calendar,  // the daily reward
+  Grid,       // a pack's levels
+  Stack,      // bundles of packs
+  Calendar,   // the daily reward
+  Sun,        // the daily puzzles
+  Trophy,     // the weekly puzzles
+  Stopwatch,  // the time trial
 };
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Calendar) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Stopwatch) + 1;
 
 class ThemeArt {
  public:

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "engine/core/engine.hpp"
@@ -71,8 +72,9 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  SaveManager& AddManager(engine::SceneObject* on = nullptr) {
-    return (on != nullptr ? *on : *Scene().CreateObject("SaveManager")).AddComponent<SaveManager>();
+  template <typename Manager = SaveManager>
+  Manager& AddManager(engine::SceneObject* on = nullptr) {
+    return (on != nullptr ? *on : *Scene().CreateObject("SaveManager")).AddComponent<Manager>();
   }
   Owner& AddOwner(std::string id, SaveData section, engine::SceneObject* on = nullptr) {
     engine::SceneObject& object = on != nullptr ? *on : *Scene().CreateObject("Owner " + id);
@@ -131,7 +133,8 @@ TEST_F(SaveManagerTest, HandsOutTheFileAsFirstReadAndLooksForAMissingOneAgain) {
   EXPECT_TRUE(saves.LoadSave("missing").IsNull());
   EXPECT_TRUE(saves.GetRecord().fileRead);
   game.Pause();
-  EXPECT_EQ(FileText(), R"({"game":{"hint_amount":9}})");       // only registered owners are written
+  // The owner's section as it is now; one no owner claims as it was read.
+  EXPECT_EQ(FileText(), R"({"game":{"hint_amount":9},"other":[1,2]})");
   EXPECT_EQ(saves.LoadSave("game")["hint_amount"].AsInt(), 3);  // the file as first read
 }
 
@@ -244,6 +247,104 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveManagerUnusableFileTest,
                                            Unusable{"CutShort", R"({"game":{"hint_amount":)", "is not JSON"},
                                            Unusable{"TailAfterRoot", R"({"game":{}} x)", "is not JSON"}),
                          [](const auto& tested) { return tested.param.name; });
+
+// The file is read through this manager's reader, which counts its reads and can run out of memory
+// the way a read of a huge file does under a memory limit.
+class ReaderSaveManager : public SaveManager {
+ public:
+  static inline int reads = 0;
+  static inline bool runOutOfMemory = false;
+
+ protected:
+  bool ReadFileText(const fs::path& path, std::string& text) override {
+    ++reads;
+    if (runOutOfMemory) throw std::bad_alloc();
+    return SaveManager::ReadFileText(path, text);
+  }
+};
+
+struct UnfinishedRead {
+  const char* name;
+  bool runOutOfMemory;
+  std::uintmax_t size;  // the file is made this long (a sparse tail after its text)
+  const char* reason;
+  int reads;
+};
+
+class SaveManagerUnfinishedReadTest : public SaveManagerTest, public ::testing::WithParamInterface<UnfinishedRead> {};
+
+// A read that does not complete, or a file too large to read at all, must not leave an empty record
+// that the next write puts in the place of the player's progress: it is an unusable file like any
+// other, and what it held is kept.
+TEST_P(SaveManagerUnfinishedReadTest, CountsAsAnUnusableFileAndIsKept) {
+  const std::string original = R"({"game":{"completed":20}})";
+  WriteFile(original);
+  if (GetParam().size > original.size()) fs::resize_file(File(), GetParam().size);
+  ReaderSaveManager::reads = 0;
+  ReaderSaveManager::runOutOfMemory = GetParam().runOutOfMemory;
+  testing_support::LogCapture log;
+  Game game(folder_.Path());
+  SaveManager& saves = game.AddManager<ReaderSaveManager>();
+  Owner& owner = game.AddOwner("game", SaveData{{"completed", 2}});
+  EXPECT_TRUE(owner.loaded.IsNull());
+  EXPECT_EQ(ReaderSaveManager::reads, GetParam().reads);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, GetParam().reason)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+  EXPECT_FALSE(saves.GetRecord().fileRead);
+  game.Pause();
+  EXPECT_EQ(FileText(), R"({"game":{"completed":2}})");
+  const fs::path aside = folder_.Path() / "save.json.corrupt";
+  ASSERT_TRUE(fs::exists(aside)) << ListFolder(folder_.Path());
+  EXPECT_EQ(saves.GetRecord().keptAs, aside.string());
+  EXPECT_EQ(fs::file_size(aside), std::max<std::uintmax_t>(GetParam().size, original.size()));
+  EXPECT_EQ(ReadFileBytes(aside).substr(0, original.size()), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, SaveManagerUnfinishedReadTest,
+                         ::testing::Values(UnfinishedRead{"OutOfMemory", true, 0, "could not be read whole", 1},
+                                           UnfinishedRead{"LargerThanTheCap", false, SaveManager::kMaxFileBytes + 1,
+                                                          "more than a save file can be", 0},
+                                           UnfinishedRead{"AtTheCap", false, SaveManager::kMaxFileBytes, "is not JSON",
+                                                          1}),
+                         [](const auto& tested) { return tested.param.name; });
+
+// A file the game could read, but not use whole: a section held twice, a section whose name would not
+// read back if written, or an owner that had to leave something out. The first write keeps it
+// beside, as it was read; the writes after it do not.
+TEST_F(SaveManagerTest, AFileNotUsedWholeIsKeptAsItWasReadBeforeTheFirstWrite) {
+  struct Case {
+    const char* name;
+    std::string original;
+    bool ownerAsks;
+    std::size_t warnings;  // when the file is read
+  };
+  const Case cases[] = {
+      {"a section held twice", R"({"game":{"v":1},"game":{"v":2}})", false, 1},
+      {"a name that would not read back", R"({"game":{"v":1},"a\"b":[]})", false, 0},
+      {"the owner asks", R"({"game":{"v":1,"odd":"x"}})", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) fs::remove(entry.path());
+    WriteFile(c.original);
+    testing_support::LogCapture log;
+    Game game(folder_.Path());
+    SaveManager& saves = game.AddManager();
+    Owner& owner = game.AddOwner("game", SaveData{{"v", 3}});
+    EXPECT_EQ(owner.loaded["v"].AsInt(), 1);
+    EXPECT_TRUE(saves.GetRecord().fileRead);
+    if (c.ownerAsks) saves.KeepFileAsReadBeforeNextWrite();
+    EXPECT_EQ(log.Count(LogLevel::Warning), c.warnings);
+    game.Pause();
+    EXPECT_EQ(FileText(), R"({"game":{"v":3}})");
+    EXPECT_EQ(ReadFileBytes(folder_.Path() / "save.json.corrupt"), c.original);
+    EXPECT_EQ(saves.GetRecord().keptAs, (folder_.Path() / "save.json.corrupt").string());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept as"));
+    owner.section = SaveData{{"v", 4}};
+    game.Pause();
+    EXPECT_EQ(ListFolder(folder_.Path()), "save.json\nsave.json.corrupt\n");
+  }
+}
 
 TEST_F(SaveManagerTest, AFolderInTheFilesPlaceIsMovedAsideSoTheGameCanSave) {
   fs::create_directory(File());

@@ -77,6 +77,24 @@ TEST(DataFolderTest, PathFollowsOverrideThenXdgThenHome) {
   DataFolder::SetPath({});
 }
 
+// Ignored as the rules say, but not without a word: one warning for the value, however often the
+// folder is asked for.
+TEST(DataFolderTest, ARelativeXdgDataHomeIsIgnoredWithOneWarning) {
+  ScopedEnv home("HOME", "/home/p");
+  for (const char* value : {"mistyped/xdg", "./other", "/absolute/xdg", ""}) {
+    SCOPED_TRACE(value);
+    ScopedEnv xdg("XDG_DATA_HOME", std::string(value));
+    testing_support::LogCapture log;
+    for (int i = 0; i < 3; ++i) (void)DataFolder::Path();
+    const bool relative = *value != '\0' && *value != '/';
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), relative ? 1u : 0u);
+    if (relative) {
+      EXPECT_TRUE(
+          log.Contains(engine::LogLevel::Warning, std::string("XDG_DATA_HOME is not an absolute path (") + value));
+    }
+  }
+}
+
 // The warning is once per process, so it is counted in a fresh one: this test program started again
 // without HOME, running only the job below (before main) and exiting with its verdict.
 //   0: the temp-dir folder both times, one warning;  1: another folder;  2: not exactly one warning

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sqlite3.h>
@@ -23,6 +25,7 @@
 #include "engine/prefs/preferences.hpp"
 #include "engine/prefs/preferences_store.hpp"
 #include "support/child_process.hpp"
+#include "support/full_disk.hpp"
 #include "support/log_capture.hpp"
 #include "support/preferences_file_alone.hpp"
 #include "support/temp_folder.hpp"
@@ -164,6 +167,16 @@ TEST_F(PrefsStoreTest, EachTypeReadsBackAndOtherTypesReadTheDefault) {
   EXPECT_EQ(store.GetString("int"), "now a string");
 }
 
+// Whether the store began with nothing of an earlier run: no file, or a damaged one set aside. The
+// game then takes what its save file knows.
+TEST_F(PrefsStoreTest, SaysWhetherItStartedAfresh) {
+  EXPECT_TRUE(PreferencesStore(File()).StartedAfresh());
+  { PreferencesStore(File()).SetInt("kept", 1); }
+  EXPECT_FALSE(PreferencesStore(File()).StartedAfresh());
+  std::ofstream(File(), std::ios::binary) << "damaged";
+  EXPECT_TRUE(PreferencesStore(File()).StartedAfresh());
+}
+
 TEST_F(PrefsStoreTest, DeleteKeyAndDeleteAll) {
   PreferencesStore store(File());
   store.SetInt("a", 1);
@@ -291,6 +304,109 @@ TEST_F(PrefsStoreTest, WriteFailureInMidRunCarriesOnInMemory) {
   EXPECT_FALSE(store.HasKey("big"));
 }
 
+// Another process holds the file's write lock (a tool with a transaction open, say). Changes neither
+// wait for it nor get lost: they read back at once, one warning says so, and they reach the file
+// once the lock goes, without another call from the game.
+TEST_F(PrefsStoreTest, ALockedFileNeitherHoldsUpNorLosesChanges) {
+  auto store = std::make_unique<PreferencesStore>(File());
+  store->SetInt("gone", 1);
+  store->SetInt("level", 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  LogCapture log;
+  const auto start = std::chrono::steady_clock::now();
+  for (int level = 2; level <= 8; ++level) store->SetInt("level", level);
+  store->SetString("name", "x");
+  store->DeleteKey("gone");
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took, std::chrono::milliseconds(500)) << "the changes waited for the lock";
+  EXPECT_EQ(store->GetInt("level"), 8);
+  EXPECT_EQ(store->GetString("name"), "x");
+  EXPECT_FALSE(store->HasKey("gone"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "locked by another process"));
+
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  // In the file, for everyone, within a few seconds.
+  bool written = false;
+  for (int wait = 0; wait < 50 && !written; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    written = ExitedCleanly(RunHelper("expect-int", File(), "level", 8));
+  }
+  EXPECT_TRUE(written);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "waiting changes written"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  store.reset();
+  PreferencesStore reopened(File());
+  EXPECT_EQ(reopened.GetString("name"), "x");
+  EXPECT_FALSE(reopened.HasKey("gone"));
+}
+
+// The lock goes just before the game quits: what waits is written at close. One that stays leaves
+// an error line, and the close does not hang on it.
+TEST_F(PrefsStoreTest, ChangesStillWaitingAreWrittenAtCloseIfTheLockGoes) {
+  for (const bool lockGoes : {true, false}) {
+    SCOPED_TRACE(lockGoes ? "the lock goes" : "the lock stays");
+    TempFolder folder;
+    const fs::path file = folder.Path() / "preferences.sqlite";
+    { PreferencesStore(file).SetInt("level", 1); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    auto store = std::make_unique<PreferencesStore>(file);
+    store->SetInt("level", 2);
+    store->DeleteAll();
+    store->SetInt("after", 3);
+    if (lockGoes) sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    store.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    if (!lockGoes) sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    PreferencesStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("after", -1), lockGoes ? 3 : -1);
+    EXPECT_EQ(reopened.GetInt("level", -1), lockGoes ? -1 : 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), lockGoes ? 0u : 1u);
+  }
+}
+
+// A store that cannot be made on a full disk lives in memory, and leaves nothing of its attempt
+// behind: no empty database, no log or shared-memory file.
+class PrefsFullDiskTest : public ::testing::TestWithParam<std::pair<testing_support::FullDiskKind, std::size_t>> {};
+
+TEST_P(PrefsFullDiskTest, AStoreThatCannotBeMadeLeavesNoFilesBehind) {
+  LUMORA_EXPECT_ON_FULL_DISK(
+      GetParam().first, GetParam().second, [](const fs::path&) {},
+      [](const fs::path& folder) {
+        std::string problems;
+        {
+          LogCapture log;
+          PreferencesStore store(folder / "preferences.sqlite");
+          store.SetInt("a", 1);
+          if (store.GetInt("a") != 1) problems += "the value did not read back\n";
+          if (!store.InMemory()) return std::string();  // the room was enough after all: nothing to check
+          if (log.Count(engine::LogLevel::Warning) != 1) problems += "not one warning\n";
+        }
+        if (!testing_support::ListFolder(folder).empty()) problems += "left: " + testing_support::ListFolder(folder);
+        return problems;
+      });
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, PrefsFullDiskTest,
+                         ::testing::Values(std::pair{testing_support::FullDiskKind::FileSizeLimit, std::size_t{0}},
+                                           std::pair{testing_support::FullDiskKind::Tmpfs, std::size_t{0}},
+                                           std::pair{testing_support::FullDiskKind::Tmpfs, std::size_t{12} << 10},
+                                           std::pair{testing_support::FullDiskKind::Tmpfs, std::size_t{24} << 10}),
+                         [](const auto& tested) {
+                           return std::string(tested.param.first == testing_support::FullDiskKind::Tmpfs
+                                                  ? "Tmpfs"
+                                                  : "FileSizeLimit") +
+                                  std::to_string(tested.param.second >> 10) + "k";
+                         });
+
 // What a broken file looks like on disk, and how to make it.
 struct CorruptCase {
   const char* name;
@@ -310,11 +426,33 @@ void DamagePages(const fs::path& file) {
   out << std::string(8192, '\x5a');
 }
 
-void ForeignSchema(const fs::path& file) {
+void RunSql(const fs::path& file, const char* sql) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
-  sqlite3_exec(db, "CREATE TABLE preferences(name TEXT, data BLOB)", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
   sqlite3_close(db);
+}
+
+void ForeignSchema(const fs::path& file) { RunSql(file, "CREATE TABLE preferences(name TEXT, data BLOB)"); }
+
+// The names the game uses, but no key that keeps one row a key: every set would add a row and
+// reads would return the oldest.
+void ForeignTableWithoutAKey(const fs::path& file) {
+  RunSql(file,
+         "CREATE TABLE preferences(key INTEGER, type TEXT, value BLOB);"
+         "INSERT INTO preferences VALUES('key 1', 1, 1), ('key 1', 1, 2)");
+}
+
+void KeyNotUnique(const fs::path& file) { RunSql(file, "CREATE TABLE preferences(key TEXT, type INTEGER, value)"); }
+
+void ValueThatTurnsNumbersIntoText(const fs::path& file) {
+  RunSql(file, "CREATE TABLE preferences(key TEXT PRIMARY KEY, type INTEGER, value TEXT)");
+}
+
+void AViewInsteadOfATable(const fs::path& file) {
+  RunSql(file,
+         "CREATE TABLE t(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+         "CREATE VIEW preferences AS SELECT * FROM t");
 }
 
 class PrefsCorruptFileTest : public PrefsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
@@ -353,7 +491,11 @@ TEST_P(PrefsCorruptFileTest, IsMovedAsideAndAnEmptyStoreWorks) {
 INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptFileTest,
                          ::testing::Values(CorruptCase{"Garbage", WriteGarbage},
                                            CorruptCase{"DamagedPages", DamagePages},
-                                           CorruptCase{"ForeignSchema", ForeignSchema}),
+                                           CorruptCase{"ForeignSchema", ForeignSchema},
+                                           CorruptCase{"ForeignTableWithoutAKey", ForeignTableWithoutAKey},
+                                           CorruptCase{"KeyNotUnique", KeyNotUnique},
+                                           CorruptCase{"ValueThatTurnsNumbersIntoText", ValueThatTurnsNumbersIntoText},
+                                           CorruptCase{"AViewInsteadOfATable", AViewInsteadOfATable}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // Two files found broken within one second are both kept: the second is numbered, not written over

@@ -65,6 +65,7 @@ class RecordingServices final : public Korb::IPopupOpener,
   void SetStreakTexts() override { ++streakTexts; }
   bool isTimeTrialContainerActive() override { return timeTrialActive; }
   void SetTimeTrialContainerActive(bool active) override { timeTrialActive = active; }
+  void SelectDesiredTime(int index) override { timer.push_back("select " + std::to_string(index)); }
   void TimerStart() override { timer.emplace_back("start"); }
   void ResetTimer() override { timer.emplace_back("reset"); }
   void TimerStop() override { timer.emplace_back("stop"); }
@@ -73,8 +74,10 @@ class RecordingServices final : public Korb::IPopupOpener,
   bool Get_isPlayed(int index) override { return index < static_cast<int>(casualPlayed.size()) && casualPlayed[index]; }
   int currentIndex() override { return dayNumber; }
   void SetSreakForDailyPuzzle(int count) override { dailyStreaks.push_back(count); }
+  void SetDailyPuzzleMode(bool entered) override { dailyMode = entered; }
   int GetWeekIndex() override { return weekIndex; }
   void SetSreakForWeeklyPuzzle(int count) override { weeklyStreaks.push_back(count); }
+  void SetWeeklyPuzzleMode(bool entered) override { weeklyMode = entered; }
 
   /// The daily puzzle manager arrives, on day `day` (1 to 10).
   void ProvideDay(int day);
@@ -96,6 +99,8 @@ class RecordingServices final : public Korb::IPopupOpener,
   int casualStarts = 0;
   int casualLineRemovals = 0;
   bool timeTrialActive = false;
+  bool dailyMode = false;
+  bool weeklyMode = false;
   int dayNumber = 0;
   int weekIndex = 0;
 

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "core/util/utilities_json.hpp"
+#include "engine/prefs/preferences.hpp"
 #include "game/flow/game_flow_fixture.hpp"
+#include "support/full_disk.hpp"
 #include "support/log_capture.hpp"
 
 namespace {
@@ -72,6 +75,7 @@ TEST_F(GameSaveSectionTest, ARestartRestoresEveryRecordInOrder) {
   game->packNumStarsEarned.Add("a", 1);
   game->packNumStarsEarned.Add("main", 1);
   game->packLastCompletedLevel.Add("main", 5);
+  game->packLastCompletedLevel.Add("b", 2);
   game->packLevelStatuses["main"].Add(5, 1);
   game->packLevelStatuses["main"].Add(2, 0);
   game->packLevelStatuses["b"].Add(2, 0);
@@ -97,86 +101,188 @@ TEST_F(GameSaveSectionTest, WithoutASectionANewPlayerGetsTheStartingHints) {
   EXPECT_TRUE(game->levelSaveDatas.Empty());
 }
 
+// A section as the game writes it, with the given lists (their JSON text) and balances.
+std::string Section(const std::string& stars, const std::string& last, const std::string& statuses,
+                    const std::string& boards,
+                    const std::string& balances = R"("star_amount":1,"hint_amount":2,"num_levels_till_ad":3)") {
+  return R"({"num_stars_earned":)" + stars + R"(,"last_completed":)" + last + R"(,"level_statuses":)" + statuses +
+         R"(,"level_save_datas":)" + boards + "," + balances + "}";
+}
+
 struct Damaged {
   const char* name;
-  const char* section;
-  const char* kept;     // the section as read back, written again
-  const char* warning;  // part of the one warning (empty: none)
+  std::string section;
+  std::string kept;                   // the section as read back, written again
+  std::vector<std::string> warnings;  // part of each warning, one per damaged member; none: the file is used whole
 };
 
 class DamagedSectionTest : public GameFlowTest, public ::testing::WithParamInterface<Damaged> {};
 
-// Only what is damaged is left out, with one warning; what follows it still loads.
-TEST_P(DamagedSectionTest, LosesOnlyTheDamagedElement) {
-  std::ofstream(data_.Path() / "save.json") << R"({"game":)" << GetParam().section << "}";
+// Only what is damaged is left out or changed, with one warning for each member it was in; the rest
+// loads, and the file the game could not use whole is kept beside, as it was, when the next save
+// replaces it.
+TEST_P(DamagedSectionTest, LosesOnlyWhatIsDamagedSaysSoOncePerMemberAndKeepsTheFile) {
+  const std::string file = R"({"game":)" + GetParam().section + "}";
+  std::ofstream(data_.Path() / "save.json") << file;
+  // The preferences agree with the file, so that only the section speaks.
+  engine::Preferences::SetInt("TotalLevels", 100);
+  engine::Preferences::SetInt("ProgressionCount", 0);
   testing_support::LogCapture log;
   Build();
   Korb::JsonTextWriter out;
   game->WriteSave(out);
   EXPECT_EQ(out.Text(), GetParam().kept);
-  const std::string warning = GetParam().warning;
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), warning.empty() ? 0u : 1u);
-  if (!warning.empty()) {
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, warning));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), GetParam().warnings.size());
+  for (const std::string& warning : GetParam().warnings) {
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, warning)) << warning;
   }
+  Rebuild();  // the save at the end of the first run is the next write
+  const std::filesystem::path aside = data_.Path() / "save.json.corrupt";
+  if (GetParam().warnings.empty()) {
+    EXPECT_FALSE(std::filesystem::exists(aside));
+  } else {
+    EXPECT_EQ(testing_support::ReadFileBytes(aside), file);
+  }
+  EXPECT_EQ(SaveFileText(), R"({"game":)" + GetParam().kept + "}");
 }
+
+const std::string kEmpty = "[]";
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, DamagedSectionTest,
     ::testing::Values(
-        Damaged{
-            "OnlyStars", R"({"star_amount":7})",
-            R"({"num_stars_earned":[],"last_completed":[],"level_statuses":[],"level_save_datas":[],"star_amount":7,"hint_amount":0,"num_levels_till_ad":0})",
-            ""},
+        Damaged{"OnlyStars",
+                R"({"star_amount":7})",
+                Section(kEmpty, kEmpty, kEmpty, kEmpty, R"("star_amount":7,"hint_amount":0,"num_levels_till_ad":0)"),
+                {}},
         Damaged{
             "RepeatedPack",
-            R"({"last_completed":[{"pack_id":"p","last_completed_level":3},{"pack_id":"p","last_completed_level":9},{"pack_id":"q","last_completed_level":1}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            R"({"num_stars_earned":[],"last_completed":[{"pack_id":"p","last_completed_level":3},{"pack_id":"q","last_completed_level":1}],"level_statuses":[],"level_save_datas":[],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            "Element 2 of \"last_completed\" in the save file repeats the pack p (the first is kept)"},
-        Damaged{
-            "NotAnObject",
-            R"({"num_stars_earned":[7,{"pack_id":"p","num_stars_earned":2}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            R"({"num_stars_earned":[{"pack_id":"p","num_stars_earned":2}],"last_completed":[],"level_statuses":[],"level_save_datas":[],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            "Element 1 of \"num_stars_earned\" in the save file is not an object"},
-        Damaged{
-            "OddStatusPart",
-            R"({"level_statuses":[{"pack_id":"p","level_statuses":"0_0_1_0_4"}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            R"({"num_stars_earned":[],"last_completed":[],"level_statuses":[{"pack_id":"p","level_statuses":"0_0_1_0"}],"level_save_datas":[],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            "end in a lone \"4\""},
-        Damaged{
-            "StatusNotANumber",
-            R"({"level_statuses":[{"pack_id":"p","level_statuses":"0_0_x_0_2_0"}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            R"({"num_stars_earned":[],"last_completed":[],"level_statuses":[{"pack_id":"p","level_statuses":"0_0_2_0"}],"level_save_datas":[],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            "the status \"x_0\""},
-        Damaged{
-            "RepeatedStatus",
-            R"({"level_statuses":[{"pack_id":"p","level_statuses":"2_0_2_1"}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            R"({"num_stars_earned":[],"last_completed":[],"level_statuses":[{"pack_id":"p","level_statuses":"2_0"}],"level_save_datas":[],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            "level 3 has two statuses"},
-        Damaged{
-            "RepeatedBoard",
-            R"({"level_save_datas":[{"placed_line_segments":[[0,0,0,1]],"num_moves":1,"hints":[],"id":"a"},{"placed_line_segments":[],"num_moves":9,"hints":[],"id":"a"}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            R"({"num_stars_earned":[],"last_completed":[],"level_statuses":[],"level_save_datas":[{"placed_line_segments":[[0,0,0,1]],"num_moves":1,"hints":[],"id":"a"}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            "repeats the level a"},
-        Damaged{
-            "BoardWithoutId",
-            R"({"level_save_datas":[{"num_moves":1},{"placed_line_segments":[[1,1,1,2,1]],"num_moves":2,"id":"b"}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            R"({"num_stars_earned":[],"last_completed":[],"level_statuses":[],"level_save_datas":[{"placed_line_segments":[[1,1,1,2]],"num_moves":2,"hints":[],"id":"b"}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            "has no level id"},
+            Section(kEmpty,
+                    R"([{"pack_id":"p","last_completed_level":3},{"pack_id":"p","last_completed_level":9},)"
+                    R"({"pack_id":"q","last_completed_level":1}])",
+                    kEmpty, kEmpty),
+            Section(kEmpty, R"([{"pack_id":"p","last_completed_level":3},{"pack_id":"q","last_completed_level":1}])",
+                    kEmpty, kEmpty),
+            {"\"last_completed\" could not be read whole: element 2 repeats the pack p (the first is kept)"}},
+        Damaged{"NotAnObject",
+                Section(R"([7,{"pack_id":"p","num_stars_earned":2}])", kEmpty, kEmpty, kEmpty),
+                Section(R"([{"pack_id":"p","num_stars_earned":2}])", kEmpty, kEmpty, kEmpty),
+                {"element 1 is a number, not an object"}},
+        Damaged{"OddStatusPart",
+                Section(kEmpty, R"([{"pack_id":"p","last_completed_level":1}])",
+                        R"([{"pack_id":"p","level_statuses":"0_0_1_0_4"}])", kEmpty),
+                Section(kEmpty, R"([{"pack_id":"p","last_completed_level":1}])",
+                        R"([{"pack_id":"p","level_statuses":"0_0_1_0"}])", kEmpty),
+                {"end in a lone \"4\""}},
+        Damaged{"StatusNotANumber",
+                Section(kEmpty, R"([{"pack_id":"p","last_completed_level":2}])",
+                        R"([{"pack_id":"p","level_statuses":"0_0_x_0_2_0"}])", kEmpty),
+                Section(kEmpty, R"([{"pack_id":"p","last_completed_level":2}])",
+                        R"([{"pack_id":"p","level_statuses":"0_0_2_0"}])", kEmpty),
+                {"the status \"x_0\""}},
+        Damaged{"RepeatedStatus",
+                Section(kEmpty, R"([{"pack_id":"p","last_completed_level":2}])",
+                        R"([{"pack_id":"p","level_statuses":"2_0_2_1"}])", kEmpty),
+                Section(kEmpty, R"([{"pack_id":"p","last_completed_level":2}])",
+                        R"([{"pack_id":"p","level_statuses":"2_0"}])", kEmpty),
+                {"level 3 has two statuses"}},
+        Damaged{"RepeatedBoard",
+                Section(kEmpty, kEmpty, kEmpty,
+                        R"([{"placed_line_segments":[[0,0,0,1]],"num_moves":1,"hints":[],"id":"a"},)"
+                        R"({"placed_line_segments":[],"num_moves":9,"hints":[],"id":"a"}])"),
+                Section(kEmpty, kEmpty, kEmpty,
+                        R"([{"placed_line_segments":[[0,0,0,1]],"num_moves":1,"hints":[],"id":"a"}])"),
+                {"repeats the level a"}},
+        // Two damaged boards in one member: one warning.
+        Damaged{"BoardWithoutIdAndALineWithoutItsColumn",
+                Section(kEmpty, kEmpty, kEmpty,
+                        R"([{"num_moves":1},{"placed_line_segments":[[1,1,1,2,1]],"num_moves":2,"id":"b"}])"),
+                Section(kEmpty, kEmpty, kEmpty,
+                        R"([{"placed_line_segments":[[1,1,1,2]],"num_moves":2,"hints":[],"id":"b"}])"),
+                {"has no level id; it is left out (and 1 more like it)"}},
         // An id the file cannot hold again would make every later write fail.
         Damaged{
             "BoardIdWithAQuote",
-            R"({"level_save_datas":[{"placed_line_segments":null,"num_moves":1,"hints":[],"id":"a\"b"}],"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            R"({"num_stars_earned":[],"last_completed":[],"level_statuses":[],)"
-            "\"level_save_datas\":[],"
-            R"("star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-            "has a level id the save file cannot hold"},
+            Section(kEmpty, kEmpty, kEmpty, R"([{"placed_line_segments":null,"num_moves":1,"hints":[],"id":"a\"b"}])"),
+            Section(kEmpty, kEmpty, kEmpty, kEmpty),
+            {"has a level id the save file cannot hold"}},
+        // Members of the wrong kind used to read as empty without a word.
         Damaged{"ListNotAList",
-                R"({"level_statuses":{"p":"0_1"},"star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-                R"({"num_stars_earned":[],"last_completed":[],"level_statuses":[],)"
-                "\"level_save_datas\":[],"
-                R"("star_amount":1,"hint_amount":2,"num_levels_till_ad":3})",
-                ""}),
+                Section(kEmpty, kEmpty, R"({"p":"0_1"})", kEmpty),
+                Section(kEmpty, kEmpty, kEmpty, kEmpty),
+                {"\"level_statuses\" could not be read whole: it is an object, not a list"}},
+        Damaged{"StatusesAsText",
+                Section(kEmpty, kEmpty, R"("0_1_1_1")", kEmpty),
+                Section(kEmpty, kEmpty, kEmpty, kEmpty),
+                {"it is text, not a list"}},
+        Damaged{"StatusesOfAPackAsANumber",
+                Section(kEmpty, R"([{"pack_id":"p","last_completed_level":0}])",
+                        R"([{"pack_id":"p","level_statuses":5},{"pack_id":"q","level_statuses":"0_1"}])", kEmpty),
+                Section(R"([{"pack_id":"q","num_stars_earned":1}])",  // its starred level counts
+                        R"([{"pack_id":"p","last_completed_level":0},{"pack_id":"q","last_completed_level":0}])",
+                        R"([{"pack_id":"q","level_statuses":"0_1"}])", kEmpty),
+                {"element 1 (pack p) its statuses are a number, not text",
+                 "pack q: there is no furthest completed level, yet there is level 1"}},
+        Damaged{"CounterAsText",
+                Section(kEmpty,
+                        R"([{"pack_id":"p","last_completed_level":"5"},{"pack_id":"q","last_completed_level":2.5},)"
+                        R"({"pack_id":"r"}])",
+                        kEmpty, kEmpty),
+                Section(kEmpty, kEmpty, kEmpty, kEmpty),
+                {"element 1 (pack p) its \"last_completed_level\" is text, not a whole number; it is left out (and 2 "
+                 "more like it)"}},
+        Damaged{"BalancesOfTheWrongKind",
+                R"({"star_amount":1.5,"hint_amount":"5","num_levels_till_ad":3})",
+                Section(kEmpty, kEmpty, kEmpty, kEmpty, R"("star_amount":1,"hint_amount":0,"num_levels_till_ad":3)"),
+                {"\"star_amount\" could not be read whole: it is not a whole number the game can hold; it reads as 1",
+                 "\"hint_amount\" could not be read whole: it is text, not a whole number; it reads as 0"}},
+        Damaged{
+            "BoardPartsOfTheWrongKind",
+            Section(kEmpty, kEmpty, kEmpty,
+                    R"([{"placed_line_segments":[[0,0,0,1],"x",[2,true]],"num_moves":"2","hints":{"a":1},"id":"a"}])"),
+            Section(kEmpty, kEmpty, kEmpty,
+                    R"([{"placed_line_segments":[[0,0,0,1],[],[2,0]],"num_moves":0,"hints":[],"id":"a"}])"),
+            {"element 1 (level a): one of its lines is not a list of numbers"}},
+        // What this build does not keep, or reads only once, would be dropped by the next save.
+        Damaged{"UnknownAndRepeatedMembers",
+                R"({"star_amount":1,"future_member":[1],"hint_amount":2,"star_amount":9,"num_levels_till_ad":3})",
+                Section(kEmpty, kEmpty, kEmpty, kEmpty),
+                {"\"future_member\" could not be read whole: this game does not keep it",
+                 "\"star_amount\" could not be read whole: the section holds it twice"}},
+        Damaged{"NotAnObjectAtAll",
+                "[1,2]",
+                Section(kEmpty, kEmpty, kEmpty, kEmpty, R"("star_amount":0,"hint_amount":0,"num_levels_till_ad":0)"),
+                {"\"game\" could not be read whole: the section is a list, not an object"}}),
     [](const auto& tested) { return tested.param.name; });
+
+// Values outside the pack they belong to (its 30 levels here) are brought into it, one warning per
+// member; a pack this build does not have keeps what the file says.
+TEST_F(GameSaveSectionTest, ValuesOutsideTheirPackAreBroughtIntoIt) {
+  const std::string section = Section(
+      R"([{"pack_id":"main","num_stars_earned":31},{"pack_id":"other","num_stars_earned":2147483647}])",
+      R"([{"pack_id":"main","last_completed_level":2147483647},{"pack_id":"other","last_completed_level":2147483647}])",
+      R"([{"pack_id":"main","level_statuses":"0_1_30_1_-1_0_5_7_29_0"},{"pack_id":"other","level_statuses":"99_1"}])",
+      kEmpty);
+  std::ofstream(data_.Path() / "save.json") << R"({"game":)" << section << "}";
+  engine::Preferences::SetInt("TotalLevels", 100);
+  engine::Preferences::SetInt("ProgressionCount", 0);
+  testing_support::LogCapture log;
+  Build();
+  Korb::JsonTextWriter out;
+  game->WriteSave(out);
+  EXPECT_EQ(
+      out.Text(),
+      Section(R"([{"pack_id":"main","num_stars_earned":30},{"pack_id":"other","num_stars_earned":2147483647}])",
+              R"([{"pack_id":"main","last_completed_level":29},{"pack_id":"other","last_completed_level":2147483647}])",
+              R"([{"pack_id":"main","level_statuses":"0_1_5_1_29_0"},{"pack_id":"other","level_statuses":"99_1"}])",
+              kEmpty, R"("star_amount":3,"hint_amount":2,"num_levels_till_ad":3)"));  // one star a starred level
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3u);
+  EXPECT_TRUE(log.Contains("pack main: the furthest level 2147483648 is not one of its 30 levels; it reads as 30"));
+  EXPECT_TRUE(log.Contains("pack main has no level 31 (it has 30); its status is left out (and 2 more like it)"));
+  EXPECT_TRUE(log.Contains("pack main: 31 stars for 30 levels; it reads as 30"));
+  EXPECT_EQ(game->GetNumCompletedLevels(*game->packInfosMain), 30);
+  Rebuild();
+  EXPECT_EQ(testing_support::ReadFileBytes(data_.Path() / "save.json.corrupt"), R"({"game":)" + section + "}");
+}
 
 }  // namespace

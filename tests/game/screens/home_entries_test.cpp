@@ -58,9 +58,12 @@ TEST_F(HomeEntriesTest, TwoEntriesAreRowsAndAThirdMakesTilesTwoToARow) {
   SceneObject& daily = Add("Daily");
   RunFrames(1);
   for (SceneObject* card : {&levels, &bundles, &daily}) {
-    EXPECT_FLOAT_EQ(Placed(*card).width, (984.0f - 24) / 2) << card->Name();
+    EXPECT_FLOAT_EQ(Placed(*card).width, (984.0f - 16) / 2) << card->Name();
+    EXPECT_FLOAT_EQ(Placed(*card).height, HomeEntries::kTileHeight) << card->Name();
     EXPECT_FALSE(Shown(*card, "Caption") || Shown(*card, "Chevron")) << card->Name();
   }
+  EXPECT_FLOAT_EQ(levels.Parent()->GetComponent<ui::LayoutElement>()->PreferredHeight(),
+                  2 * HomeEntries::kTileHeight + 16);
   EXPECT_FLOAT_EQ(Top(levels), Top(bundles)) << "side by side";
   EXPECT_GT(Left(bundles), Left(levels));
   EXPECT_FLOAT_EQ(Left(daily), Left(levels)) << "the third starts the second row";

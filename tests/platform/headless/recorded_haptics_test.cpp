@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/headless/recorded_haptics.hpp"
+#include "support/full_disk.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -47,6 +48,29 @@ TEST(RecordedHapticsTest, AFileThatCannotBeWrittenCostsOneWarning) {
   platform::RecordedHaptics haptics(folder.Path() / "missing" / "haptics.jsonl", [] { return 0.0; });
   for (int i = 0; i < 3; ++i) haptics.Play(HapticPreset::LightImpact);
   EXPECT_EQ(log.CountContaining("[Haptics] No record of vibrations this run"), 1u);
+}
+
+// A full disk leaves no empty record behind, and no line cut short: only the whole lines written.
+TEST(RecordedHapticsTest, AFullDiskLeavesOnlyWholeLines) {
+  const std::string firstLine = "{\"t\":0.000,\"preset\":\"light_impact\",\"level\":1,\"strength\":0.35,\"ms\":20}\n";
+  for (const std::size_t room : {std::size_t{0}, firstLine.size() + 10}) {
+    SCOPED_TRACE(room);
+    LUMORA_EXPECT_ON_FULL_DISK(
+        testing_support::FullDiskKind::FileSizeLimit, room, [](const std::filesystem::path&) {},
+        [&](const std::filesystem::path& folder) {
+          const auto file = folder / "haptics.jsonl";
+          testing_support::LogCapture log;
+          {
+            platform::RecordedHaptics haptics(file, [] { return 0.0; });
+            for (int i = 0; i < 3; ++i) haptics.Play(HapticPreset::LightImpact);
+          }
+          std::string problems;
+          if (log.CountContaining("[Haptics] No record of vibrations this run") != 1) problems += "not one warning\n";
+          if (room == 0 && std::filesystem::exists(file)) problems += "an empty record was left behind\n";
+          if (room > 0 && Read(file) != firstLine) problems += "the record is not its one whole line: " + Read(file);
+          return problems;
+        });
+  }
 }
 
 TEST(RecordedHapticsTest, AFolderWhereTheRecordBelongsIsMovedAside) {

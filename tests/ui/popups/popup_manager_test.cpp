@@ -22,7 +22,9 @@ using Korb::PopupManager;
 class RecordingClock final : public Korb::ITimeTrialClock {
  public:
   void TimerPause() override { ++pauses; }
+  void ResumeAfterSettings() override { ++resumes; }
   int pauses = 0;
+  int resumes = 0;
 };
 
 // Notes its hooks in the shared journal.
@@ -144,6 +146,10 @@ TEST_F(PopupManagerTest, AShowOfAnOpenPopupIsIgnoredButSettingsStillPausesTheTim
   EXPECT_EQ(recordingClock_.pauses, 2) << "opened or not";
   manager_->Show("level_complete", nullptr, nullptr);
   EXPECT_EQ(recordingClock_.pauses, 3);
+  popups_[1]->Hide(false);
+  EXPECT_EQ(recordingClock_.resumes, 0) << "a solved level's clock stays paused";
+  popups_[0]->Hide(false);
+  EXPECT_EQ(recordingClock_.resumes, 1) << "the settings closed: the clock they paused counts on";
   testing_support::LogCapture log;
   manager_->Show("special_unlock");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[PopupController] Popup with id special_unlock does not exist"));

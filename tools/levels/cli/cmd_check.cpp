@@ -30,10 +30,13 @@ constexpr const char* kStatsUsage =
     "Usage: lumora-levels stats [options] FILES|FOLDERS...\n"
     "\n"
     "Per pack file: level count, sizes, shaped boards, pairs and difficulty (min / median / max), and the search\n"
-    "nodes of the uniqueness proof that the difficulty score comes from.\n"
+    "nodes of the uniqueness proof that the difficulty score comes from. The levels are checked as validate checks\n"
+    "them: the figures cover the levels that pass, and any problem is printed as validate prints it.\n"
+    "Exit status: 0 when every level passes, 1 when any fails, 2 for bad arguments.\n"
     "\n"
-    "  --markdown  print a markdown table\n"
-    "  -j N        threads (default: all cores)\n";
+    "  --markdown     print a markdown table\n"
+    "  --max-nodes N  per-level limit for the uniqueness search (default: none)\n"
+    "  -j N           threads (default: all cores)\n";
 
 }  // namespace
 
@@ -67,25 +70,28 @@ int Validate(const std::vector<std::string>& argv) {
 }
 
 int Stats(const std::vector<std::string>& argv) {
-  Args args(argv, {"--help", "--markdown"}, {"-j"});
+  Args args(argv, {"--help", "--markdown"}, {"-j", "--max-nodes"});
   if (args.Has("--help")) {
     std::fputs(kStatsUsage, stdout);
     return 0;
   }
-  const int threads = static_cast<int>(args.Int("-j", 1, 1024).value_or(DefaultThreads()));
+  ValidateOptions options;
+  options.threads = static_cast<int>(args.Int("-j", 1, 1024).value_or(DefaultThreads()));
+  options.maxNodes = static_cast<uint64_t>(args.Int("--max-nodes", 1, INT64_MAX).value_or(0));
   if (args.Positional().empty()) {
     args.AddError("give at least one file or folder");
   }
   if (ArgumentErrors(args, kStatsUsage)) {
     return 2;
   }
-  std::vector<Issue> issues;
-  const std::vector<PackStats> stats = ComputeStats(args.Positional(), threads, issues);
-  std::fputs(FormatStats(stats, args.Has("--markdown")).c_str(), stdout);
-  for (const Issue& issue : issues) {
+  // The figures come from validate's own reading and search, so a file validate refuses is refused here in the
+  // same words.
+  const ValidateSummary summary = levels::Validate(args.Positional(), options);
+  std::fputs(FormatStats(ComputeStats(summary), args.Has("--markdown")).c_str(), stdout);
+  for (const Issue& issue : summary.issues) {
     std::fprintf(stderr, "%s\n", FormatIssue(issue).c_str());
   }
-  return issues.empty() ? 0 : 1;
+  return summary.issues.empty() ? 0 : 1;
 }
 
 }  // namespace levels::cli

@@ -14,16 +14,22 @@ namespace levels::cli {
 
 namespace {
 
+// Every shipped level is proven within 20,000 nodes; a million (under a second here) answers any
+// level a designer means to ship and stops a search that could run for hours.
+constexpr int64_t kDefaultMaxNodes = 1'000'000;
+
 constexpr const char* kUsage =
     "Usage: lumora-levels solve [options] FILE...\n"
     "\n"
     "Solves each level from its end points alone; the stored solution is ignored. Without --count the search stops\n"
     "at the first solution; with it the search goes on until a second solution is found or none can exist, and\n"
-    "reports 0, 1 (unique) or \"2 or more\".\n"
+    "reports 0, 1 (unique) or \"2 or more\". A search that reaches its node limit reports \"unknown\".\n"
+    "Exit status: 0 when every level has an answer and a solution, 1 for a file that cannot be read or a level\n"
+    "without a solution, 3 when a search stopped at its limit (and nothing was worse), 2 for bad arguments.\n"
     "\n"
     "  --count        prove uniqueness (search for a second solution)\n"
     "  --id ID        only the level with this id\n"
-    "  --max-nodes N  give up after N search nodes\n"
+    "  --max-nodes N  give up after N search nodes (default 1000000; 0: no limit)\n"
     "  --print        draw the first solution found (letters per pair, capitals at end points)\n";
 
 void Draw(const Board& board, const std::vector<Path>& paths) {
@@ -53,7 +59,7 @@ int Solve(const std::vector<std::string>& argv) {
   }
   SolveOptions options;
   options.maxSolutions = args.Has("--count") ? 2 : 1;
-  options.maxNodes = static_cast<uint64_t>(args.Int("--max-nodes", 1, INT64_MAX).value_or(0));
+  options.maxNodes = static_cast<uint64_t>(args.Int("--max-nodes", 0, INT64_MAX).value_or(kDefaultMaxNodes));
   if (args.Positional().empty()) {
     args.AddError("give at least one level file");
   }
@@ -64,6 +70,7 @@ int Solve(const std::vector<std::string>& argv) {
   std::vector<Issue> issues;
   int solved = 0;
   int unsolved = 0;
+  int unknown = 0;
   for (const std::string& file : CollectLevelFiles(args.Positional(), issues)) {
     for (const LevelText& text : ReadLevelFile(file, issues)) {
       Level level;
@@ -77,7 +84,10 @@ int Solve(const std::vector<std::string>& argv) {
       if (!result.error.empty()) {
         verdict = "cannot solve: " + result.error;
       } else if (result.aborted) {
-        verdict = fmt::format("gave up after {} nodes with {} solution(s) found", options.maxNodes, result.solutions);
+        verdict = result.solutions == 0
+                      ? fmt::format("unknown (the search stopped at its limit of {} nodes)", options.maxNodes)
+                      : fmt::format("unknown whether unique ({} found; the search stopped at its limit of {} nodes)",
+                                    result.solutions, options.maxNodes);
       } else if (result.solutions == 0) {
         verdict = "0 solutions";
       } else if (!result.capped) {
@@ -94,17 +104,22 @@ int Solve(const std::vector<std::string>& argv) {
       if (args.Has("--print") && !result.found.empty()) {
         Draw(level.board, result.found[0]);
       }
-      (result.solutions > 0 ? solved : unsolved) += 1;
+      if (result.aborted) {
+        ++unknown;
+      } else {
+        (result.solutions > 0 ? solved : unsolved) += 1;
+      }
     }
   }
   for (const Issue& issue : issues) {
     std::fprintf(stderr, "%s\n", FormatIssue(issue).c_str());
   }
-  if (solved + unsolved == 0) {
+  if (solved + unsolved + unknown == 0) {
     std::fprintf(stderr, "no level found%s\n", only ? fmt::format(" with id {}", *only).c_str() : "");
     return 1;
   }
-  return issues.empty() && unsolved == 0 ? 0 : 1;
+  if (!issues.empty() || unsolved > 0) return 1;
+  return unknown > 0 ? 3 : 0;
 }
 
 }  // namespace levels::cli

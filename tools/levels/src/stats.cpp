@@ -6,8 +6,6 @@
 #include <fmt/format.h>
 
 #include "generator.hpp"
-#include "parallel.hpp"
-#include "solver.hpp"
 
 namespace levels {
 
@@ -29,34 +27,19 @@ std::string SpreadText(const Spread& s) { return fmt::format("{} / {} / {}", s.m
 
 }  // namespace
 
-std::vector<PackStats> ComputeStats(const std::vector<std::string>& paths, int threads, std::vector<Issue>& issues) {
+std::vector<PackStats> ComputeStats(const ValidateSummary& summary) {
   std::vector<PackStats> stats;
-  for (const std::string& file : CollectLevelFiles(paths, issues)) {
-    const std::vector<LevelText> texts = ReadLevelFile(file, issues);
-    std::vector<Level> parsed(texts.size());
-    std::vector<char> ok(texts.size(), 0);
-    for (size_t i = 0; i < texts.size(); ++i) {
-      ok[i] = ParseLevel(texts[i], parsed[i], issues) ? 1 : 0;
-    }
-    std::vector<long long> nodes(texts.size(), -1);
-    ParallelFor(texts.size(), threads, [&](size_t i) {
-      if (ok[i] != 0) {
-        const SolveResult result = Solve(parsed[i].board, parsed[i].Ends());
-        if (result.error.empty()) {
-          nodes[i] = static_cast<long long>(result.nodes);
-        }
-      }
-    });
+  for (const std::string& file : summary.fileNames) {
     PackStats pack;
     pack.file = std::filesystem::path(file).filename().string();
     std::vector<long long> pairs;
     std::vector<long long> difficulty;
     std::vector<long long> effort;
-    for (size_t i = 0; i < texts.size(); ++i) {
-      if (ok[i] == 0 || nodes[i] < 0) {
+    for (const CheckedLevel& checked : summary.checked) {
+      if (checked.file != file || !checked.sound || checked.nodes < 0) {
         continue;
       }
-      const Level& level = parsed[i];
+      const Level& level = checked.level;
       ++pack.levels;
       const std::string size = fmt::format("{}x{}", level.board.rows, level.board.cols);
       auto it = std::find_if(pack.sizes.begin(), pack.sizes.end(), [&](const auto& e) { return e.first == size; });
@@ -69,8 +52,8 @@ std::vector<PackStats> ComputeStats(const std::vector<std::string>& paths, int t
         ++pack.shaped;
       }
       pairs.push_back(static_cast<long long>(level.lines.size()));
-      effort.push_back(nodes[i]);
-      difficulty.push_back(DifficultyScore(static_cast<uint64_t>(nodes[i]), level.board.OpenCount(),
+      effort.push_back(checked.nodes);
+      difficulty.push_back(DifficultyScore(static_cast<uint64_t>(checked.nodes), level.board.OpenCount(),
                                            static_cast<int>(level.lines.size())));
     }
     pack.pairs = SpreadOf(pairs);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level_io.hpp"
+#include "validator.hpp"
 
 namespace levels {
 
@@ -24,9 +25,10 @@ struct PackStats {
   Spread nodes;
 };
 
-// Reads every level of the given files and folders and summarises each file (one pack per file). Difficulty is the
-// score the generator gives, recomputed from a uniqueness search from the end points.
-std::vector<PackStats> ComputeStats(const std::vector<std::string>& paths, int threads, std::vector<Issue>& issues);
+// Summarises each file validate read (one pack per file), from the levels that passed it: difficulty is the score the
+// generator gives, recomputed from validate's uniqueness search from the end points. Validate with uniqueness checked
+// on every level (the default options) for the figures to cover every sound level.
+std::vector<PackStats> ComputeStats(const ValidateSummary& summary);
 
 // A plain aligned table, or a markdown table; a total row closes both.
 std::string FormatStats(const std::vector<PackStats>& stats, bool markdown);

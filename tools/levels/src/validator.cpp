@@ -23,6 +23,7 @@ ValidateSummary Validate(const std::vector<std::string>& paths, const ValidateOp
   ValidateSummary summary;
   const std::vector<std::string> files = CollectLevelFiles(paths, summary.issues);
   summary.files = static_cast<int>(files.size());
+  summary.fileNames = files;
   std::vector<LevelText> texts;
   for (const std::string& file : files) {
     std::vector<LevelText> found = ReadLevelFile(file, summary.issues);
@@ -61,6 +62,8 @@ ValidateSummary Validate(const std::vector<std::string>& paths, const ValidateOp
     }
     sound[i] = ok && summary.issues.size() == before ? 1 : 0;
   }
+  summary.checked.reserve(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) summary.checked.push_back({texts[i].file, parsed[i], sound[i] != 0, -1});
 
   if (options.checkUnique) {
     std::vector<size_t> chosen;
@@ -72,12 +75,14 @@ ValidateSummary Validate(const std::vector<std::string>& paths, const ValidateOp
     }
     summary.uniqueChecked = static_cast<int>(chosen.size());
     std::vector<std::string> verdicts(chosen.size());
+    std::vector<int64_t> nodes(chosen.size(), -1);
     ParallelFor(chosen.size(), options.threads, [&](size_t k) {
       const Level& level = parsed[chosen[k]];
       SolveOptions solve;
       solve.maxSolutions = 2;
       solve.maxNodes = options.maxNodes;
       const SolveResult result = Solve(level.board, level.Ends(), solve);
+      if (result.error.empty() && !result.aborted) nodes[k] = static_cast<int64_t>(result.nodes);
       if (!result.error.empty()) {
         verdicts[k] = fmt::format("the solver cannot read it: {}", result.error);
       } else if (result.aborted) {
@@ -96,6 +101,7 @@ ValidateSummary Validate(const std::vector<std::string>& paths, const ValidateOp
       }
     });
     for (size_t k = 0; k < chosen.size(); ++k) {
+      summary.checked[chosen[k]].nodes = nodes[k];
       if (!verdicts[k].empty()) {
         const LevelText& text = texts[chosen[k]];
         summary.issues.push_back(Issue{text.file, text.line, parsed[chosen[k]].id, verdicts[k]});

@@ -15,11 +15,21 @@ struct ValidateOptions {
   uint64_t maxNodes = 0;  // per-level search limit for the uniqueness proof; 0 = none
 };
 
+// One level as validate read it, for the figures of `stats`.
+struct CheckedLevel {
+  std::string file;
+  Level level;
+  bool sound = false;  // no issue before the uniqueness search
+  int64_t nodes = -1;  // the uniqueness search's nodes; -1 when it was not run or stopped at its limit
+};
+
 struct ValidateSummary {
   int files = 0;
   int levels = 0;
   int uniqueChecked = 0;
-  std::vector<Issue> issues;  // sorted by file and line
+  std::vector<Issue> issues;           // sorted by file and line
+  std::vector<std::string> fileNames;  // in the order read
+  std::vector<CheckedLevel> checked;   // every level read, in file order
 };
 
 // Checks every level of the given files and folders: format, solution paths, coverage, ids unique across everything
