@@ -31,10 +31,15 @@ cleanup() {
 trap cleanup EXIT
 
 if [[ -z "${DISPLAY:-}" ]]; then
-  display=":$((90 + RANDOM % 9))"
-  Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
+  # A display number no other server uses (Xvfb picks it and writes it to the descriptor), so no
+  # other program's windows share the screen with the ones measured.
+  Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=$display
+  for _ in $(seq 50); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -1 "$work/display")"
   for _ in $(seq 50); do
     xdotool getdisplaygeometry >/dev/null 2>&1 && break
     sleep 0.1

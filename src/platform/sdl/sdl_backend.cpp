@@ -12,6 +12,7 @@
 #include "base/log/log.hpp"
 #include "platform/headless/quit_signals.hpp"
 #include "platform/render/sdl_renderer.hpp"
+#include "platform/sdl/rect_presenter.hpp"
 #include "platform/sdl/sdl_event_translator.hpp"
 
 namespace platform {
@@ -98,6 +99,9 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string n
       pacer_(FramePacer::Clock{SecondsNow, SleepSeconds}),
       startCounter_(SDL_GetPerformanceCounter()),
       safeArea_(safeArea) {
+  // Presented a rectangle at a time, the back buffer keeps each frame, and only what changed is drawn.
+  rectPresenter_ = RectPresenter::Create(window_, sdlRenderer_);
+  renderer_->SetKeepsOutput(rectPresenter_ != nullptr);
   SizeI windowSize;
   SDL_GetWindowSize(window_, &windowSize.width, &windowSize.height);
   const SizeI output = renderer_->OutputSize();
@@ -127,6 +131,10 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
         event.type == SDL_RENDER_DEVICE_RESET) {
       redrawNeeded_ = true;
+    }
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      renderer_->ForgetShownPixels();
     }
     if (event.type == WakeEventType()) continue;
     translator_->Translate(event, out);
@@ -163,8 +171,15 @@ bool SdlBackend::OpenUrl(const std::string& url, std::string& error) {
 void SdlBackend::EndFrame(int targetFrameRate) {
   const bool shown = renderer_->SubmitFrame(redrawNeeded_);
   if (shown) {
+    if (rectPresenter_ != nullptr) {
+      // A window event may have spoilt any of the window's picture: then all of it is shown again.
+      const SizeI output = renderer_->OutputSize();
+      const std::vector<RectI> whole{RectI{0, 0, output.width, output.height}};
+      rectPresenter_->Present(redrawNeeded_ ? whole : renderer_->ChangedLastFrame(), output);
+    } else {
+      SDL_RenderPresent(sdlRenderer_);
+    }
     redrawNeeded_ = false;
-    SDL_RenderPresent(sdlRenderer_);
     ++framesPresented_;
   }
   if (openAudio_) {

@@ -5,9 +5,10 @@
 //
 // Render on change: a frame equal to the one on the screen is neither drawn nor presented (the
 // renderer keeps the frame and compares, see SdlRenderer), and the wait for the next frame is then
-// a plain sleep. Any window event (exposed, resized, shown, restored ...) and a lost render target
-// make the next frame draw and present whatever it holds. Between frames, WaitForEventUntil sleeps
-// in SDL's event wait, which Wake (any thread) ends with an event of the backend's own.
+// a plain sleep. Where the window can be presented a rectangle at a time (RectPresenter), a frame
+// that differs is drawn and presented only where it differs. Any window event (exposed, resized, shown, restored ...)
+// and a lost render target make the next frame draw and present whatever it holds. Between frames, WaitForEventUntil
+// sleeps in SDL's event wait, which Wake (any thread) ends with an event of the backend's own.
 //
 // SIGINT and SIGTERM are ours, not SDL's (see platform/headless/quit_signals.hpp): they arrive as one
 // Quit event at the next PollEvents, and a program stuck elsewhere still ends within a second.
@@ -25,6 +26,7 @@ struct SDL_Renderer;
 
 namespace platform {
 
+class RectPresenter;
 class SdlEventTranslator;
 class SdlRenderer;
 
@@ -71,6 +73,7 @@ class SdlBackend final : public Backend {
   SDL_Renderer* sdlRenderer_;
   std::string name_;
   std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<RectPresenter> rectPresenter_;  // null: presented whole
   std::unique_ptr<SdlEventTranslator> translator_;
   std::unique_ptr<SdlAudio> audio_ = std::make_unique<SdlAudio>([this] { return RealSeconds(); });
   bool openAudio_ = true;
