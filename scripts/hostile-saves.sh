@@ -240,6 +240,14 @@ check_locked_preferences() {
   start=$(date +%s%N)
   timeout -s KILL 120 "$binary" --headless --autoplay 3 --data-dir "$free" >/dev/null 2>&1 || status=$?
   freeMs=$((($(date +%s%N) - start) / 1000000))
+  # The run beside the lock plays eight levels (longer than the lock is held), from a folder made as
+  # this one is: its time and its position are what the locked run must match.
+  local plain=$work/plain-$2
+  mkdir -p "$plain"
+  "$binary" --headless --frames 5 --data-dir "$plain" >/dev/null 2>&1
+  start=$(date +%s%N)
+  timeout -s KILL 120 "$binary" --headless --autoplay 8 --data-dir "$plain" >/dev/null 2>&1 || status=$?
+  local plainMs=$((($(date +%s%N) - start) / 1000000))
   mkdir -p "$dir"
   "$binary" --headless --frames 5 --data-dir "$dir" >/dev/null 2>&1
   python3 - "$dir/preferences.sqlite" <<'PY' &
@@ -248,25 +256,30 @@ db = sqlite3.connect(sys.argv[1], isolation_level=None)
 db.execute('BEGIN EXCLUSIVE')
 db.execute("INSERT OR REPLACE INTO preferences VALUES('held', 1, 1)")
 open(sys.argv[1] + '.held', 'w').close()
-time.sleep(1)
+time.sleep(2.5)
 db.execute('COMMIT')
 PY
   local holder=$!
   while [[ ! -e "$dir/preferences.sqlite.held" ]]; do sleep 0.05; done
   start=$(date +%s%N)
-  timeout -s KILL 120 "$binary" --headless --autoplay 3 --data-dir "$dir" >"$dir.out" 2>&1 || status=$?
+  timeout -s KILL 120 "$binary" --headless --autoplay 8 --data-dir "$dir" >"$dir.out" 2>&1 || status=$?
   local lockedMs=$((($(date +%s%N) - start) / 1000000))
   wait "$holder"
   local position expected
   position=$(position_in "$dir/preferences.sqlite")
-  expected=$(position_in "$free/preferences.sqlite")
+  expected=$(position_in "$plain/preferences.sqlite")
   [[ $status -eq 0 ]] || fail "locked preferences: exit status $status"
   [[ "$position" == "$expected" ]] || fail "locked preferences: the position in the file is $position, not $expected"
-  # A run that waited on the lock would wait its busy timeout at each of its writes, many seconds in
-  # all; the margin is wide so a busy machine's noise between the two runs is not taken for that.
-  ((lockedMs < freeMs + 4000)) || fail "locked preferences: the run took $lockedMs ms, $freeMs ms without the lock"
+  # A run that waited on the lock would stand still for the 2.5 s it is held (its writes wait up to
+  # their busy timeout each); a second and a half more than the free run is left for the machine's
+  # noise. Timing is for a quiet machine: the quick run (CTest's, beside other tests) leaves it out
+  # and holds the rest — the position reached the file, the warning — which an old build that
+  # waited and dropped its writes fails too.
+  if ((!quick)); then
+    ((lockedMs < plainMs + 1500)) || fail "locked preferences: the run took $lockedMs ms, $plainMs ms without the lock"
+  fi
   grep -q "locked by another process" "$dir.out" || fail "locked preferences: no warning"
-  echo "  locked preferences: --autoplay 3 took $lockedMs ms beside a 1 s lock ($freeMs ms without one);" \
+  echo "  locked preferences: --autoplay 8 took $lockedMs ms beside a 2.5 s lock ($plainMs ms without one);" \
     "the position reached the file"
 }
 

@@ -76,10 +76,11 @@ void Engine::UpdateClocks() {
   time_.deltaTime = realDelta * scale;
   time_.time += time_.deltaTime + idleSeconds_ * scale;
   // Tweens are clocks of their own: the time slept moves them on too (only a tween that shows
-  // nothing new in between lets the loop sleep).
-  tweenGameDelta_ = static_cast<float>(time_.deltaTime + idleSeconds_ * scale);
-  tweenRealDelta_ = static_cast<float>(realDelta + idleSeconds_);
+  // nothing new in between lets the loop sleep), all but those made in this frame.
+  tweenGameSlept_ = static_cast<float>(idleSeconds_ * scale);
+  tweenRealSlept_ = static_cast<float>(idleSeconds_);
   idleSeconds_ = 0.0;
+  tween::Manager().BeginFrame();
 }
 
 void Engine::HandleEvents() {
@@ -151,7 +152,7 @@ void Engine::RunFrame() {
   runtime_->RunUpdates();
   routines_->ResumeFrameWaits();
   invokes_->RunDue();
-  tween::Manager().Tick(tweenGameDelta_, tweenRealDelta_);
+  tween::Manager().Tick(time_.deltaTime, time_.unscaledDeltaTime, tweenGameSlept_, tweenRealSlept_);
   runtime_->RunLateUpdates();
   Draw();
   routines_->ResumeEndOfFrame();

@@ -114,8 +114,8 @@ class Engine {
   platform::Rgba clearColor_{0.0f, 0.0f, 0.0f, 1.0f};
   double lastRealTime_ = 0.0;
   double idleSeconds_ = 0.0;     // slept between frames since the last clock update
-  float tweenGameDelta_ = 0.0f;  // this frame's delta with the time slept before it
-  float tweenRealDelta_ = 0.0f;
+  float tweenGameSlept_ = 0.0f;  // the time slept before this frame, for the tweens (game time scaled)
+  float tweenRealSlept_ = 0.0f;
   double skippedAt_ = 0.0;  // RunFrameIfDue's last call that ran no frame
   std::atomic<bool> wakeRequested_{false};
   bool quitRequested_ = false;

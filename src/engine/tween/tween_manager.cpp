@@ -26,7 +26,7 @@ void TweenManager::Register(ObjectId owner, std::unique_ptr<TweenBase> tween) {
   if (!owner.IsLive()) Log::Warning("[Tween] A tween needs a live owner; this one will not run");
   tween->owner_ = owner;
   tween->id_ = nextId_++;
-  entries_.push_back(Entry{tween->id_, std::move(tween)});
+  entries_.push_back(Entry{tween->id_, std::move(tween), frame_});
 }
 
 std::unique_ptr<TweenBase> TweenManager::Detach(TweenBase& tween) {
@@ -42,13 +42,15 @@ std::unique_ptr<TweenBase> TweenManager::Detach(TweenBase& tween) {
   return std::move(entry->tween);
 }
 
-void TweenManager::Tick(float gameDelta, float realDelta) {
+void TweenManager::Tick(float gameDelta, float realDelta, float gameSlept, float realSlept) {
   if (ticking_ > 0) {
     Log::Warning("[Tween] Tick from inside a tween callback is ignored");
     return;
   }
-  const double game = UsableDelta(gameDelta);
-  const double real = UsableDelta(realDelta);
+  const double gameFrame = UsableDelta(gameDelta);
+  const double realFrame = UsableDelta(realDelta);
+  const double game = UsableDelta(gameDelta + gameSlept);
+  const double real = UsableDelta(realDelta + realSlept);
   ++ticking_;
   // Tweens made by callbacks during this pass join the list behind `count` and wait for the next
   // tick. Entries are read by index because such additions may move the list.
@@ -56,7 +58,12 @@ void TweenManager::Tick(float gameDelta, float realDelta) {
   for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
     TweenBase* tween = entries_[i].tween.get();
     if (tween == nullptr || tween->IsDone()) continue;
-    tween->Advance(tween->UsesRealTime() ? real : game);
+    const bool madeThisFrame = entries_[i].bornInFrame == frame_;
+    if (tween->UsesRealTime()) {
+      tween->Advance(madeThisFrame ? realFrame : real);
+    } else {
+      tween->Advance(madeThisFrame ? gameFrame : game);
+    }
   }
   --ticking_;
   Compact();

@@ -117,9 +117,13 @@ class TweenManager {
 
   // ---- Running and ending.
 
+  /// A frame begins: tweens made from now until the next BeginFrame were not there while the loop
+  /// slept before it.
+  void BeginFrame() { ++frame_; }
   /// Moves every tween on by this frame's game seconds (already scaled: 0 freezes them) or, for
-  /// tweens with SetUpdate(true), real seconds.
-  void Tick(float gameDelta, float realDelta);
+  /// tweens with SetUpdate(true), real seconds, and by the time the loop slept before the frame
+  /// (game time scaled too) — except tweens made in this frame, which were not there while it slept.
+  void Tick(float gameDelta, float realDelta, float gameSlept = 0.0f, float realSlept = 0.0f);
 
   /// With `complete` the tween jumps to its end and runs on-complete. False when not active.
   bool Kill(TweenHandle handle, bool complete = false);
@@ -150,6 +154,7 @@ class TweenManager {
   struct Entry {
     std::uint64_t id = 0;
     std::unique_ptr<TweenBase> tween;  // null once moved into a sequence
+    std::uint64_t bornInFrame = 0;
   };
 
   template <typename T>
@@ -183,7 +188,8 @@ class TweenManager {
   }
   void Compact();
 
-  std::vector<Entry> entries_;                     // by id, which is creation order
+  std::vector<Entry> entries_;
+  std::uint64_t frame_ = 0;  // BeginFrame calls so far                     // by id, which is creation order
   std::vector<std::unique_ptr<TweenBase>> ended_;  // kept to free ended tweens outside the list
   std::uint64_t nextId_ = 1;
   int ticking_ = 0;

@@ -151,3 +151,23 @@ TEST_F(TweenVisibleStepTest, TickedWhenDueABobMovesOneWholeStepAtATimeAndReaches
 }
 
 }  // namespace
+
+// The time the loop slept before a frame moves on the tweens that were there while it slept, not
+// one made in the frame that follows: that one starts from its beginning.
+TEST(TweenSleptTimeTest, OnlyTweensThatWereThereWhileTheLoopSleptAreMovedOnByIt) {
+  tween::TweenManager& tweens = tween::Manager();
+  tweens.Reset();
+  auto owner = engine::SceneObject::Make("tweened");
+  float before = 0.0f;
+  float made = 0.0f;
+  tweens.To(*owner, before, 10.0f, 10.0f).SetEase(Ease::Linear);
+  tweens.BeginFrame();  // the loop slept 4 s before this frame
+  tweens.To(*owner, made, 10.0f, 10.0f).SetEase(Ease::Linear);
+  tweens.Tick(0.5f, 0.5f, 4.0f, 4.0f);
+  EXPECT_FLOAT_EQ(before, 4.5f) << "there while the loop slept";
+  EXPECT_FLOAT_EQ(made, 0.5f) << "made in this frame: the sleep was before it";
+  tweens.BeginFrame();
+  tweens.Tick(0.5f, 0.5f, 1.0f, 1.0f);
+  EXPECT_FLOAT_EQ(made, 2.0f) << "from the next frame on it sleeps with the others";
+  tweens.Reset();
+}
