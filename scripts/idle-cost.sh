@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # What the game costs while it sits still (on the home screen and on a board), while a path is drawn and
-# while the level-complete popup opens, against a bare SDL window drawing 200 rectangles at the same 60 Hz
-# cap (bench/idle_reference.cpp). Each program runs in a window (Xvfb when there is no display) for SECONDS
-# after a short settling time (the popup for its first 2.5 s); the script prints the CPU share of one
-# core, the peak resident memory and the game-to-reference ratios.
+# while the level-complete popup opens, and how soon its first frame is on the screen, against a bare SDL
+# window drawing 200 rectangles at the same 60 Hz cap (bench/idle_reference.cpp). Each program runs in a
+# window (Xvfb when there is no display) for SECONDS after a short settling time (the popup for its first
+# 2.5 s); the script prints the CPU share of one core, the peak resident memory and the game-to-reference
+# ratios. The first frame: the median of 5 starts of each, taken in turns, the game each time on a data
+# folder of its own that is still empty.
 #
 #   scripts/idle-cost.sh [SECONDS]        (default 10)
 #
@@ -104,6 +106,26 @@ measure() {
   awk -v d=$((end - start)) -v t="$ticks" -v s="$span" -v p="$peak" 'BEGIN {printf "%.1f %d\n", 100 * d / t / s, p}'
 }
 
+# first_frame_ms COMMAND...: the milliseconds from just before the start to the first frame on the screen,
+# which the program reports (LUMORA_FIRST_FRAME_REPORT) in nanoseconds of the system clock.
+first_frame_ms() {
+  # A file of its own each time: the wait below may look before the program has opened it.
+  local report
+  report=$(mktemp -p "$work" first-frame.XXXXXX)
+  local start=${EPOCHREALTIME/./}
+  LUMORA_FIRST_FRAME_REPORT=1 "$@" >/dev/null 2>"$report" &
+  local pid=$!
+  for _ in $(seq 500); do
+    grep -q '^first frame on screen ' "$report" && break
+    sleep 0.02
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk -v start="$start" '/^first frame on screen / {printf "%.1f\n", ($5 / 1000 - start) / 1000; found = 1; exit}
+    END {if (!found) print "-"}' "$report"
+}
+median() { sort -g | awk '{v[NR] = $1} END {print (NR ? v[int((NR + 1) / 2)] : "-")}'; }
+
 # The game as a returning player sees it: one level solved before (so the first level's guiding hand,
 # which moves, is behind them), which starts on the home screen with its rank badge; PLAY there (its
 # centre at 540x960) leads into level 2, a 5 x 5 board.
@@ -124,6 +146,15 @@ if ! grep -q '"last_completed_level":1' "$work/popup/save.json"; then
   echo "idle-cost: the tap on the full board did not solve level 2; the popup figures are not the popup's" >&2
 fi
 
+ref_first=()
+game_first=()
+for run in 1 2 3 4 5; do
+  ref_first+=("$(first_frame_ms "$reference" --size 540x960)")
+  game_first+=("$(first_frame_ms "$game" --size 540x960 --data-dir "$work/fresh$run")")
+done
+ref_first_ms=$(printf '%s\n' "${ref_first[@]}" | median)
+game_first_ms=$(printf '%s\n' "${game_first[@]}" | median)
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
 printf '%-28s %11s %10s\n' "" "CPU (%core)" "peak (MB)"
@@ -137,5 +168,7 @@ echo "home at rest: game / bare = $(ratio "$home_cpu" "$ref_cpu") (bar: <= 5 % o
 echo "board at rest: game / bare = $(ratio "$board_cpu" "$ref_cpu") (bar: <= 5 % of a core and <= 0.25)"
 echo "drawing: game / bare = $(ratio "$game_drag_cpu" "$ref_drag_cpu") (bar: <= 1.2)"
 echo "popup opening: game / bare = $(ratio "$popup_cpu" "$ref_cpu") (bar: <= 1.5)"
+echo "first frame on screen: bare ${ref_first_ms} ms (${ref_first[*]}), game on an empty data folder" \
+  "${game_first_ms} ms (${game_first[*]}); game / bare = $(ratio "$game_first_ms" "$ref_first_ms") (bar: <= 1.0)"
 over() { awk -v a="$1" -v b="$ref_mem" 'BEGIN {printf "%.1f", (a - b) / 1024}'; }
 echo "peak memory: game on a board - bare = $(over "$board_mem") MB, with the popup open $(over "$popup_mem") MB (bar: <= 15 MB)"

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend.hpp"
@@ -35,6 +36,9 @@ struct SdlBackendOptions {
   std::string title = "Lumora";
   /// A simulated notch and home bar, in output pixels (a desktop window is safe all over).
   SafeAreaInsets safeArea{};
+  /// When set, the window shows this colour the moment it opens (the picture of the game's first
+  /// frame, its backdrop), rather than nothing until the engine's first frame after the loading.
+  std::optional<Rgba> openingColor{};
 };
 
 class SdlBackend final : public Backend {
@@ -68,6 +72,7 @@ class SdlBackend final : public Backend {
 
  private:
   SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name, SafeAreaInsets safeArea);
+  void PresentOpening(Rgba color);
 
   SDL_Window* window_;
   SDL_Renderer* sdlRenderer_;
