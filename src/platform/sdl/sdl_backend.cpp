@@ -65,6 +65,18 @@ void ReportFirstFrame() {
                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
+// The game's backdrop, on the screen as soon as there is a renderer: the engine's first frame only
+// comes once the scenes are loaded, and the backend's own set-up (fonts, image support) waits too.
+void PresentOpening(SDL_Renderer* renderer, Rgba color) {
+  const auto byte = [](float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+  };
+  SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  ReportFirstFrame();
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
@@ -95,24 +107,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     SDL_QuitSubSystem(kSubsystems);
     return nullptr;
   }
+  if (options.openingColor) PresentOpening(renderer, *options.openingColor);
   WakeEventType();  // registered here, on the main thread, not first by a waking one
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const std::string name = fmt::format("sdl/{}", info.name != nullptr ? info.name : "unknown");
   auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, name, options.safeArea));
-  if (options.openingColor) backend->PresentOpening(*options.openingColor);
-  return backend;
-}
-
-void SdlBackend::PresentOpening(Rgba color) {
-  const auto byte = [](float channel) {
-    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-  };
-  SDL_SetRenderDrawColor(sdlRenderer_, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
-  SDL_RenderClear(sdlRenderer_);
-  SDL_RenderPresent(sdlRenderer_);
   // The engine's first frame still draws and presents all of itself (redrawNeeded_ stays set).
-  if (++framesPresented_ == 1) ReportFirstFrame();
+  if (options.openingColor) backend->framesPresented_ = 1;
+  return backend;
 }
 
 SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name, SafeAreaInsets safeArea)

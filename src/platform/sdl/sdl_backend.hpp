@@ -72,7 +72,6 @@ class SdlBackend final : public Backend {
 
  private:
   SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name, SafeAreaInsets safeArea);
-  void PresentOpening(Rgba color);
 
   SDL_Window* window_;
   SDL_Renderer* sdlRenderer_;
