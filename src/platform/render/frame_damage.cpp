@@ -23,7 +23,8 @@ std::uint64_t KeyOf(const ClippedQuad& entry) {
 // Bit for bit, as the renderer compares frames.
 bool SameQuad(const ClippedQuad& a, const ClippedQuad& b) {
   if (a.clipped != b.clipped || (a.clipped && !(a.clip == b.clip))) return false;
-  return std::memcmp(a.quad, b.quad, sizeof(Quad)) == 0;
+  // Floats compared as bits on purpose: -0 against 0 (or two NaNs) only draws a rectangle again.
+  return std::memcmp(a.quad, b.quad, sizeof(Quad)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 RectI Intersect(const RectI& a, const RectI& b) {

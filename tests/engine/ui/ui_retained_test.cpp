@@ -239,9 +239,11 @@ TEST_F(UiRetainedTest, RaycastsFindWhatChangedSinceTheLastFrame) {
   engine::ui::Centre(RectOf(*board), {600, 600});
   std::vector<SceneObject*> cells;
   for (int i = 0; i < 36; ++i) {
+    const int column = i % 6;
+    const int row = i / 6;
     SceneObject* cell =
         AddImage(board, "Cell" + std::to_string(i), {100, 100},
-                 {-250.0f + 100.0f * static_cast<float>(i % 6), 250.0f - 100.0f * static_cast<float>(i / 6)});
+                 {-250.0f + 100.0f * static_cast<float>(column), 250.0f - 100.0f * static_cast<float>(row)});
     Comp<Image>(cell).SetRaycastTarget(false);
     cells.push_back(cell);
   }

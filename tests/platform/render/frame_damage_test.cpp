@@ -27,7 +27,9 @@ constexpr SizeI kScreen{400, 400};
 std::vector<Quad> Cells() {
   std::vector<Quad> quads;
   for (int i = 0; i < 100; ++i) {
-    quads.push_back(RectQuad(40.0f * static_cast<float>(i % 10), 40.0f * static_cast<float>(i / 10), 40, 40,
+    const int column = i % 10;
+    const int row = i / 10;
+    quads.push_back(RectQuad(40.0f * static_cast<float>(column), 40.0f * static_cast<float>(row), 40, 40,
                              Rgba{0.01f * static_cast<float>(i), 0.5f, 0.5f, 1}));
   }
   return quads;
@@ -184,8 +186,10 @@ class KeptOutputTest : public ::testing::Test {
     renderer.BeginFrame(Rgba{0.1f, 0.1f, 0.2f, 1});
     renderer.DrawQuad(RectQuad(0, 0, kSide, kSide, Rgba{0.05f, 0.06f, 0.09f, 1}));
     for (int i = 0; i < 36; ++i) {
-      const auto x = static_cast<float>(10 + 22 * (i % 6));
-      const auto y = static_cast<float>(10 + 22 * (i / 6));
+      const int column = i % 6;
+      const int row = i / 6;
+      const auto x = static_cast<float>(10 + 22 * column);
+      const auto y = static_cast<float>(10 + 22 * row);
       const bool lit = (i + phase) % 7 == 0;
       renderer.DrawQuad(RectQuad(x, y, 20, 20, lit ? Rgba{1, 0.6f, 0.6f, 1} : Rgba{1, 1, 1, 1}, texture_));
       if (i % 5 == phase % 5) renderer.DrawQuad(RectQuad(x + 4, y + 4, 12, 12, Rgba{0.2f, 0.9f, 0.3f, 0.6f}));
