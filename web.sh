@@ -29,11 +29,12 @@ if [[ "$command" == test || "$command" == measure ]]; then
 else
   scripts/web/deps.sh
 fi
-scripts/web/build-libs.sh >/dev/null
+# The prefix it prints, not the cache's "current" link, which another work tree's build may move
+# to its own libraries in the middle of this one.
+deps=$(scripts/web/build-libs.sh)
 
 # CMake takes a changed toolchain file (the compiler's flags) or another library cache only on a
 # fresh configure.
-deps="$web_cache/current"
 fresh=()
 cache=build/web/CMakeCache.txt
 if [[ -f "$cache" ]]; then

@@ -33,3 +33,13 @@ list(PREPEND CMAKE_FIND_ROOT_PATH "${LUMORA_WEB_DEPS}")
 # calls deprecated at every coroutine.
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -Wno-deprecated-experimental-coroutine")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
+
+# Link-time optimisation across the whole program: unused code goes and small functions fold away
+# across files (0.07 MB less of wasm than -O3 without it, and a pointer move 1.3 times faster). -O2,
+# not -Oz: -Oz saves another 0.47 MB of wasm (0.07 MB brotli-compressed) but makes the board four
+# times slower (a pointer move 19 us instead of 3.7). The libraries are built for size
+# (scripts/web/build-libs.sh). CMake appends its own -O3 to the _INIT flags, so these are set as
+# the cache's values.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG -flto" CACHE STRING "Flags of the web build's release C objects")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -flto" CACHE STRING "Flags of the web build's release C++ objects")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-O2 -flto" CACHE STRING "Flags of the web build's release links")

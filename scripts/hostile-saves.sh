@@ -181,7 +181,7 @@ check_variant() {
     limit=$(cat "$dir/memory_limit_kb")
   fi
   [[ -f "$dir/save.json" ]] && original=$(cksum <"$dir/save.json")
-  (ulimit -v "$limit" && exec timeout -s KILL 120 "$binary" --headless --frames 20 --data-dir "$dir") \
+  (ulimit -v "$limit" && exec timeout -s KILL 120 "$binary" --headless --frames 150 --data-dir "$dir") \
     >"$dir.out" 2>&1 || status=$?
   if [[ $status -ne 0 ]]; then
     fail "$name: exit status $status"

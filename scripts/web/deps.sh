@@ -10,7 +10,7 @@ source "$here/common.sh"
 
 "$web_root/scripts/deps.sh"
 
-packages=(emscripten chromium dpkg-dev tcl xz-utils)
+packages=(emscripten chromium dpkg-dev tcl xz-utils fonttools)
 # A machine may have a Node.js of its own (not Debian's); that one is kept.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)

@@ -1,5 +1,6 @@
 // The web build's figures (./web.sh measure), against its bars:
 //   the wasm of the whole game        <= 4 MB, <= 1.5 MB gzipped
+//   a first visit's transfer          <= 1.8 MB, every file served compressed
 //   first frame in headless Chromium   <= 1.5 s after the page's load event
 //   a pointer move into a new cell     <= 3 x the native build (bench_board_move under node)
 //
@@ -26,11 +27,15 @@ const mb = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 function sizes() {
-  console.log('Sizes (bytes as served, and gzipped at level 9):');
-  for (const name of ['lumora-web.wasm', 'lumora-web.js', 'lumora-web.data']) {
+  console.log('Sizes (bytes of the file, gzipped at level 9, and the .gz / .br copies the server sends):');
+  for (const name of ['lumora-web.wasm', 'lumora-web.js', 'lumora-web.data', 'index.html']) {
     const file = path.join(pageFolder, name);
     const bytes = readFileSync(file);
-    console.log(`  ${name.padEnd(16)} ${mb(statSync(file).size).padStart(9)}  gzipped ${mb(gzipSync(bytes, { level: 9 }).length)}`);
+    const copy = (suffix) => (existsSync(file + suffix) ? mb(statSync(file + suffix).size) : 'none');
+    console.log(
+      `  ${name.padEnd(16)} ${mb(statSync(file).size).padStart(9)}  gzipped ${mb(gzipSync(bytes, { level: 9 }).length)}` +
+        `  .gz ${copy('.gz')}  .br ${copy('.br')}`,
+    );
   }
 }
 
@@ -38,16 +43,19 @@ async function firstFrames(runs = 5) {
   const server = await startServer(pageFolder);
   const fromLoad = [];
   const fromStart = [];
+  let transfer = [];
   try {
     for (let run = 0; run < runs; run++) {
       const browser = await launchBrowser();
       try {
+        server.reset();
         const page = await (await browser.newContext(phone)).newPage();
         await page.goto(server.url);
         await waitForGame(page);
         const { firstFrameMs, loadEventMs } = (await page.evaluate(() => window.lumoraStatus())).page;
         fromStart.push(firstFrameMs);
         fromLoad.push(firstFrameMs - loadEventMs);
+        transfer = server.sent();
       } finally {
         await browser.close();
       }
@@ -55,6 +63,11 @@ async function firstFrames(runs = 5) {
   } finally {
     await server.close();
   }
+  console.log('A first visit transfers (what the server sent a fresh browser, as it went over the wire):');
+  for (const { path: file, bytes, encoding } of transfer) {
+    console.log(`  ${file.padEnd(18)} ${mb(bytes).padStart(9)}  ${encoding || 'uncompressed'}`);
+  }
+  console.log(`  total              ${mb(transfer.reduce((sum, r) => sum + r.bytes, 0)).padStart(9)}  (bar 1.8 MB)`);
   const ms = (v) => `${Math.round(v)} ms`;
   console.log(`First frame, ${runs} fresh browsers (phone, 2 device pixels per CSS pixel):`);
   console.log(`  after the load event:       median ${ms(median(fromLoad))}, worst ${ms(Math.max(...fromLoad))}`);

@@ -1,4 +1,7 @@
-// Serves the web build's page (a folder of static files) on 127.0.0.1 only.
+// Serves the web build's page (a folder of static files) on 127.0.0.1 only. A file with a compressed
+// copy beside it (FILE.br, FILE.gz, written by precompress.mjs and not older than FILE) goes out as
+// that copy to a browser whose Accept-Encoding takes it, brotli first, with the Content-Encoding
+// header; everything else as it is.
 //
 //   node scripts/web/serve.mjs FOLDER [PORT]     (PORT 0 or none: a free one)
 //
@@ -32,9 +35,39 @@ function fileFor(root, url) {
   return file === root || file.startsWith(root + path.sep) ? file : null;
 }
 
+// The encodings the request accepts, from its Accept-Encoding header ("gzip;q=0" refuses gzip).
+export function acceptedEncodings(header) {
+  const accepted = new Set();
+  for (const part of String(header || '').split(',')) {
+    const [token, ...params] = part.trim().toLowerCase().split(';');
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    if (token && !(q && Number(q.slice(2)) === 0)) accepted.add(token);
+  }
+  return accepted;
+}
+
+const encodings = [
+  { name: 'br', suffix: '.br' },
+  { name: 'gzip', suffix: '.gz' },
+];
+
+// The copy of `file` to send for these accepted encodings: { file, stat, encoding } (encoding null
+// for the file as it is).
+async function variantFor(file, stat, accepted) {
+  for (const { name, suffix } of encodings) {
+    if (!accepted.has(name) && !accepted.has('*')) continue;
+    const packed = await fs.stat(file + suffix).catch(() => null);
+    if (packed && packed.isFile() && packed.mtimeMs >= stat.mtimeMs) return { file: file + suffix, stat: packed, encoding: name };
+  }
+  return { file, stat, encoding: null };
+}
+
+// Every response's body is counted (what went over the wire, compressed or not): `sent()` lists
+// { path, bytes, encoding } in the order the requests came, so a page load's transfer can be read.
 export async function startServer(folder, port = 0) {
   const root = path.resolve(folder);
   await fs.access(path.join(root, 'index.html'));
+  const log = [];
   const server = createServer(async (request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405, { Allow: 'GET, HEAD' }).end();
@@ -47,23 +80,33 @@ export async function startServer(folder, port = 0) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
       return;
     }
-    response.writeHead(200, {
+    const sent = await variantFor(file, stat, acceptedEncodings(request.headers['accept-encoding']));
+    const headers = {
       'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Content-Length': stat.size,
+      'Content-Length': sent.stat.size,
       'Cache-Control': 'no-cache',
-    });
+      Vary: 'Accept-Encoding',
+    };
+    if (sent.encoding) headers['Content-Encoding'] = sent.encoding;
+    response.writeHead(200, headers);
     if (request.method === 'HEAD') {
       response.end();
       return;
     }
-    createReadStream(file).pipe(response);
+    log.push({ path: new URL(request.url, 'http://127.0.0.1').pathname, bytes: sent.stat.size, encoding: sent.encoding });
+    createReadStream(sent.file).pipe(response);
   });
   await new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', resolve);
   });
   const url = `http://127.0.0.1:${server.address().port}/`;
-  return { url, close: () => new Promise((resolve) => server.close(resolve)) };
+  return {
+    url,
+    sent: () => log.slice(),
+    reset: () => log.splice(0),
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
 }
 
 if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.argv[1])) {

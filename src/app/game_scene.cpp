@@ -1,5 +1,6 @@
 #include "app/game_scene.hpp"
 
+#include "analytics/analytics_feature.hpp"
 #include "app/content_dir.hpp"
 #include "challenges/challenges_feature.hpp"
 #include "engine/core/scene.hpp"
@@ -25,6 +26,7 @@ void BuildGameScene(engine::Scene& scene) {
   // Each feature, one entry each; the classic game first (its managers serve the others).
   Korb::Pintara::Install(parts);
   challenges::Install(parts);
+  analytics::Install(parts);
   simulated::Install(parts);
 
   scene.AddRoot(std::move(canvas));

@@ -54,6 +54,8 @@ bool JsonLinesFile::EnsureOpen() {
     engine::Log::Warning("[SimulatedServices] {} was {}; moved it aside as {}", file_.string(), *kind,
                          aside->filename().string());
   }
+  std::error_code missing;
+  createdHere_ = !std::filesystem::exists(file_, missing);
   fd_ = ::open(file_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd_ < 0) {
     Fail(fmt::format("cannot open {}: {}", file_.string(), base::ErrnoReason(errno)));
@@ -126,11 +128,18 @@ bool JsonLinesFile::Append(const Json& record) {
     if (before >= 0 && ::ftruncate(fd_, before) != 0) {
       engine::Log::Warning("[SimulatedServices] {} may end in a torn line", file_.string());
     }
+    // A record that never took a line leaves no empty file behind (a full disk, say).
+    if (before == 0 && createdHere_) {
+      ::close(fd_);
+      fd_ = -1;
+      ::unlink(file_.c_str());
+    }
     Fail(fmt::format("cannot write {}: {}", file_.string(), base::ErrnoReason(error)));
     return false;
   }
   if (warned_) engine::Log::Info("[SimulatedServices] {} is written again", file_.filename().string());
   warned_ = false;
+  createdHere_ = false;
   return true;
 }
 

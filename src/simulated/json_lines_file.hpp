@@ -47,6 +47,7 @@ class JsonLinesFile {
   std::filesystem::path file_;
   int fd_ = -1;
   bool warned_ = false;
+  bool createdHere_ = false;  // opened by making it, and no line has gone in yet
 };
 
 }  // namespace simulated

@@ -79,7 +79,7 @@ TEST(AudioOutTest, TheChimeOfASolvedLevelSoundsOnceFromTheFrameOfTheLastLine) {
   const auto wav = folder.Path() / "run.wav";
   const auto data = folder.Path() / "data";
   const auto run =
-      RunCommand("timeout -s KILL 120 " + ShellQuote(LUMORA_BINARY) + " --headless --demo --frames 240 --audio-out " +
+      RunCommand("timeout -s KILL 120 " + ShellQuote(LUMORA_BINARY) + " --headless --demo --frames 310 --audio-out " +
                  ShellQuote(wav.string()) + " --data-dir " + ShellQuote(data.string()) + " 2>&1");
   ASSERT_EQ(run.status, 0) << run.output;
 

@@ -140,7 +140,7 @@ TEST(AutoplayTest, SolvesTheLevelsFromAFreshStartOneJsonLineEach) {
 
 TEST(AutoplayTest, ARunThatEndsBeforeTheLastLevelExitsWithOne) {
   testing_support::TempFolder data("lumora-autoplay");
-  const Autoplay run = RunAutoplay(data.Path(), "--autoplay 3 --frames 80");
+  const Autoplay run = RunAutoplay(data.Path(), "--autoplay 3 --frames 150");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.solved.size(), 1u);
   EXPECT_NE(run.other.find("lumora: autoplay solved 1 of 3 levels before the run ended"), std::string::npos)

@@ -24,7 +24,7 @@ struct DemoRun {
 DemoRun RunDemo(const std::string& environment, const std::filesystem::path& dataDir) {
   DemoRun run;
   const std::string command =
-      environment + " " + LUMORA_BINARY + " --headless --demo --frames 120 --data-dir " + dataDir.string() + " 2>&1";
+      environment + " " + LUMORA_BINARY + " --headless --demo --frames 190 --data-dir " + dataDir.string() + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
   std::array<char, 512> buffer{};

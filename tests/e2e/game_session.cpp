@@ -47,7 +47,10 @@ void GameSession::Start() {
   robot_ = std::make_unique<robot::Robot>(*engine_, *backend_);
   app::RegisterScenes(engine_->Scenes());
   engine_->Scenes().LoadScene(0);
-  Frames(1);  // the scene loads at the end of the first frame
+  // The start-up scenes hand on to the game scene once the outside services have answered (the
+  // remote configuration, about a second); the session begins as the game scene has loaded.
+  // It loads at the end of the frame that asked for it.
+  for (int frame = 0; frame < 600 && engine_->Runtime().ActiveScene().Name() != app::kGameScene; ++frame) Frames(1);
 }
 
 void GameSession::Quit() {

@@ -58,7 +58,8 @@ class GameSession {
     bool drawn = false;
   };
 
-  /// Starts the game over a fresh data folder, or over `dataFolder` (a restart, or prepared data).
+  /// Starts the game over a fresh data folder, or over `dataFolder` (a restart, or prepared data),
+  /// and lets the start-up scenes run until the game scene has loaded.
   explicit GameSession(std::filesystem::path dataFolder = {});
   GameSession(Window window, std::filesystem::path dataFolder = {});
   ~GameSession();

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <limits>
 
+#include "analytics/orvo_session_analytics_manager.hpp"
 #include "e2e/game_session.hpp"
 #include "game/flow/game_manager.hpp"
 #include "ui/popups/popup_service.hpp"
@@ -41,6 +42,10 @@ std::filesystem::path ReturningPlayer(e2e::GameSession& game) {
   game.Quit();
   return game.DataFolder();
 }
+
+// The session clock wakes the game at each of its minute milestones and at nothing else (its own
+// test holds that); it is held so that each screen's rest is measured alone.
+void HoldTheSessionClock() { analytics::OrvoSessionAnalyticsManager::Instance()->Object().SetActive(false); }
 
 struct Rest {
   int frames = 0;
@@ -89,6 +94,7 @@ void ExpectOnlyTheBob(e2e::GameSession& game, const char* where) {
 TEST(IdleScreensTest, EveryScreenAndPopupAtRestAsksForNoFramesButTheRankBadgesWholePixelSteps) {
   e2e::GameSession first;
   e2e::GameSession game(ReturningPlayer(first));
+  HoldTheSessionClock();
   game.Frames(2);
   ASSERT_EQ(game.Screen(), "main");
   ExpectOnlyTheBob(game, "home");
@@ -164,6 +170,7 @@ TEST(IdleScreensTest, EveryScreenAndPopupAtRestAsksForNoFramesButTheRankBadgesWh
 TEST(IdleScreensTest, TheChallengeModesAskOnlyForTheClocksSecondsAndTheBadgesShakes) {
   e2e::GameSession first;
   e2e::GameSession game(ReturningPlayer(first));
+  HoldTheSessionClock();
   game.Frames(2);
   ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/TimeTrial"));
   game.Wait(0.6);

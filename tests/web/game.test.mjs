@@ -55,6 +55,27 @@ it('ships the whole game in at most 4 MB of wasm, 1.5 MB gzipped', () => {
   assert.ok(gzipped <= 1.5e6, `the wasm is ${gzipped} bytes gzipped`);
 });
 
+// A first visit in a fresh browser: what went over the wire, and that the game came up from it (the
+// compressed copies are the same files). Leaves headroom under the bar for what is still to land.
+it('loads in at most 1.8 MB over the wire, the big files compressed', async () => {
+  const context = await browser.newContext(phone);
+  try {
+    server.reset();
+    const page = await openGame(context, server.url);
+    assertNoProblems(page);
+    const sent = server.sent();
+    const total = sent.reduce((sum, response) => sum + response.bytes, 0);
+    assert.ok(total <= 1.8e6, `a first visit sent ${total} bytes: ${JSON.stringify(sent)}`);
+    for (const name of ['/lumora-web.wasm', '/lumora-web.data', '/lumora-web.js']) {
+      const response = sent.find((r) => r.path === name);
+      assert.ok(response, `${name} was not requested`);
+      assert.ok(response.encoding, `${name} went out uncompressed`);
+    }
+  } finally {
+    await context.close();
+  }
+});
+
 describe('a phone playing level 1', () => {
   const level = levelOne();
   let context;

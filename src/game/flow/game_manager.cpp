@@ -14,6 +14,7 @@
 #include "game/flow/total_level_manager.hpp"
 #include "game/packs/pack_catalog.hpp"
 #include "game/services/ads_facade.hpp"
+#include "game/services/analytics_facade.hpp"
 #include "game/services/casual_mode_service.hpp"
 #include "game/services/jigsaw_service.hpp"
 #include "ui/popups/popup_service.hpp"
@@ -110,6 +111,9 @@ void GameManager::ShowHint() {
   HintAmount = std::max(HintAmount - 1, 0);
   UpdateHintAmountText();
   grid->ShowHint();
+  if (ActivePackInfo != nullptr && ActiveLevelData != nullptr) {
+    GameAnalytics::Get().HintUsed(ActiveLevelData->LevelIndex + 1, ActivePackInfo->packId);
+  }
 }
 
 void GameManager::GiveHints(int amount) {

@@ -13,6 +13,7 @@
 #include "game/flow/game_manager.hpp"
 #include "game/flow/total_level_manager.hpp"
 #include "game/rank/rank_manager.hpp"
+#include "game/services/analytics_facade.hpp"
 #include "ui/animation/ui_animation.hpp"
 #include "ui/popups/popup_service.hpp"
 #include "ui/ui_ids.hpp"
@@ -296,6 +297,7 @@ void LevelCompletePopup::GiftReward() {
 }
 
 void LevelCompletePopup::Share() {
+  GameAnalytics::Get().Share();
   const platform::ShareResult result = Korb::ShareSheets::Get().Share(shareText_);
   Korb::ToastNotice* toast = notice.Get();
   if (toast == nullptr) return;

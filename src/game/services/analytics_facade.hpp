@@ -1,6 +1,7 @@
 #pragma once
-// What the game flow reports to analytics: level starts and ends, and the 10th, 20th and 30th
-// distinct level. The analytics facade provides it; without it the reports are skipped.
+// What the game reports to analytics: level starts and ends, the 10th, 20th and 30th distinct
+// level, the hints it lays and the share button. The analytics facade provides it; without it the
+// reports are skipped.
 
 #include <string_view>
 
@@ -8,14 +9,20 @@
 
 namespace Korb::Pintara {
 
-enum class LevelState { LEVEL_STARTED, LEVEL_ENDED };
+/// Only the first two are reported; the others are accepted and ignored.
+enum class LevelState { LEVEL_STARTED, LEVEL_ENDED, HIGH_LEVEL_STARTED, HIGH_LEVEL_ENDED, OTHER_MODES };
 
 class IGameAnalytics {
  public:
   virtual ~IGameAnalytics() = default;
-  /// `levelNumber` is 1-based; `modeName` is the pack id.
+  /// `levelNumber` is 1-based; `modeName` is the pack id for the classic game's packs (the facade
+  /// knows each pack's mode) and the mode's name for a mode of its own ("Casual Mode").
   virtual void LevelStatus_New(LevelState levelState, int levelNumber, std::string_view modeName) = 0;
   virtual void AdditionalCustomEvents_ForLevels(int levelNumber) = 0;
+  /// A hint was laid on level `levelNumber` (1-based) of `modeName` (as for LevelStatus_New).
+  virtual void HintUsed(int /*levelNumber*/, std::string_view /*modeName*/) {}
+  /// The player tapped a share button.
+  virtual void Share() {}
 };
 
 class NullGameAnalytics final : public IGameAnalytics {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenes.hpp"
+#include "core/settings/constant_s.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/objects.hpp"
 #include "engine/data/data_folder.hpp"
@@ -25,6 +26,7 @@ class GameStatusTest : public ::testing::Test {
  protected:
   GameStatusTest() {
     engine::DataFolder::SetPath(data_.Path());
+    Constant_s::SetNewGameFlow(true);  // as the remote configuration delivers it (no services run here)
     app::RegisterScenes(engine_->Scenes());
     engine_->Scenes().LoadScene(0);
     status_ = std::make_unique<app::GameStatus>(*engine_);

@@ -5,6 +5,7 @@
 #include "generator.hpp"
 #include "level_io.hpp"
 #include "path_cover.hpp"
+#include "rng.hpp"
 #include "solver.hpp"
 #include "temp_dir.hpp"
 #include "validator.hpp"
@@ -80,10 +81,62 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GeneratorCases,
                                            GenerateCase{"Medium", 10, 10, "rect", 9, 12, 0},
                                            GenerateCase{"Ring", 9, 9, "ring", 6, 8, 0},
                                            GenerateCase{"Plus", 10, 10, "plus", 7, 10, 0},
-                                           GenerateCase{"WithBlocks", 8, 8, "corners", 6, 9, 3}),
+                                           GenerateCase{"WithBlocks", 8, 8, "corners", 6, 9, 3},
+                                           GenerateCase{"Large", 14, 14, "rect", 14, 16, 0}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// Moving path ends about is what lets a big board reach a pair count the walk alone never gets down to.
+TEST(PathCover, ReshuffleMovesReachPairCountsThePlainWalkMisses) {
+  levels::Board board;
+  std::string error;
+  ASSERT_TRUE(levels::MakeShape("rect", 20, 20, board, error)) << error;
+  levels::CoverOptions options;
+  options.minPairs = 19;
+  options.maxPairs = 21;
+  int plain = 0;
+  int moved = 0;
+  levels::Rng rng(3);
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    std::vector<levels::Path> paths;
+    options.reshuffleMoves = 0;
+    plain += levels::BuildPathCover(board, options, rng, paths) ? 1 : 0;
+    options.reshuffleMoves = 400;
+    if (levels::BuildPathCover(board, options, rng, paths)) {
+      ++moved;
+      EXPECT_GE(paths.size(), 19u);
+      EXPECT_LE(paths.size(), 21u);
+      std::vector<int> covered(board.cells.size(), 0);
+      for (const levels::Path& path : paths) {
+        EXPECT_FALSE(levels::IsTrivialPath(path, board));
+        for (const levels::CellPos& cell : path) {
+          ++covered[static_cast<size_t>(cell.row * board.cols + cell.col)];
+        }
+      }
+      for (int count : covered) {
+        EXPECT_EQ(count, 1);
+      }
+    }
+  }
+  EXPECT_EQ(plain, 0);
+  EXPECT_GT(moved, 10);
+}
+
 class ContentBuild : public levels_test::TempDirTest {};
+
+// The shipped packs were made by generator version 1, which a recipe without "generatorVersion" still uses: the
+// tutorial and the testing pack (5 x 5 up to 14 x 14) come out of the real recipe byte for byte as committed.
+TEST_F(ContentBuild, TheRecipeStillMakesTheShippedPacks) {
+  levels::BuildOptions options;
+  options.recipePath = std::string(LUMORA_CONTENT_DIR) + "/recipe.json";
+  options.outDir = dir_.string();
+  options.onlyPacks = {"tutorial", "testing"};
+  options.quiet = true;
+  options.threads = 4;
+  ASSERT_TRUE(levels::BuildContent(options));
+  for (const char* file : {"levels/tutorial.levels", "levels/testing.levels", "packs/packs.json"}) {
+    EXPECT_EQ(Read((dir_ / file).string()), Read(std::string(LUMORA_CONTENT_DIR) + "/" + file)) << file;
+  }
+}
 
 // The build splits work over threads; the files it writes must not depend on how many.
 TEST_F(ContentBuild, OutputDoesNotDependOnThreadsAndTablesNameEveryPack) {
@@ -119,10 +172,11 @@ TEST_F(ContentBuild, OutputDoesNotDependOnThreadsAndTablesNameEveryPack) {
   EXPECT_NE(Read((dir_ / "a/levels/one.levels").string()).find("one_001\n"), std::string::npos);
   EXPECT_NE(Read((dir_ / "a/packs/packs.json").string()).find("\"unlockStarsAmount\": 30"), std::string::npos);
 
-  // A catalogue naming a pack the recipe lacks is refused before anything is generated.
-  const std::string broken =
-      Write("broken.json", R"({"seed": 1, "packs": [], "catalogue": {"packInfosMain": "nope"}})");
-  options.recipePath = broken;
+  // A catalogue naming a pack the recipe lacks, or a generator that does not exist, is refused before anything is
+  // generated.
+  options.recipePath = Write("broken.json", R"({"seed": 1, "packs": [], "catalogue": {"packInfosMain": "nope"}})");
+  EXPECT_FALSE(levels::BuildContent(options));
+  options.recipePath = Write("version.json", R"({"seed": 1, "generatorVersion": 3, "packs": [], "catalogue": {}})");
   EXPECT_FALSE(levels::BuildContent(options));
 }
 

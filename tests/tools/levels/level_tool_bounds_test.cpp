@@ -46,7 +46,7 @@ TEST_F(LevelToolBoundsTest, SolveStopsAtItsDefaultLimitAndSaysItDoesNotKnow) {
   const auto run = RunCommand(Levels("solve " + open));
   EXPECT_EQ(run.status, 3) << run.output;
   EXPECT_TRUE(Contains(run.output,
-                       "open20: 20x20, 6 pairs: unknown (the search stopped at its limit of 1000000 "
+                       "open20: 20x20, 6 pairs: unknown (the search stopped at its limit of 100000 "
                        "nodes)"))
       << run.output;
   // A limit of one's own, and an answer where there is one.

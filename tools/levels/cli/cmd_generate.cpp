@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "level_io.hpp"
 #include "parallel.hpp"
 #include "rng.hpp"
+#include "solver.hpp"
 
 namespace levels::cli {
 
@@ -26,7 +28,8 @@ constexpr const char* kUsage =
     "The same options and seed always give the same bytes.\n"
     "\n"
     "  --size R[xC]        board size, rows x columns, 2 to 20 each (e.g. 10x10, 9x5)\n"
-    "  --pairs N|MIN-MAX   pairs per level (default: about the square root of the open cells, +-1)\n"
+    "  --pairs N|MIN-MAX   pairs per level (default: around the square root of the open cells or, if more, one\n"
+    "                      pair per 13 open cells: 9-11 on 10x10, 14-16 on 14x14, 29-33 on 20x20)\n"
     "  --count N           levels to write (default 1)\n"
     "  --seed N            seed (default 1); level i uses a seed derived from this one and i\n"
     "  --id-prefix TEXT    ids are TEXT and a 3-digit number from 001 (default \"level_\")\n"
@@ -37,6 +40,8 @@ constexpr const char* kUsage =
     "  --allow-trivial     keep pairs whose path is obvious (end points side by side, short straight lines)\n"
     "  --max-nodes N       drop candidates whose uniqueness proof needs more search nodes (default 20000)\n"
     "  --sort              write the levels easiest first (by difficulty score)\n"
+    "  --generator-version N  1 makes the levels the shipped content was made with (slow past 12x12), 2 (default)\n"
+    "                      is many times faster on big boards; each gives other levels for the same seed\n"
     "  -j N                threads (default: all cores)\n"
     "\n"
     "A summary line per level (id, size, pairs, search nodes, difficulty, time) goes to standard error.\n";
@@ -52,7 +57,7 @@ struct Made {
 int Generate(const std::vector<std::string>& argv) {
   Args args(argv, {"--help", "--allow-trivial", "--sort"},
             {"--size", "--pairs", "--count", "--seed", "--id-prefix", "--out", "--shape", "--mask", "--blocks",
-             "--max-nodes", "-j"});
+             "--max-nodes", "--generator-version", "-j"});
   if (args.Has("--help")) {
     std::fputs(kUsage, stdout);
     return 0;
@@ -75,9 +80,14 @@ int Generate(const std::vector<std::string>& argv) {
     args.AddError("give --size or --mask");
   }
   const int open = params.shape.OpenCount();
-  const int typical = std::max(2, static_cast<int>(std::lround(std::sqrt(static_cast<double>(open)))));
-  params.minPairs = std::max(2, typical - 1);
-  params.maxPairs = typical + 1;
+  // About the square root of the open cells, and on big boards the density of the shipped packs (a pair for every
+  // 13 open cells, as on 14 x 14): fewer, longer paths on a big board are rarely unique and take long to prove. The
+  // range widens with the count, which leaves the generator room to cut an ambiguous path in two.
+  const int typical = std::max({2, static_cast<int>(std::lround(std::sqrt(static_cast<double>(open)))),
+                                static_cast<int>(std::lround(open / 13.0))});
+  const int spread = std::max(1, typical / 15);
+  params.minPairs = std::max(2, typical - spread);
+  params.maxPairs = std::min(kMaxPairs, typical + spread);
   if (const auto pairs = args.Value("--pairs");
       pairs && (!ParseRange(*pairs, params.minPairs, params.maxPairs) || params.minPairs < 1 || params.maxPairs > 64)) {
     args.AddError("--pairs takes N or MIN-MAX, from 1 to 64");
@@ -92,6 +102,7 @@ int Generate(const std::vector<std::string>& argv) {
   const int threads = static_cast<int>(args.Int("-j", 1, 1024).value_or(DefaultThreads()));
   params.maxNodes = static_cast<uint64_t>(args.Int("--max-nodes", 1, INT64_MAX).value_or(20000));
   params.allowTrivial = args.Has("--allow-trivial");
+  params.version = static_cast<int>(args.Int("--generator-version", 1, kGeneratorVersion).value_or(kGeneratorVersion));
   if (!args.Positional().empty()) {
     args.AddError("unexpected argument " + args.Positional()[0]);
   }

@@ -14,9 +14,10 @@ namespace levels::cli {
 
 namespace {
 
-// Every shipped level is proven within 20,000 nodes; a million (under a second here) answers any
-// level a designer means to ship and stops a search that could run for hours.
-constexpr int64_t kDefaultMaxNodes = 1'000'000;
+// Every shipped level is proven within 300 nodes (the clause search's conflicts and models); a
+// hundred thousand answers any level a designer means to ship and stops, in about two seconds here, a
+// search that could run for hours. Its conflicts grow dearer as it learns: a million take a minute.
+constexpr int64_t kDefaultMaxNodes = 100'000;
 
 constexpr const char* kUsage =
     "Usage: lumora-levels solve [options] FILE...\n"
@@ -29,7 +30,7 @@ constexpr const char* kUsage =
     "\n"
     "  --count        prove uniqueness (search for a second solution)\n"
     "  --id ID        only the level with this id\n"
-    "  --max-nodes N  give up after N search nodes (default 1000000; 0: no limit)\n"
+    "  --max-nodes N  give up after N search nodes (default 100000; 0: no limit)\n"
     "  --print        draw the first solution found (letters per pair, capitals at end points)\n";
 
 void Draw(const Board& board, const std::vector<Path>& paths) {

@@ -49,6 +49,7 @@ struct PackRecipe {
 struct Recipe {
   uint64_t seed = 0;
   uint64_t maxNodes = 20000;
+  int generatorVersion = 1;  // a recipe that names none was made before there was a choice
   std::vector<PackRecipe> packs;
   ordered_json catalogue;
 };
@@ -91,6 +92,13 @@ bool ParseRecipe(const std::string& path, Recipe& recipe, std::string& error) {
     recipe.seed = root.at("seed").get<uint64_t>();
     if (root.contains("maxNodes")) {
       recipe.maxNodes = root["maxNodes"].get<uint64_t>();
+    }
+    if (root.contains("generatorVersion")) {
+      recipe.generatorVersion = root["generatorVersion"].get<int>();
+      if (recipe.generatorVersion < 1 || recipe.generatorVersion > kGeneratorVersion) {
+        error = fmt::format("{}: \"generatorVersion\" must be 1 to {}", path, kGeneratorVersion);
+        return false;
+      }
     }
     recipe.catalogue = root.at("catalogue");
     std::set<std::string> ids;
@@ -249,6 +257,7 @@ bool BuildContent(const BuildOptions& options) {
     params.minPairs = group.minPairs;
     params.maxPairs = group.maxPairs;
     params.maxNodes = recipe.maxNodes;
+    params.version = recipe.generatorVersion;
     Rng blocks(levelSeed);
     params.randomBlocks = blocks.Range(group.minBlocks, group.maxBlocks);
     // A seed that finds nothing within the attempt limit moves on to the next derived seed, still reproducibly.

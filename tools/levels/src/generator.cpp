@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include <fmt/format.h>
+
 #include "path_cover.hpp"
 #include "rng.hpp"
 #include "solver.hpp"
@@ -12,6 +14,9 @@ namespace levels {
 namespace {
 
 constexpr int kRepairsPerCover = 6;
+// Enough for a 20 x 20 board to get from the walk's 45 paths or so to 19; a cover that needs more is given up.
+constexpr int kReshuffleMoves = 400;
+constexpr int kPlainCovers = 100;
 
 void ScatterBlocks(Board& board, int count, Rng& rng) {
   std::vector<int> open;
@@ -139,6 +144,10 @@ GenerateResult Generate(const GenerateParams& params, uint64_t seed) {
     result.error = "pair range must satisfy 1 <= min <= max <= 64";
     return result;
   }
+  if (params.version < 1 || params.version > kGeneratorVersion) {
+    result.error = fmt::format("generator version must be 1 to {}", kGeneratorVersion);
+    return result;
+  }
   Rng rng(seed);
   CoverOptions cover;
   cover.minPairs = params.minPairs;
@@ -147,19 +156,35 @@ GenerateResult Generate(const GenerateParams& params, uint64_t seed) {
   SolveOptions solve;
   solve.maxSolutions = 2;
   solve.maxNodes = params.maxNodes;
+  if (params.version == 1) {
+    solve.method = SolveMethod::kPathGrowth;
+  } else {
+    cover.reduceToTarget = true;
+  }
+  int coverFailures = 0;
   for (int attempt = 1; attempt <= params.maxAttempts; ++attempt) {
     Board board = params.shape;
     ScatterBlocks(board, params.randomBlocks, rng);
     std::vector<Path> paths;
+    // The walk's own covers make levels that are quicker to prove unique; ends are moved about only once it keeps
+    // failing, as it always does on big boards.
+    if (params.version >= 2 && coverFailures == kPlainCovers) {
+      cover.reshuffleMoves = kReshuffleMoves;
+    }
     if (!BuildPathCover(board, cover, rng, paths)) {
+      ++coverFailures;
       continue;
     }
     if (!params.allowTrivial && AnyTrivial(paths, board)) {
       continue;
     }
     for (int repair = 0; repair <= kRepairsPerCover; ++repair) {
-      // Solve in the order the level is written in, so the effort recorded here is what the validator measures.
+      // Solve in the order the level is written in, so the effort recorded here is what the validator measures
+      // (version 1; version 2 starts from the cover, which the validator does not).
       NormaliseLineOrder(paths);
+      if (params.version >= 2) {
+        solve.known = &paths;
+      }
       const SolveResult solved = Solve(board, EndsOf(paths), solve);
       if (solved.Unique()) {
         result.ok = true;

@@ -52,8 +52,10 @@ class CoverBuilder {
       }
     }
     // Merging and splitting can each spoil a path the other step fixed, so the fix runs again at the end.
-    if (!FixShortPaths() || !ReduceTo(options_.maxPairs) || !RaiseTo(options_.minPairs) || !FixShortPaths() ||
-        LivePaths() < options_.minPairs || LivePaths() > options_.maxPairs) {
+    if (!FixShortPaths() ||
+        !ReduceTo(options_.reduceToTarget ? std::min(target, options_.maxPairs) : options_.maxPairs) ||
+        !RaiseTo(options_.minPairs) || !FixShortPaths() || LivePaths() < options_.minPairs ||
+        LivePaths() > options_.maxPairs) {
       return false;
     }
     out.clear();
@@ -292,8 +294,12 @@ class CoverBuilder {
     return false;
   }
 
-  bool FixOne(int id) {
-    if (MergeAnyGoodJoin(Joins(id))) return true;
+  bool FixOne(int id) { return MergeAnyGoodJoin(Joins(id)) || AttachToNeighbour(id); }
+
+  // Joins path `id` through one of its ends to a neighbouring path's middle cell: the neighbour is cut there, one half
+  // continues path `id` and the other becomes a path of its own. Tries the neighbours in random order and makes the
+  // first move that leaves no bad path.
+  bool AttachToNeighbour(int id) {
     std::vector<int>& path = paths_[static_cast<size_t>(id)];
     for (int end : {path.front(), path.back()}) {
       int nb[4];
@@ -307,7 +313,7 @@ class CoverBuilder {
         }
         std::vector<int>& host = paths_[static_cast<size_t>(other)];
         const auto at = static_cast<size_t>(std::find(host.begin(), host.end(), y) - host.begin());
-        // Keep host[0..at] and join the bad path after y; the rest of the host becomes its own path.
+        // Keep host[0..at] and join the path after y; the rest of the host becomes its own path.
         for (int flip = 0; flip < 2; ++flip) {
           std::vector<int> h = host;
           size_t pos = at;
@@ -320,11 +326,11 @@ class CoverBuilder {
             continue;
           }
           std::vector<int> joined(h.begin(), h.begin() + static_cast<long>(pos) + 1);
-          std::vector<int> bad = path;
-          if (bad.front() != end) {
-            std::reverse(bad.begin(), bad.end());
+          std::vector<int> moved = path;
+          if (moved.front() != end) {
+            std::reverse(moved.begin(), moved.end());
           }
-          joined.insert(joined.end(), bad.begin(), bad.end());
+          joined.insert(joined.end(), moved.begin(), moved.end());
           if (Bad(joined) || Bad(rest)) {
             continue;
           }
@@ -348,6 +354,27 @@ class CoverBuilder {
     return false;
   }
 
+  // One random attach move of a random path: the number of paths stays, their ends move, so joins that were not
+  // there may open up. Returns false when the budget is spent or no path found a move.
+  bool Reshuffle(int& budget) {
+    if (budget <= 0) {
+      return false;
+    }
+    --budget;
+    std::vector<int> live;
+    for (size_t id = 0; id < paths_.size(); ++id) {
+      if (!paths_[id].empty()) {
+        live.push_back(static_cast<int>(id));
+      }
+    }
+    for (int tries = 0; tries < 8 && !live.empty(); ++tries) {
+      if (AttachToNeighbour(live[rng_.Below(static_cast<uint32_t>(live.size()))])) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   std::vector<int> Joined(const Join& j) const {
     std::vector<int> merged = paths_[static_cast<size_t>(j.a)];
     if (merged.back() != j.ea) {
@@ -362,6 +389,7 @@ class CoverBuilder {
   }
 
   bool FixShortPaths() {
+    int budget = options_.reshuffleMoves;
     for (int round = 0; round < 4 * static_cast<int>(paths_.size()) + 8; ++round) {
       int bad = -1;
       for (size_t id = 0; id < paths_.size() && bad < 0; ++id) {
@@ -372,7 +400,7 @@ class CoverBuilder {
       if (bad < 0) {
         return true;
       }
-      if (!FixOne(bad)) {
+      if (!FixOne(bad) && !Reshuffle(budget)) {
         return false;
       }
     }
@@ -380,8 +408,11 @@ class CoverBuilder {
   }
 
   bool ReduceTo(int maxPairs) {
+    int budget = options_.reshuffleMoves;
     while (LivePaths() > maxPairs) {
-      if (!MergeAnyGoodJoin(Joins(-1))) return false;
+      if (!MergeAnyGoodJoin(Joins(-1)) && !Reshuffle(budget)) {
+        return false;
+      }
     }
     return true;
   }

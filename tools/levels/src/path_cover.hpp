@@ -13,6 +13,13 @@ struct CoverOptions {
   int minLength = 3;           // cells per path, both end points included
   bool rejectTrivial = true;   // also reshape paths that IsTrivialPath would reject
   bool allowTouching = false;  // true lets a path run beside itself (keeps fewer covers out, makes more ambiguity)
+  // Random attach moves (a path's end joins a neighbour's middle, which is cut there) allowed for each of the fixing
+  // steps when no join is left: they move the ends about until paths can be joined. 0 gives up at once, as the
+  // shipped levels were made; big boards with long paths hardly ever get a cover without them.
+  int reshuffleMoves = 0;
+  // Join paths down to a pair count drawn from the range rather than to its top, which leaves the generator room to
+  // cut an ambiguous path in two.
+  bool reduceToTarget = false;
 };
 
 // Covers every open cell of the board with simple paths, each of at least minLength cells, their count within

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "clause_search.hpp"
+
 namespace levels {
 
 namespace {
@@ -539,6 +541,9 @@ SolveResult Solve(const Board& board, const std::vector<EndPoints>& ends, const 
   result.error = CheckInput(board, ends);
   if (!result.error.empty()) {
     return result;
+  }
+  if (options.method == SolveMethod::kClauses) {
+    return SolveByClauses(board, ends, options);
   }
   Search search(board, ends, options, result);
   search.Run();
