@@ -4,7 +4,9 @@
 # daily reward calendar before and after a claim, boards with the colour-blind aid on (5 x 5 and the
 # largest, 14 x 14 with sixteen pairs), the out-of-hints and fill-every-cell popups, the free-play
 # bundles, a pack's level list, the daily challenge and time-trial screens, a timed board, the
-# time-up and the daily and weekly reward popups): 1080x1920, 720x1280, 1080x2400 and 1536x2048, and
+# time-up and the daily and weekly reward popups, the jigsaw with no piece off, four off, the last one
+# flying off and the finished picture, and its waiting count-down): 1080x1920, 720x1280, 1080x2400 and
+# 1536x2048, and
 # 1080x1920 and 1080x2400 under a simulated notch and home bar (safe area 0,90,0,60). The run also
 # checks that everything stays inside the safe screen, that nothing overlaps and that buttons are
 # finger-sized; it prints the folder the PNGs went to.

@@ -13,10 +13,13 @@
 // stops offering a next level) it says why on standard error and the run ends.
 //
 // With --mode daily, weekly or timetrial it plays that challenge mode's packs instead, and each
-// line leads with the mode: {"mode":"daily","pack":"daily_03",...}.
+// line leads with the mode: {"mode":"daily","pack":"daily_03",...}. With --mode jigsaw it opens the
+// jigsaw and plays the level of the piece the hand points at, piece after piece and picture after
+// picture (the next picture's video when it is still a day away); each line leads with the mode, the
+// picture and the piece, both from 1: {"mode":"jigsaw","picture":1,"piece":4,"pack":"jigsaw",...}.
 //
 // The robot and the way it plays each screen live in src/robot/ (robot::Autoplayer, the classic
-// game's strategies and the challenge modes'); this is where the program puts them together.
+// game's strategies, the challenge modes' and the jigsaw's); this is where the program puts them together.
 
 #include <cstdio>
 #include <memory>
@@ -37,7 +40,7 @@ using AutoplayResult = robot::AutoplayResult;
 
 /// Starts the robot on `engine`; it asks the engine to quit once `levels` levels are solved or it
 /// cannot go on. The result is filled in as it plays.
-/// `mode` is "classic", "daily", "weekly" or "timetrial" (anything else plays the classic game).
+/// `mode` is "classic", "daily", "weekly", "timetrial" or "jigsaw" (anything else plays the classic game).
 [[nodiscard]] std::shared_ptr<const AutoplayResult> InstallAutoplay(engine::Engine& engine,
                                                                     platform::HeadlessBackend& backend, int levels,
                                                                     std::FILE* out = stdout,

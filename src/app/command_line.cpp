@@ -98,7 +98,8 @@ std::string UsageText() {
          "  --autoplay N          with --headless: solve N levels from where the player is, one\n"
          "                        JSON line each; exit status 0 when all N were solved\n"
          "  --mode MODE           with --autoplay: play the classic game (classic, the default), the\n"
-         "                        daily or weekly puzzles (daily, weekly) or the time trial (timetrial)\n"
+         "                        daily or weekly puzzles (daily, weekly), the time trial (timetrial)\n"
+         "                        or the jigsaw (jigsaw)\n"
          "  --service KEY=VALUE   set one of the simulated services' settings for this run, over\n"
          "                        simulated_services.json (e.g. internet_reachable=false); repeatable\n"
          "  --help                show this text\n";
@@ -154,9 +155,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       }
       options.autoplay = static_cast<int>(levels);
     } else if (arg == "--mode") {
-      if (!value(text)) return fail("--mode needs classic, daily, weekly or timetrial");
-      if (text != "classic" && text != "daily" && text != "weekly" && text != "timetrial") {
-        return fail(fmt::format("--mode needs classic, daily, weekly or timetrial, not '{}'", text));
+      if (!value(text)) return fail("--mode needs classic, daily, weekly, timetrial or jigsaw");
+      if (text != "classic" && text != "daily" && text != "weekly" && text != "timetrial" && text != "jigsaw") {
+        return fail(fmt::format("--mode needs classic, daily, weekly, timetrial or jigsaw, not '{}'", text));
       }
       options.autoplayMode = text;
       modeGiven = true;

@@ -2,10 +2,12 @@
 
 #include "analytics/analytics_feature.hpp"
 #include "app/content_dir.hpp"
+#include "casual/casual_feature.hpp"
 #include "challenges/challenges_feature.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/game_feature.hpp"
+#include "jigsaw/jigsaw_feature.hpp"
 #include "simulated/simulated_feature.hpp"
 #include "ui/screens/scene_parts.hpp"
 #include "ui/theme/theme_builders.hpp"
@@ -25,7 +27,9 @@ void BuildGameScene(engine::Scene& scene) {
 
   // Each feature, one entry each; the classic game first (its managers serve the others).
   Korb::Pintara::Install(parts);
+  Korb::Casual::Install(parts);
   challenges::Install(parts);
+  Korb::Pintara::Jigsaw::Install(parts);
   analytics::Install(parts);
   simulated::Install(parts);
 

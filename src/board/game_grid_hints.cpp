@@ -68,7 +68,13 @@ bool GameGrid::ShowHintForLine(int lineIndex) {
       MarkTutorialPlayed();
       ClearTutorialText();
     }
-    BoardGameFlows::Get().OnLevelCompleted(save.numMoves);
+    if (BoardGameFlows::Get().IsJigsawPackActive()) {
+      // A jigsaw level is the jigsaw's, however it was solved: its piece comes off, and no
+      // level-complete popup offers the pack's next level.
+      BoardGameFlows::Get().OnJigsawLevelSolved();
+    } else {
+      BoardGameFlows::Get().OnLevelCompleted(save.numMoves);
+    }
   }
   UpdateLinesText();
   UpdateFillText();

@@ -53,7 +53,9 @@ Robot::Robot(engine::Engine& engine, platform::HeadlessBackend& backend) : engin
 bool Robot::IsReadyToTap(const engine::SceneObject* object) {
   if (object == nullptr || !object->ActiveInHierarchy()) return false;
   const auto* button = object->GetComponent<engine::ui::Button>();
-  return button != nullptr && button->IsInteractable() && AtFullSize(*object) && TapsReach(*object);
+  // A button switched off (as the jigsaw's pieces but the next are) takes no taps either.
+  return button != nullptr && button->IsActiveAndEnabled() && button->IsInteractable() && AtFullSize(*object) &&
+         TapsReach(*object);
 }
 
 Korb::Pintara::GameGrid* Robot::Board() { return engine::FindObjectOfType<Korb::Pintara::GameGrid>(); }

@@ -97,8 +97,8 @@ class Robot {
   Action WaitSeconds(double seconds);
 
   // Its eyes.
-  /// Whether a tap on the object would be taken: shown, a button grown to its full size that answers
-  /// taps (its own switch and every canvas group above it), and no canvas group above it lets taps
+  /// Whether a tap on the object would be taken: shown, a button switched on and grown to its full
+  /// size that answers taps (its own switch and every canvas group above it), and no canvas group above it lets taps
   /// through to what lies beneath. A popup zooming in around it does not hold it back: the robot
   /// taps where the button is drawn, and the tap lands on it there.
   [[nodiscard]] static bool IsReadyToTap(const engine::SceneObject* object);

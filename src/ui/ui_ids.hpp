@@ -13,6 +13,7 @@ inline constexpr std::string_view kPackLevels = "pack_levels";
 inline constexpr std::string_view kChallenges = "challenges";
 inline constexpr std::string_view kTimeTrial = "timetrial";
 inline constexpr std::string_view kShapes = "shapes";
+inline constexpr std::string_view kCasual = "casual";  // the casual free-draw mode, over its world
 }  // namespace Korb::ScreenIds
 
 namespace Korb::PopupIds {

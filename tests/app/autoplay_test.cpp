@@ -107,6 +107,42 @@ TEST(AutoplayTest, ThePackOfTheDayPlayedToItsEndGoesRoundAgain) {
   EXPECT_EQ(run.solved[1]["hints"], run.solved[0]["hints"]);
 }
 
+// The jigsaw from the home screen: the nine levels of the first picture piece by piece, its hint
+// with the last piece; a run ended right then (the piece still in flight) has the picture done, and
+// the next run watches the video that starts the next picture at once (it is a day away) and plays
+// on from its first piece.
+TEST(AutoplayTest, PlaysTheJigsawPieceByPieceAndTheNextPictureAfterItsVideo) {
+  testing_support::TempFolder data("lumora-autoplay-jigsaw");
+  const Autoplay first = RunAutoplay(data.Path(), "--autoplay 9 --mode jigsaw --clock 2027-03-01T09:30:00");
+  ASSERT_EQ(first.status, 0) << first.other;
+  ASSERT_EQ(first.solved.size(), 9u);
+  const int hints = first.solved[0]["hints"];
+  for (int i = 0; i < 9; ++i) {
+    SCOPED_TRACE(i);
+    const nlohmann::json& line = first.solved[static_cast<std::size_t>(i)];
+    EXPECT_EQ(line["mode"], "jigsaw");
+    EXPECT_EQ(line["picture"], 1);
+    EXPECT_EQ(line["piece"], i + 1);
+    EXPECT_EQ(line["pack"], "jigsaw");
+    EXPECT_EQ(line["index"], i);
+    EXPECT_EQ(line["hints"].get<int>(), hints + (i < 8 ? 0 : 1));
+  }
+
+  const Autoplay next = RunAutoplay(data.Path(), "--autoplay 2 --mode jigsaw --clock 2027-03-01T10:00:00");
+  ASSERT_EQ(next.status, 0) << next.other;
+  ASSERT_EQ(next.solved.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const nlohmann::json& line = next.solved[static_cast<std::size_t>(i)];
+    EXPECT_EQ(line["picture"], 2);
+    EXPECT_EQ(line["piece"], i + 1);
+    EXPECT_EQ(line["level"], i == 0 ? "jig_010" : "jig_011");
+    EXPECT_EQ(line["hints"].get<int>(), hints + 1) << "one hint a picture";
+  }
+  EXPECT_NE(LogOf(data.Path()).find("[JigsawScreens] Show jigsaw completed panel"), std::string::npos)
+      << "the next picture did not wait";
+}
+
 TEST(AutoplayTest, SolvesTheLevelsFromAFreshStartOneJsonLineEach) {
   testing_support::TempFolder data("lumora-autoplay");
   const Autoplay run = RunAutoplay(data.Path(), "--autoplay 3");
@@ -136,6 +172,23 @@ TEST(AutoplayTest, SolvesTheLevelsFromAFreshStartOneJsonLineEach) {
   ASSERT_EQ(again.solved.size(), 2u);
   EXPECT_EQ(again.solved[0]["level"], "main_0004");
   EXPECT_EQ(again.solved[1]["level"], "main_0005");
+}
+
+// Next on the fifth main level offers casual level 1: the robot draws it, reports it with its mode,
+// goes back to the classic levels with the popup's Classic and plays on there.
+TEST(AutoplayTest, PlaysTheCasualLevelTheFlowOffers) {
+  testing_support::TempFolder data("lumora-autoplay");
+  const Autoplay run = RunAutoplay(data.Path(), "--autoplay 7");
+  ASSERT_EQ(run.status, 0) << run.other;
+  ASSERT_EQ(run.solved.size(), 7u);
+  EXPECT_EQ(run.solved[4]["level"], "main_0005");
+  const nlohmann::json& casual = run.solved[5];
+  EXPECT_EQ(casual["mode"], "casual");
+  EXPECT_EQ(casual["index"], 0);
+  EXPECT_EQ(casual["level"], "casual_001");
+  EXPECT_EQ(casual["pairs"], 2);
+  EXPECT_EQ(run.solved[6]["level"], "main_0006");
+  EXPECT_NE(LogOf(data.Path()).find("[ScreenController] Showing screen casual"), std::string::npos);
 }
 
 TEST(AutoplayTest, ARunThatEndsBeforeTheLastLevelExitsWithOne) {

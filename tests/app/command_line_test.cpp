@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -131,20 +132,19 @@ TEST(ProgramTest, BadArgumentsExitWithStatusTwoAndSayWhy) {
 }
 
 TEST(ProgramTest, HeadlessRunWritesAScreenshotAndTheLogIntoTheDataFolder) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lumora-program-test";
-  std::filesystem::remove_all(folder);
+  const testing_support::TempFolder scratch("lumora-program-test");
+  const std::filesystem::path& folder = scratch.Path();
   const std::filesystem::path png = folder / "shot.png";
   const ProgramRun run =
       RunLumora("--headless --frames 30 --screenshot " + png.string() + " --data-dir " + (folder / "data").string());
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_GT(std::filesystem::file_size(png), 1000u);
   EXPECT_TRUE(std::filesystem::exists(folder / "data" / "lumora.log"));
-  std::filesystem::remove_all(folder);
 }
 
 TEST(ProgramTest, SigtermEndsAHeadlessRunInAnOrderlyWay) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lumora-sigterm-test";
-  std::filesystem::remove_all(folder);
+  const testing_support::TempFolder scratch("lumora-sigterm-test");
+  const std::filesystem::path& folder = scratch.Path();
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -171,7 +171,6 @@ TEST(ProgramTest, SigtermEndsAHeadlessRunInAnOrderlyWay) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   const std::string text = logText();
   EXPECT_NE(text.find("Shutting down after"), std::string::npos) << text;
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

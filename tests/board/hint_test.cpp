@@ -146,4 +146,20 @@ TEST_F(HintBoardTest, UndoTakesTheHintAndItsMoveBackButKeepsItsRecord) {
   EXPECT_EQ(save->hintLineIndices, (std::vector<int>{1, 1}));
 }
 
+// A jigsaw level goes to the jigsaw whether the player's last line or a hint solved it, and never
+// reports a completion (the level-complete popup would offer the pack's next level).
+TEST_F(HintBoardTest, AJigsawLevelSolvedByAHintGoesToTheJigsawAsADrawnSolveDoes) {
+  services.jigsawPackActive = true;
+  Load(kThree);
+  Draw({{0, 0}, {0, 1}, {0, 2}, {0, 3}});
+  Draw({{1, 0}, {1, 1}, {1, 2}, {1, 3}});
+  ASSERT_TRUE(grid->ShowHintForLine(2));
+  EXPECT_EQ(services.jigsawLevelsSolved, 1);
+  Load(kThree);
+  for (int line = 0; line < 3; ++line) Draw({{line, 0}, {line, 1}, {line, 2}, {line, 3}});
+  RunGameSeconds(0.3);
+  EXPECT_EQ(services.jigsawLevelsSolved, 2);
+  EXPECT_TRUE(services.completions.empty());
+}
+
 }  // namespace

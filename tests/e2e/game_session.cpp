@@ -97,6 +97,8 @@ void GameSession::SolveLevel() {
 
 void GameSession::Swipe(platform::Vec2 from, platform::Vec2 to, int steps) { Do(robot_->Swipe(from, to, steps)); }
 
+void GameSession::DragThrough(const std::vector<platform::Vec2>& points) { Do(robot_->DragThrough(points)); }
+
 bool GameSession::TapAt(const engine::SceneObject& object) { return Do(robot_->Tap(object)); }
 
 void GameSession::PressBack() { Do(robot_->PressBack()); }

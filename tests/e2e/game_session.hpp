@@ -88,6 +88,9 @@ class GameSession {
   /// One finger pressed at `from`, moved to `to` in `steps` frames, held still (so nothing flings)
   /// and lifted: a slow scroll of a list by the distance moved.
   void Swipe(platform::Vec2 from, platform::Vec2 to, int steps = 12);
+  /// One finger pressed at the first point of the window (pixels), moved through the others a frame
+  /// each, lifted at the last: a freehand stroke.
+  void DragThrough(const std::vector<platform::Vec2>& points);
   /// Taps the centre of `object` as it is on the screen; false when it is not shown.
   bool TapAt(const engine::SceneObject& object);
   void PressBack();

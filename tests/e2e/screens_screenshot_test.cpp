@@ -12,9 +12,15 @@
 #include <tuple>
 #include <vector>
 
+#include "casual/flow/game_manger_special.hpp"
 #include "e2e/game_session.hpp"
+#include "engine/core/objects.hpp"
+#include "engine/prefs/preferences.hpp"
+#include "engine/world2d/camera2d.hpp"
 #include "game/flow/game_manager.hpp"
+#include "jigsaw/jigsaw_puzzle.hpp"
 #include "platform/safe_area.hpp"
+#include "robot/casual/casual_level_strategy.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/popups/popup_service.hpp"
 #include "ui/ui_ids.hpp"
@@ -124,8 +130,39 @@ TEST_P(ScreensScreenshotTest, EveryScreenFitsTheSafeScreenWithFingerSizedButtons
          {"Canvas/MainScreen/Column/Entries/Daily", true},
          {"Canvas/MainScreen/Column/Entries/Weekly", true},
          {"Canvas/MainScreen/Column/Entries/TimeTrial", true},
+         {"Canvas/MainScreen/Column/Entries/Casual", true},
          {"Canvas/MainScreen/Column/Streaks", false}});
   Check(game, nullptr, {{"Canvas/MainScreen/Column/LevelCard/Play", true}});
+
+  // The casual mode: level 1, its hint, and its completion popup.
+  game.Tap("Canvas/MainScreen/Column/Entries/Casual");
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "casual");
+  Check(game, "casual",
+        {{"Canvas/TopBar/Bar/Back", true},
+         {"Canvas/TopBar/Bar/Header", false},
+         {"Canvas/CasualScreen/Title", false},
+         {"Canvas/CasualScreen/Caption", false},
+         {"Canvas/CasualScreen/PlayArea", false},
+         {"Canvas/CasualScreen/Skip", true},
+         {"Canvas/CasualScreen/Hint", true}});
+  auto* flow = engine::FindObjectOfType<Korb::Casual::GameMangerSpecial>();
+  ASSERT_NE(flow, nullptr);
+  flow->ShowHint();  // what a watched video pays for
+  game.Wait(1.5);    // the hand half-way along its stroke
+  Check(game, "casual_hint", {{"Canvas/CasualScreen/PlayArea", false}});
+  for (const Korb::Casual::CasualStroke& stroke : flow->CurrentLevelData()->solution) {
+    game.DragThrough(robot::casual::FingerPath(stroke.points, *engine::world2d::Camera2D::Main()));
+  }
+  game.Wait(2.0);  // the popup at rest, its buttons in
+  Check(game, "casual_complete", {{"Canvas/CasualLevelComplete/Panel", false}});
+  Check(game, nullptr,
+        {{"Canvas/CasualLevelComplete/Panel/Buttons/Share", true},
+         {"Canvas/CasualLevelComplete/Panel/Buttons/Classic", true},
+         {"Canvas/CasualLevelComplete/Panel/Buttons/Next", true}});
+  ASSERT_TRUE(game.TapWhenReady("Canvas/CasualLevelComplete/Panel/Buttons/Classic"));
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "main");
 
   ASSERT_TRUE(game.Tap("Canvas/MainScreen/Settings"));
   game.Wait(0.5);
@@ -287,6 +324,62 @@ TEST_P(ScreensScreenshotTest, TheChallengeScreensAndPopupsFitToo) {
     ASSERT_TRUE(game.TapWhenReady(button));
     game.Wait(0.6);
   }
+}
+
+// The jigsaw with no piece off, four off, the last one off (the finished picture over it) and the
+// count-down to the next picture.
+TEST_P(ScreensScreenshotTest, TheJigsawFitsTheSafeScreenAtEveryStage) {
+  const Phone& phone = GetParam();
+  e2e::GameSession game({.size = phone.size, .safeArea = phone.insets, .drawn = true});
+  game.Wait(1.4);
+  game.SolveLevel();
+  game.Wait(0.2);
+  ASSERT_TRUE(game.TapWhenReady("Canvas/LevelCompletePopup/Panel/Buttons/Next"));
+  game.Wait(0.4);
+  game.PressBack();
+  game.Wait(0.6);
+  ASSERT_EQ(game.Screen(), "main");
+  Check(game, "main_with_jigsaw",
+        {{"Canvas/MainScreen/Column/Entries/Levels", true},
+         {"Canvas/MainScreen/Column/Entries/FreePlay", true},
+         {"Canvas/MainScreen/Column/Entries/Jigsaw", true},
+         {"Canvas/MainScreen/Column/Streaks", false}});
+
+  const std::vector<Part> parts{
+      {"Canvas/TopBar/Bar/Back", true},
+      {"Canvas/JigsawScreen/Jigsaw/Column/Title", false},
+      {"Canvas/JigsawScreen/Jigsaw/Column/Number", false},
+      {"Canvas/JigsawScreen/Jigsaw/Column/PictureRow/PictureArea", false},
+      {"Canvas/JigsawScreen/Jigsaw/Column/PictureRow/PictureArea/LevelContainer/Puzzle/FillBar", false},
+      {"Canvas/JigsawScreen/Jigsaw/Column/Help", false}};
+  for (int off : {0, 4, 8}) {
+    engine::Preferences::SetInt("BrokenPeicesCount", off);
+    ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/Jigsaw"));
+    game.Wait(0.8);
+    ASSERT_EQ(game.Screen(), "jigsaw");
+    if (off < 8) {
+      Check(game, off == 0 ? "jigsaw_0" : "jigsaw_4", parts);
+      game.PressBack();
+      game.Wait(0.8);
+    }
+  }
+  // The last piece: its level, the panel after it, the piece flying off and the finished picture.
+  ASSERT_TRUE(game.TapAt(*Korb::Pintara::JigsawPuzzle::Instance()->jigsawPeices[8].Get()));
+  game.Wait(0.6);
+  game.SolveLevel();
+  game.Wait(0.8);
+  Check(game, "jigsaw_level_solved", {{"Canvas/JigsawLevelPopup/Panel", false}});
+  ASSERT_TRUE(game.TapWhenReady("Canvas/JigsawLevelPopup/Panel/Continue"));
+  game.Wait(0.9);
+  EXPECT_TRUE(game.Screenshot(folder_ / (std::string(phone.name) + "_jigsaw_piece_flying.png")));
+  game.Wait(1.2);
+  Check(game, "jigsaw_9", {{"Canvas/JigsawPicturePopup/Panel", false}});
+  ASSERT_TRUE(game.TapWhenReady("Canvas/JigsawPicturePopup/Panel/Continue"));
+  game.Wait(0.8);
+  ASSERT_TRUE(game.Tap("Canvas/MainScreen/Column/Entries/Jigsaw"));
+  game.Wait(0.8);
+  Check(game, "jigsaw_wait", {{"Canvas/JigsawWaitPopup/Panel", false}});
+  Check(game, nullptr, {{"Canvas/JigsawWaitPopup/Panel/PlayNow", true}, {"Canvas/JigsawWaitPopup/Panel/Ok", true}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreensScreenshotTest,

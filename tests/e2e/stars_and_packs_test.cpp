@@ -115,6 +115,11 @@ TEST(StarsAndPacksTest, AnOldSavesStarsAreCountedAndTheFirstStarPricedPackOpensA
   EXPECT_EQ(game.Text(kStars), std::to_string(kPrice)) << "the header shows the new star at once";
   ASSERT_TRUE(game.TapWhenReady("Canvas/LevelCompletePopup/Panel/Buttons/Next"));
   game.Wait(0.4);
+  // Every fifth level's Next offers a casual level; the player goes back to the board instead.
+  if (game.Screen() == "casual") {
+    game.PressBack();
+    game.Wait(0.6);
+  }
   game.PressBack();
   game.Wait(0.6);
   row = OpenStarter(game);
@@ -137,7 +142,9 @@ TEST(StarsAndPacksTest, FortyLevelsFromAFreshStartEarnFortyStarsAndOpenTheFirstS
   ASSERT_EQ(run.status, 0) << run.output;
   int starredSolves = 0;
   std::istringstream lines(run.output);
-  for (std::string line; std::getline(lines, line);) starredSolves += nlohmann::json::parse(line)["star"] ? 1 : 0;
+  // Casual levels on the way have no star.
+  for (std::string line; std::getline(lines, line);)
+    starredSolves += nlohmann::json::parse(line).value("star", false) ? 1 : 0;
   const nlohmann::json save = nlohmann::json::parse(testing_support::ReadFileBytes(folder.Path() / "save.json"));
   EXPECT_EQ(StarredLevels(save), starredSolves);
   EXPECT_EQ(save["game"]["star_amount"], starredSolves);

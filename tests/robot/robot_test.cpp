@@ -147,6 +147,7 @@ TEST_F(RobotTest, TapWhenReadyWaitsForEveryGateAndTapsWhereTheButtonIsDrawn) {
     std::function<void(bool closed)> gate;
   } gates[] = {
       {"switched off", [this](bool closed) { Button().SetInteractable(!closed); }},
+      {"its button component disabled", [this](bool closed) { Button().SetEnabled(!closed); }},
       {"a canvas group above not interactable", [this](bool closed) { group_->interactable = !closed; }},
       {"a canvas group above lets taps through", [this](bool closed) { group_->blocksRaycasts = !closed; }},
       {"still growing",

@@ -49,11 +49,22 @@ void Painter::FillField(const DistanceField& field, platform::RectF bounds, Rgba
   const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)) - 1);
   const int x1 = std::min(image_.width, static_cast<int>(std::ceil(bounds.x + bounds.w)) + 1);
   const int y1 = std::min(image_.height, static_cast<int>(std::ceil(bounds.y + bounds.h)) + 1);
+  // An opaque colour over a fully covered pixel replaces it: the same bytes Blend would write,
+  // without its arithmetic (most pixels of a solid shape).
+  const bool opaque = color.a >= 1.0f;
+  const std::uint8_t solid[4] = {static_cast<std::uint8_t>(std::lround(Clamp01(color.r) * 255.0f)),
+                                 static_cast<std::uint8_t>(std::lround(Clamp01(color.g) * 255.0f)),
+                                 static_cast<std::uint8_t>(std::lround(Clamp01(color.b) * 255.0f)), 255};
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const float d = field(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
       // One pixel of soft edge centred on the boundary.
-      Blend(x, y, color, Clamp01(0.5f - d));
+      const float coverage = Clamp01(0.5f - d);
+      if (opaque && coverage >= 1.0f) {
+        std::copy(solid, solid + 4, image_.Pixel(x, y));
+      } else {
+        Blend(x, y, color, coverage);
+      }
     }
   }
 }

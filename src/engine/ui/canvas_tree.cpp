@@ -126,18 +126,14 @@ platform::TextureId RetainedSprites::Use(const std::shared_ptr<Sprite>& sprite, 
 
 bool RetainedSprites::StillDrawn(DrawContext& context) {
   bool same = true;
+  bool dropped = false;
   for (std::size_t i = 0; i < uses_.size();) {
     std::shared_ptr<Sprite> sprite = uses_[i].sprite.lock();
     if (!sprite) {
       // Gone with every image that showed it (each of which marked its node when it let go).
-      for (auto it = index_.begin(); it != index_.end();) {
-        it = it->second == i ? index_.erase(it) : it;
-      }
-      if (i + 1 != uses_.size()) {
-        uses_[i] = std::move(uses_.back());
-        if (std::shared_ptr<Sprite> moved = uses_[i].sprite.lock()) index_[moved.get()] = i;
-      }
+      if (i + 1 != uses_.size()) uses_[i] = std::move(uses_.back());
       uses_.pop_back();
+      dropped = true;
       continue;
     }
     // Asked every frame, as each image asked when it drew itself, so the cache keeps the texture.
@@ -147,6 +143,13 @@ bool RetainedSprites::StillDrawn(DrawContext& context) {
       same = false;
     }
     ++i;
+  }
+  if (dropped) {
+    // The uses moved: look them up afresh (a dead sprite's address may come back as a new one's).
+    index_.clear();
+    for (std::size_t i = 0; i < uses_.size(); ++i) {
+      if (std::shared_ptr<Sprite> live = uses_[i].sprite.lock()) index_[live.get()] = i;
+    }
   }
   return same;
 }

@@ -100,7 +100,12 @@ void GameManager::OnLevelCompletePopupClosed(bool /*cancelled*/, const Korb::Eve
   const std::string* action = data->empty() ? nullptr : (*data)[0].Get<std::string>();
   if (action == nullptr) return;
   if (*action == "next_level") {
+    // Every fifth main level offers its casual level until that one is played: the next level
+    // waits on the board behind the casual mode.
+    const bool offerCasual = casualMode && ActivePackInfo != nullptr && ActivePackInfo == packInfosMain &&
+                             ActiveLevelData != nullptr && CasualLevelAvailable(ActiveLevelData->LevelIndex);
     NextLevel();
+    if (offerCasual) PlayCasualLevel();
   } else if (*action == "replay") {
     if (GameGrid* grid = gameGrid.Get()) grid->ResetBoard();
     StartLevel(ActivePackInfo, ActiveLevelData);

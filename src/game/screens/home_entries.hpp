@@ -7,7 +7,9 @@
 //                                       [] { ... }});
 //
 // While there are two entries each is a row the width of the column, with its caption; with more
-// they become tiles, two to a row, showing the icon and the title, so six modes fit on a phone.
+// they become tiles, two to a row, showing the icon and the title, so six modes fit on a phone; from
+// seven on, three to a row, the icon over the title, so nine still fit in three rows (and more, in
+// tiles a finger high).
 
 #include <functional>
 #include <string>
@@ -41,6 +43,9 @@ class HomeEntries final : public engine::Component {
   /// Tiles are lower and closer, so three rows of them leave the level card its room on a phone
   /// with a notch and a home bar.
   static constexpr float kTileHeight = 136.0f;
+  /// A fourth row of tiles (seven modes or more) makes every tile a finger's height, no more.
+  static constexpr float kCompactTileHeight = 120.0f;
+  static constexpr std::size_t kRoomyTileRows = 3;
 
   /// Adds the entry's card (a button) and lays out every entry again; returns the card, for a
   /// feature that shows more on it (a progress bar).

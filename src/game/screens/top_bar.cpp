@@ -57,6 +57,10 @@ void TopBar::OnSwitchingScreens(const std::string& fromScreenId, const std::stri
   } else if (toScreenId == home) {
     FadeBackButton(false);
   }
+  if (fromScreenId == Korb::ScreenIds::kCasual && toScreenId == Korb::ScreenIds::kGame && !levelHeader_.empty()) {
+    if (engine::ui::Label* header = headerText.Get()) UIAnimation::SwapText(*header, levelHeader_, kSwapDuration);
+    return;
+  }
   UpdateHeaderText(toScreenId);
 }
 
@@ -65,6 +69,7 @@ const char* TopBar::HeaderFor(const std::string& screenId) {
   if (screenId == Korb::ScreenIds::kBundles) return "FREE PLAY";
   if (screenId == Korb::ScreenIds::kChallenges) return "DAILY RIDDLES";
   if (screenId == Korb::ScreenIds::kTimeTrial) return "BEAT The CLOCK";
+  if (screenId == Korb::ScreenIds::kCasual) return "CASUAL";
   return nullptr;
 }
 
@@ -81,6 +86,9 @@ void TopBar::OnLevelStarted(const std::string& /*eventId*/, const Korb::EventPay
   if (game == nullptr || header == nullptr || game->ActiveLevelData == nullptr) return;
   const bool jigsaw = game->ActivePackInfo != nullptr && game->ActivePackInfo == game->packInfosJigsawLvls;
   std::string text = jigsaw ? SelectText() : "LEVEL " + std::to_string(game->ActiveLevelData->LevelIndex + 1);
+  // A jigsaw picture without a title keeps the header the jigsaw had.
+  if (text.empty()) return;
+  levelHeader_ = text;
   // "LevelStarted" comes before the switch to the board: a level started from a menu swaps in.
   const Korb::ScreenManager* screens = Korb::ScreenManager::Instance();
   const bool onBoard = screens != nullptr && screens->CurrentScreenId() == Korb::ScreenIds::kGame;

@@ -5,8 +5,10 @@
 //
 //   screen         header
 //   "main"         (empty)       "bundles"      FREE PLAY        "pack_levels"  (empty)
-//   "challenges"   DAILY RIDDLES "timetrial"    BEAT The CLOCK   any other      unchanged
-//   a level starts: LEVEL n (a jigsaw level: its entry of jigsawText)
+//   "challenges"   DAILY RIDDLES "timetrial"    BEAT The CLOCK   "casual"       CASUAL
+//   any other      unchanged
+//   a level starts: LEVEL n (a jigsaw level: its entry of jigsawText; without one, unchanged), and
+//   the board shows it again when the player comes back to it from the casual mode
 
 #include <memory>
 #include <string>
@@ -53,6 +55,7 @@ class TopBar final : public engine::Component {
  private:
   void FadeBackButton(bool shown);
 
+  std::string levelHeader_;  // the header of the level on the board
   bool listening_ = false;
 };
 

@@ -186,6 +186,43 @@ float StopwatchField(Vec2 p) {
   return Union(Union(dial, crown), Union(hand, button));
 }
 
+float FreeDrawField(Vec2 p) {
+  // An S-shaped stroke between two dots, as a finger would draw it.
+  constexpr Vec2 kFrom{26, 100};
+  constexpr Vec2 kTo{102, 28};
+  const auto curve = [](float t) {
+    const Vec2 a{26, 100};
+    const Vec2 b{14, 34};
+    const Vec2 c{114, 94};
+    const Vec2 d{102, 28};
+    const float u = 1.0f - t;
+    return Vec2{u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
+                u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
+  };
+  float d = Union(Circle(p, kFrom, 17), Circle(p, kTo, 17));
+  constexpr int kPieces = 12;
+  for (int i = 0; i < kPieces; ++i) {
+    const float t0 = static_cast<float>(i) / kPieces;
+    const float t1 = static_cast<float>(i + 1) / kPieces;
+    d = Union(d, Painter::CapsuleDistance(p, curve(t0), curve(t1), 7.0f));
+  }
+  return d;
+}
+
+float SkipField(Vec2 p) {
+  static const std::vector<Vec2> triangle{{26, 28}, {26, 100}, {82, 64}};
+  return Union(Painter::PolygonDistance(p, triangle) - 5.0f, Box(p, {88, 28, 16, 72}, 5));
+}
+
+float PuzzleField(Vec2 p) {
+  // A piece with knobs out at the top and the right and blanks in at the left and the bottom.
+  const float body = Box(p, {22, 44, 64, 64}, 6);
+  const float top = Union(Circle(p, {54, 30}, 14), Box(p, {47, 32, 14, 16}, 0));
+  const float right = Union(Circle(p, {100, 76}, 14), Box(p, {82, 69, 16, 14}, 0));
+  const float blanks = Union(Circle(p, {22, 76}, 12), Circle(p, {54, 108}, 12));
+  return Subtract(Union(body, Union(top, right)), blanks);
+}
+
 float IconField(Icon icon, Vec2 p) {
   switch (icon) {
     case Icon::Star:
@@ -226,6 +263,12 @@ float IconField(Icon icon, Vec2 p) {
       return TrophyField(p);
     case Icon::Stopwatch:
       return StopwatchField(p);
+    case Icon::FreeDraw:
+      return FreeDrawField(p);
+    case Icon::Skip:
+      return SkipField(p);
+    case Icon::Puzzle:
+      return PuzzleField(p);
   }
   return 1e9f;
 }

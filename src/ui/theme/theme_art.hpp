@@ -36,8 +36,11 @@ enum class Icon : std::uint8_t {
   Sun,        // the daily puzzles
   Trophy,     // the weekly puzzles
   Stopwatch,  // the time trial
+  FreeDraw,   // two dots joined by a freehand stroke: the casual mode
+  Skip,       // on to the next: a triangle against a bar
+  Puzzle,     // a jigsaw piece
 };
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Stopwatch) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::Puzzle) + 1;
 
 class ThemeArt {
  public:

@@ -43,4 +43,19 @@ TEST(PainterTest, HalfTransparentOverOpaqueMixesColoursAndStaysOpaque) {
   EXPECT_EQ(px[3], 255);
 }
 
+TEST(PainterTest, AnOpaqueShapeReplacesWhatItFullyCoversWhateverWasThere) {
+  Painter painter(8, 8);
+  painter.Clear({0, 1, 0, 0.3f});
+  painter.FillCircle({4, 4}, 3.5f, {0.8f, 0.2f, 0.4f, 1.0f});
+  const std::uint8_t* inside = painter.Image().Pixel(4, 4);
+  EXPECT_EQ(inside[0], 204);
+  EXPECT_EQ(inside[1], 51);
+  EXPECT_EQ(inside[2], 102);
+  EXPECT_EQ(inside[3], 255);
+  // Its edge still blends with what is under it.
+  const std::uint8_t* edge = painter.Image().Pixel(7, 4);
+  EXPECT_GT(edge[1], 51);
+  EXPECT_LT(edge[3], 255);
+}
+
 }  // namespace

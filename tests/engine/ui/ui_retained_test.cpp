@@ -227,6 +227,28 @@ TEST_F(UiRetainedTest, KeptDrawingMatchesAFullWalkThroughRealChanges) {
   ExpectSameFrame("a new window size, the frame after");
 }
 
+// Pictures shown once and let go (a screen's art thrown away with its objects): the canvas forgets
+// them and keeps drawing what is left, as a full walk draws it.
+TEST_F(UiRetainedTest, SpritesLetGoOneByOneLeaveTheKeptDrawingRight) {
+  std::vector<std::shared_ptr<engine::ui::Sprite>> pictures;
+  for (int i = 0; i < 6; ++i)
+    pictures.push_back(engine::ui::Sprite::Make(Picture(8, static_cast<std::uint8_t>(40 + 30 * i))));
+  for (SceneObject* canvas : {retained_, walked_}) {
+    for (int i = 0; i < 6; ++i) {
+      SceneObject* own = canvas->AddChild(
+          engine::ui::MakeImage("Own" + std::to_string(i), engine::ui::kWhite, pictures[static_cast<std::size_t>(i)]));
+      engine::ui::Centre(RectOf(*own), {50, 50}, {-300.0f + 60.0f * static_cast<float>(i), 800});
+    }
+  }
+  ExpectSameFrame("six pictures more");
+  for (int i : {2, 0, 5, 1, 4, 3}) {
+    for (SceneObject* canvas : {retained_, walked_}) engine::Destroy(&At(*canvas, ("Own" + std::to_string(i)).c_str()));
+    pictures[static_cast<std::size_t>(i)].reset();
+    ExpectSameFrame("picture " + std::to_string(i) + " let go");
+    ExpectSameFrame("picture " + std::to_string(i) + " let go, the frame after");
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -73,6 +73,29 @@ TEST_F(HomeEntriesTest, TwoEntriesAreRowsAndAThirdMakesTilesTwoToARow) {
   EXPECT_EQ(tapped_, (std::vector<std::string>{"Daily", "Levels"}));
 }
 
+TEST_F(HomeEntriesTest, FromTheSeventhEntryTilesGoThreeToARowAsWideAsEachOther) {
+  std::vector<SceneObject*> cards;
+  for (const char* name : {"Levels", "FreePlay", "DailyReward", "Daily", "Weekly", "TimeTrial", "Jigsaw"}) {
+    cards.push_back(&Add(name));
+  }
+  RunFrames(1);
+  const float width = (984.0f - 2 * 16) / 3;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    SCOPED_TRACE(cards[i]->Name());
+    EXPECT_NEAR(Placed(*cards[i]).width, width, 1e-3f);
+    EXPECT_FLOAT_EQ(Placed(*cards[i]).height, HomeEntries::kTileHeight);
+    EXPECT_FALSE(Shown(*cards[i], "Caption") || Shown(*cards[i], "Chevron"));
+    if (i % 3 != 0) {
+      EXPECT_NEAR(Left(*cards[i]) - Left(*cards[i - 1]), width + 16, 1e-3f) << "one gap apart";
+    }
+  }
+  EXPECT_FLOAT_EQ(Top(*cards[0]), Top(*cards[2]));
+  EXPECT_LT(Top(*cards[3]), Top(*cards[0]));
+  EXPECT_FLOAT_EQ(Left(*cards[6]), Left(*cards[0])) << "the seventh starts the third row";
+  EXPECT_FLOAT_EQ(cards[0]->Parent()->GetComponent<ui::LayoutElement>()->PreferredHeight(),
+                  3 * HomeEntries::kTileHeight + 2 * 16);
+}
+
 TEST_F(HomeEntriesTest, AnEntryForASceneWithoutAHomeScreenIsRefusedWithALine) {
   testing_support::LogCapture log;
   auto managers = SceneObject::Make("Managers");

@@ -67,7 +67,7 @@ TEST_F(ShippedContent, EveryModeHasTheLevelsItIndexes) {
   EXPECT_EQ(Pack(catalogue_["packInfosMain"]).size(), 1000u);
   EXPECT_EQ(Pack(catalogue_["tutorialPackInfo"]).size(), 1u);
   EXPECT_EQ(Pack(catalogue_["packInfosTesting"]).size(), 10u);
-  EXPECT_EQ(Pack(catalogue_["packInfosJigsawLvls"]).size(), 54u);  // six pictures of nine pieces
+  EXPECT_EQ(Pack(catalogue_["packInfosJigsawLvls"]).size(), 108u);  // twelve pictures of nine pieces
   ASSERT_EQ(catalogue_["packInfosDailyPuzzles"].size(), 10u);
   ASSERT_EQ(catalogue_["packInfosWeeklyPuzzles"].size(), 11u);  // week numbers 0 to 10
   ASSERT_EQ(catalogue_["packInfosTimeTrial"].size(), 5u);       // one per time choice

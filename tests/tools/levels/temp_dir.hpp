@@ -6,15 +6,18 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace levels_test {
 
-// A fresh folder per test under the system temp folder, removed afterwards.
+// A fresh folder per test under the system temp folder, removed afterwards. The process id keeps two
+// test runs on one machine (two checkouts, say) out of each other's folders.
 class TempDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("lumora_levels_") + info->test_suite_name() + "_" + info->name();
+    std::string name =
+        std::string("lumora_levels_") + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(::getpid());
     for (char& ch : name) {
       if (ch == '/') {
         ch = '_';
