@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,15 @@ bool ParseSize(const char* text, int& width, int& height) {
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return true;
+}
+
+// As the game's window backend does: with LUMORA_FIRST_FRAME_REPORT set, the system clock's
+// nanoseconds when the first frame went up, on stderr.
+void ReportFirstFrame() {
+  if (std::getenv("LUMORA_FIRST_FRAME_REPORT") == nullptr) return;  // NOLINT(concurrency-mt-unsafe): one thread
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  std::fprintf(stderr, "first frame on screen %lld\n",
+               static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
 }  // namespace
@@ -67,6 +77,7 @@ int main(int argc, char** argv) {
   const double start = Now();
   double due = start;
   bool running = true;
+  bool reported = false;
   while (running && (seconds <= 0.0 || Now() - start < seconds)) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -80,6 +91,8 @@ int main(int argc, char** argv) {
       SDL_RenderFillRect(renderer, &rect);
     }
     SDL_RenderPresent(renderer);
+    if (!reported) ReportFirstFrame();
+    reported = true;
     due += kFrame;
     if (Now() - due > kFrame) due = Now();  // after a stall, a new schedule rather than a race
     WaitUntil(due);

@@ -108,9 +108,10 @@ std::vector<std::tuple<const void*, bool, platform::Rgba>> Shown(const GameGrid&
       shown.emplace_back(cell.lineCell.get(), false, platform::Rgba{});
       const Korb::Pintara::GridCell* view = cell.gridCell.Get();
       if (view == nullptr) continue;
-      std::vector<engine::ui::Image*> images = view->AllLineSegements();
-      images.push_back(view->placed.Get());
-      for (const engine::ui::Image* image : images) shown.emplace_back(image, image->Enabled(), image->Color());
+      using Piece = Korb::Pintara::GridCell::Piece;
+      for (const Piece piece : Korb::Pintara::GridCell::LineSegmentPieces())
+        shown.emplace_back(view, view->Shows(piece), view->ColorOf(piece));
+      shown.emplace_back(view, view->Shows(Piece::placed), view->ColorOf(Piece::placed));
     }
   }
   return shown;

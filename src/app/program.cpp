@@ -131,6 +131,9 @@ int RunProgram(const std::vector<std::string>& args) {
     platform::SdlBackendOptions windowOptions;
     windowOptions.windowSize = {options.width, options.height};
     if (options.safeArea) windowOptions.safeArea = *options.safeArea;  // --safe-area
+    // The engine's first frame is the bare backdrop too; shown now, it is on the screen before the
+    // preferences, the packs and the sounds are loaded.
+    windowOptions.openingColor = kClearColor;
     backend = platform::SdlBackend::Create(windowOptions, error);
     if (!backend) {
       std::fprintf(stderr, "lumora: could not open the window: %s\n", error.c_str());

@@ -105,8 +105,9 @@ class GameGrid : public engine::Component,
   // Drawing effects: the drag cursor, the enlarged pair, the glow burst.
   void PositionCursor(platform::Vec2 screenPosition);
   GridCell* CallMyPair();
-  void ScaleUp(engine::ui::LayoutRect* t1, engine::ui::LayoutRect* t2);
-  void ScaleDown(engine::ui::LayoutRect* t1, engine::ui::LayoutRect* t2);
+  /// Tweens the lone dots of two cell views (the pair of the line being drawn) to newScale / originalScale.
+  void ScaleUp(GridCell* t1, GridCell* t2);
+  void ScaleDown(GridCell* t1, GridCell* t2);
   void SetPlay_Particle(platform::Vec2 screenPosition);
 
   [[nodiscard]] PlacedLine* ActivePlacedLine();
@@ -213,8 +214,9 @@ class GameGrid : public engine::Component,
   engine::Handle<engine::ui::ParticleBurst> glowBurst;
   engine::Handle<GridCell> myPair1;
   engine::Handle<GridCell> mypair2;
-  engine::Handle<engine::ui::LayoutRect> myPair1_Transform;
-  engine::Handle<engine::ui::LayoutRect> myPair2_Transform;
+  /// The views whose lone dot (GridCell::DotScale) the pair effect scales.
+  engine::Handle<GridCell> myPair1_Transform;
+  engine::Handle<GridCell> myPair2_Transform;
   engine::ui::Vec3 originalScale{1.0f, 1.0f, 1.0f};
   engine::ui::Vec3 newScale{1.4f, 1.4f, 1.4f};
   engine::Handle<engine::ui::Label> moveAmountText;
@@ -257,8 +259,8 @@ class GameGrid : public engine::Component,
   template <typename Visit>
   void ForEachView(Visit visit);
   /// The active line first, then the others in their order (what a cell shows depends on it); with
-  /// `only`, just the lines it marks (indexed like placedLines).
-  void DrawLinesInOrder(const std::vector<std::uint8_t>* only);
+  /// `only`, just the lines it lists (indices into placedLines, ascending).
+  void DrawLinesInOrder(const std::vector<int>* only);
   [[nodiscard]] std::size_t CellIndex(const CellPos& pos) const;
   [[nodiscard]] std::size_t BoardCellCount() const;
   /// Whether the redraw in progress writes to this (on-board) cell.
@@ -300,6 +302,50 @@ class GameGrid : public engine::Component,
   };
   [[nodiscard]] bool DrawsAsDrawn(const PlacedLine& line, const DrawnLine& drawn, bool active) const;
   void RememberDrawn(const PlacedLine& line, DrawnLine& drawn, bool active) const;
+
+  /// DrawLines with what can have changed since the last redraw known: the lines in `candidates`
+  /// (the others draw as they did), the emptied cells marked for redraw as always.
+  void DrawLines(const std::vector<int>& candidates);
+  [[nodiscard]] bool PaletteAsDrawn() const;
+  void RememberPalette();
+
+  // While a line is drawn the other lines keep their cells until the release (only their cut marks
+  // change), so where they lie is gathered once per gesture and a move costs what it changes.
+  struct GestureIndex {
+    int activeLine = -1;  // the line it was gathered for; -1: none gathered
+    std::size_t lines = 0;
+    bool usable = false;  // false when a cell of a line lies off the board: the passes over every line are used
+    std::vector<std::uint32_t> firstOwner;    // per board cell (row-major), and one more: where its owners start
+    std::vector<std::pair<int, int>> owners;  // (line, segment index) of the other lines' middle cells
+    int coveredByOthers = 0;                  // the open cells those cover
+    std::vector<int> cutLines;                // the lines with a cut mark now
+  };
+  /// The index for the gesture in progress, gathered on first use; false when there is none to use.
+  bool GestureIndexReady();
+  /// Whatever changes the other lines' cells drops the index (it is gathered again when needed).
+  void ForgetGestureIndex();
+  void UpdateActiveLineCutsOverEveryLine();
+  /// The covered cells while a line is drawn: the other lines' and those of the active line's cells
+  /// that are not among them.
+  [[nodiscard]] int CoveredMiddleCellsWhileDrawing();
+
+  GestureIndex gestureIndex;
+  std::vector<int> cutsChanged;       // lines whose cut marks the last UpdateActiveLineCuts changed
+  std::vector<int> redrawCandidates;  // scratch of HandleNewMousePosition
+  struct LineHits {
+    int first = 0;
+    int last = 0;
+    int hits = 0;
+    std::uint32_t stamp = 0;
+  };
+  std::vector<LineHits> lineHits;  // per line, valid where stamp is the current pass's
+  std::uint32_t hitStamp = 0;
+  std::vector<int> hitLines;
+  std::vector<std::uint8_t> activeSeen;  // per board cell, 0 between calls
+  std::vector<std::size_t> activeSeenAt;
+  std::vector<int> linesToDraw;
+  std::vector<platform::Rgba> drawnLineColors, drawnColorBlindColors;
+  bool drawnWithAid = false;
 
   std::vector<DrawnLine> drawnLines;
   std::vector<std::vector<int>> drawnBy;  // per board cell (row-major): the placedLines that drew there last

@@ -104,6 +104,7 @@ void GameGrid::HandlePointerUp(int pointerId, platform::Vec2 screenPosition) {
 }
 
 void GameGrid::EndGesture() {
+  ForgetGestureIndex();
   lastCellPos.reset();
   drawState = DrawState::None;
   isPointerActive = false;
@@ -147,6 +148,10 @@ void GameGrid::DropUncommittedDrawing() {
 
 void GameGrid::HandleNewMousePosition(platform::Vec2 screenPosition) {
   std::optional<CellPos> cellPos;
+  // A move of a line being drawn (the last redraw was this gesture's) changes that line and the cut
+  // marks of the lines it crosses, nothing else.
+  const bool drawing = drawState == DrawState::Active && GestureIndexReady() && PaletteAsDrawn();
+  cutsChanged.clear();
   if (GetCellPos(screenPosition, cellPos)) {
     if (lastCellPos && *cellPos == *lastCellPos) return;  // same cell: nothing to do, no redraw
     lastCellPos = cellPos;
@@ -161,6 +166,12 @@ void GameGrid::HandleNewMousePosition(platform::Vec2 screenPosition) {
       case DrawState::Disabled:
         break;
     }
+  }
+  if (drawing && drawState == DrawState::Active) {
+    redrawCandidates = cutsChanged;
+    redrawCandidates.push_back(activeLineIndex);
+    DrawLines(redrawCandidates);
+    return;
   }
   DrawLines();
 }
@@ -304,44 +315,8 @@ void GameGrid::ClearUnconnectedOrShortestPath(LineCell& lineCell, bool clearLine
   }
 }
 
-void GameGrid::UpdateActiveLineCuts() {
-  const PlacedLine* active = ActivePlacedLine();
-  if (active == nullptr) return;
-  for (PlacedLine& other : placedLines) {
-    if (&other == active) continue;
-    const int count = other.Count();
-    int firstHit = -1;
-    int lastHit = -1;
-    int hits = 0;
-    for (int j = 1; j <= count - 2; ++j) {
-      if (active->lineSegmentMapping.count(other.lineSegments[static_cast<std::size_t>(j)]->cellPos) == 0) continue;
-      if (firstHit < 0) firstHit = j;
-      lastHit = j;
-      ++hits;
-    }
-    int lo = 1;
-    int hi = 0;  // an empty range: no cut
-    const bool complete = other.EndCell2().isEndConnected;
-    if (hits == 1) {
-      if (complete && firstHit < count / 2) {
-        hi = firstHit;
-      } else {
-        lo = firstHit;
-        hi = count - 2;
-      }
-    } else if (hits > 1) {
-      if (complete && firstHit < count - 1 - lastHit) {
-        hi = lastHit;
-      } else {
-        lo = firstHit;
-        hi = count - 2;
-      }
-    }
-    for (int j = 1; j <= count - 2; ++j) other.lineSegments[static_cast<std::size_t>(j)]->isCut = lo <= j && j <= hi;
-  }
-}
-
 void GameGrid::ClearLineCuts() {
+  ForgetGestureIndex();
   const PlacedLine* active = ActivePlacedLine();
   for (PlacedLine& other : placedLines) {
     if (&other == active) continue;

@@ -11,12 +11,11 @@ namespace {
 
 namespace ui = engine::ui;
 
-void TweenScale(ui::LayoutRect* rect, ui::Vec3 to) {
-  if (rect == nullptr) return;
+void TweenScale(GridCell* cell, ui::Vec3 to) {
+  if (cell == nullptr) return;
   engine::tween::Manager()
       .To(
-          *rect, [rect] { return rect->LocalScale(); }, [rect](const ui::Vec3& s) { rect->SetLocalScale(s); }, to,
-          0.25f)
+          *cell, [cell] { return cell->DotScale(); }, [cell](const ui::Vec3& s) { cell->SetDotScale(s); }, to, 0.25f)
       .SetEase(engine::tween::Ease::InOutBounce);
 }
 
@@ -53,7 +52,7 @@ void GameGrid::OnGestureStartedOnLine(platform::Vec2 screenPosition) {
     cursor->SetEnabled(true);
     PositionCursor(screenPosition);
   }
-  if (GridCell* partner = CallMyPair()) myPair2_Transform = &ui::RectOf(partner->endUnConnected->Object());
+  if (GridCell* partner = CallMyPair()) myPair2_Transform = partner;
   ScaleUp(myPair1_Transform.Get(), myPair2_Transform.Get());
 }
 
@@ -77,21 +76,17 @@ GridCell* GameGrid::CallMyPair() {
                : nullptr;
   };
   myPair1 = viewAt(line->EndCell1().cellPos);
-  myPair1_Transform = nullptr;
-  if (GridCell* first = myPair1.Get(); first != nullptr && first->endUnConnected) {
-    myPair1_Transform = &ui::RectOf(first->endUnConnected->Object());
-  }
+  myPair1_Transform = myPair1.Get();
   mypair2 = viewAt(line->EndCell2().cellPos);
-  GridCell* partner = mypair2.Get();
-  return partner != nullptr && partner->endUnConnected ? partner : nullptr;
+  return mypair2.Get();
 }
 
-void GameGrid::ScaleUp(ui::LayoutRect* t1, ui::LayoutRect* t2) {
+void GameGrid::ScaleUp(GridCell* t1, GridCell* t2) {
   TweenScale(t1, newScale);
   TweenScale(t2, newScale);
 }
 
-void GameGrid::ScaleDown(ui::LayoutRect* t1, ui::LayoutRect* t2) {
+void GameGrid::ScaleDown(GridCell* t1, GridCell* t2) {
   TweenScale(t1, originalScale);
   TweenScale(t2, originalScale);
 }

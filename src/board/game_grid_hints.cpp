@@ -93,6 +93,7 @@ bool GameGrid::ShowLineForHint(int lineIndex) {
     engine::Log::Warning("[GameGrid] The solution of line {} cannot be shown ({})", lineIndex, reason);
     return false;
   }
+  ForgetGestureIndex();
   PlacedLine& hinted = placedLines[line];
   hinted.Clear();
   if (hinted.EndCell1().cellPos != solution.front()) std::swap(hinted.lineSegments.front(), hinted.lineSegments.back());

@@ -69,6 +69,7 @@ void GameGrid::SetupLevel(std::shared_ptr<LevelData> levelData, std::shared_ptr<
 }
 
 void GameGrid::SetupLines(LevelData& levelData) {
+  ForgetGestureIndex();
   placedLines.clear();
   redrawAllDue = true;
   solutionOfLine.clear();
@@ -159,6 +160,7 @@ bool GameGrid::SavedBoardFits(const LevelSaveData& saved, std::string& reason) {
 }
 
 void GameGrid::CreateLineCells(const std::vector<std::vector<CellPos>>& positions) {
+  ForgetGestureIndex();
   for (std::size_t i = 0; i < placedLines.size() && i < positions.size(); ++i) {
     PlacedLine& line = placedLines[i];
     const std::vector<CellPos>& path = positions[i];
@@ -266,7 +268,8 @@ void GameGrid::UpdateFillText() {
   int shown = 100;
   if (totalBlankCells > 0) {
     const long long total = totalBlankCells;
-    const long long covered = std::min<long long>(CoveredMiddleCells(), total);
+    const int middles = GestureIndexReady() ? CoveredMiddleCellsWhileDrawing() : CoveredMiddleCells();
+    const long long covered = std::min<long long>(middles, total);
     shown = static_cast<int>(100 * covered > 99 * total ? 100 * covered / total : (100 * covered + total - 1) / total);
   }
   fillText = fmt::format("{}%", shown);
@@ -352,6 +355,7 @@ void GameGrid::ResetBoard() {
 }
 
 void GameGrid::ClearAllLineSegments() {
+  ForgetGestureIndex();
   for (PlacedLine& line : placedLines) line.Clear();
 }
 

@@ -129,9 +129,21 @@ void GameGrid::RedrawAllCells() {
   for (std::size_t i = 0; i < placedLines.size(); ++i)
     RememberDrawn(placedLines[i], drawnLines[i], &placedLines[i] == active);
   redrawAllDue = false;
+  RememberPalette();
 }
 
 void GameGrid::DrawLines() {
+  if (redrawAllDue || drawnLines.size() != placedLines.size() || drawnBy.size() != BoardCellCount()) {
+    RedrawAllCells();
+    return;
+  }
+  redrawCandidates.clear();
+  for (std::size_t i = 0; i < placedLines.size(); ++i) redrawCandidates.push_back(static_cast<int>(i));
+  DrawLines(redrawCandidates);
+  RememberPalette();
+}
+
+void GameGrid::DrawLines(const std::vector<int>& candidates) {
   if (redrawAllDue || drawnLines.size() != placedLines.size() || drawnBy.size() != BoardCellCount()) {
     RedrawAllCells();
     return;
@@ -141,7 +153,9 @@ void GameGrid::DrawLines() {
   // in one of them draws again, in the same order, into those cells alone.
   const PlacedLine* active = ActivePlacedLine();
   changedLines.clear();
-  for (std::size_t i = 0; i < placedLines.size(); ++i) {
+  for (const int candidate : candidates) {
+    const auto i = static_cast<std::size_t>(candidate);
+    if (i >= placedLines.size()) continue;
     const PlacedLine& line = placedLines[i];
     const DrawnLine& drawn = drawnLines[i];
     if (DrawsAsDrawn(line, drawn, &line == active)) continue;
@@ -150,21 +164,29 @@ void GameGrid::DrawLines() {
     for (const auto& cell : line.lineSegments) MarkCellForRedraw(cell->cellPos);
   }
   if (!redrawCells.empty()) {
-    lineInRedraw.assign(placedLines.size(), 0);
-    for (std::size_t i : changedLines) lineInRedraw[i] = 1;
+    lineInRedraw.resize(placedLines.size(), 0);
+    linesToDraw.clear();
+    const auto take = [this](std::size_t line) {
+      if (lineInRedraw[line] != 0) return;
+      lineInRedraw[line] = 1;
+      linesToDraw.push_back(static_cast<int>(line));
+    };
+    for (std::size_t i : changedLines) take(i);
     for (const CellPos& pos : redrawCells) {
       std::vector<int>& drawers = drawnBy[CellIndex(pos)];
-      for (int line : drawers) lineInRedraw[static_cast<std::size_t>(line)] = 1;
+      for (int line : drawers) take(static_cast<std::size_t>(line));
       drawers.clear();
       Cell& cell = grid[static_cast<std::size_t>(pos.row())][static_cast<std::size_t>(pos.col())];
       if (GridCell* view = cell.gridCell.Get()) view->BeginBatch();
       ClearLineSegment(cell);
     }
+    std::sort(linesToDraw.begin(), linesToDraw.end());
     partialRedraw = true;
     redrawing = true;
-    DrawLinesInOrder(&lineInRedraw);
+    DrawLinesInOrder(&linesToDraw);
     partialRedraw = false;
     redrawing = false;
+    for (const int line : linesToDraw) lineInRedraw[static_cast<std::size_t>(line)] = 0;
     for (const CellPos& pos : redrawCells) {
       redrawMark[CellIndex(pos)] = 0;
       if (GridCell* view =
@@ -176,15 +198,32 @@ void GameGrid::DrawLines() {
   for (std::size_t i : changedLines) RememberDrawn(placedLines[i], drawnLines[i], &placedLines[i] == active);
 }
 
-void GameGrid::DrawLinesInOrder(const std::vector<std::uint8_t>* only) {
-  const auto wanted = [&](const PlacedLine& line) {
-    return only == nullptr || (*only)[static_cast<std::size_t>(&line - placedLines.data())] != 0;
-  };
+void GameGrid::DrawLinesInOrder(const std::vector<int>* only) {
   PlacedLine* active = ActivePlacedLine();
-  if (active != nullptr && wanted(*active)) DrawLine(*active);
-  for (PlacedLine& line : placedLines) {
-    if (&line != active && wanted(line)) DrawLine(line);
+  if (only == nullptr) {
+    if (active != nullptr) DrawLine(*active);
+    for (PlacedLine& line : placedLines) {
+      if (&line != active) DrawLine(line);
+    }
+    return;
   }
+  // `only` is in index order: the active line first, then the others in theirs.
+  if (active != nullptr && std::binary_search(only->begin(), only->end(), activeLineIndex)) DrawLine(*active);
+  for (const int index : *only) {
+    PlacedLine& line = placedLines[static_cast<std::size_t>(index)];
+    if (&line != active) DrawLine(line);
+  }
+}
+
+bool GameGrid::PaletteAsDrawn() const {
+  return drawnWithAid == colorBlindAid && drawnLineColors == lineColors &&
+         drawnColorBlindColors == colorBlindLineColors;
+}
+
+void GameGrid::RememberPalette() {
+  drawnWithAid = colorBlindAid;
+  drawnLineColors = lineColors;
+  drawnColorBlindColors = colorBlindLineColors;
 }
 
 bool GameGrid::DrawsAsDrawn(const PlacedLine& line, const DrawnLine& drawn, bool active) const {

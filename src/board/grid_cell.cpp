@@ -1,6 +1,7 @@
 #include "board/grid_cell.hpp"
 
 #include "engine/tween/tween_manager.hpp"
+#include "engine/ui/quad_emit.hpp"
 #include "engine/ui/ui_builder.hpp"
 
 namespace Korb::Pintara {
@@ -8,159 +9,262 @@ namespace {
 
 namespace ui = engine::ui;
 using Metrics = BoardArtMetrics;
+using Piece = GridCell::Piece;
 
 constexpr float kCellUnits = 100.0f;
 constexpr float kCellPixels = 128.0f;  // the pictures of the template's end points
+constexpr float kLine = kCellUnits * Metrics::kGridLine * 0.5f;
+constexpr float kBorder = kCellUnits * Metrics::kBorder;
 
-// The 15 path images in AllLineSegements() order; bit i of a path state is image i.
-constexpr GridCell::ImageRef GridCell::*kPathImages[15] = {
-    &GridCell::endUnConnected,    &GridCell::endTop,           &GridCell::endBottom,          &GridCell::endLeft,
-    &GridCell::endRight,          &GridCell::straightVertical, &GridCell::straightHorizontal, &GridCell::unconnectedTop,
-    &GridCell::unconnectedBottom, &GridCell::unconnectedLeft,  &GridCell::unconnectedRight,   &GridCell::cornerTopLeft,
-    &GridCell::cornerTopRight,    &GridCell::cornerBottomLeft, &GridCell::cornerBottomRight};
+// Where a piece sits in the cell, as a layout rectangle would place it (anchors, pivot, size
+// delta, anchored position); the grid lines sit in a group stretched over the cell.
+struct Place {
+  ui::Vec2 anchorMin;
+  ui::Vec2 anchorMax;
+  ui::Vec2 pivot;
+  ui::Vec2 size;
+  ui::Vec2 position;
+};
 
-void Show(const GridCell::ImageRef& image, bool shown) {
-  if (ui::Image* target = image.Get()) target->SetEnabled(shown);
+// Stretched over the parent (its edges at offset 0).
+constexpr Place kFull{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-0.0f, -0.0f}, {0, 0}};
+
+constexpr Place Edge(ui::Vec2 anchorMin, ui::Vec2 anchorMax, ui::Vec2 pivot, ui::Vec2 size) {
+  return Place{anchorMin, anchorMax, pivot, size, {0, 0}};
 }
 
-// An image child of `parent` with `sprite`, placed by `place`; its handle goes to `out`.
-template <typename Place>
-ui::Image& AddImage(engine::SceneObject& parent, const char* name, const BoardArt::SpritePtr& sprite,
-                    GridCell::ImageRef& out, Place place) {
-  auto made = ui::MakeImage(name, ui::kWhite, sprite);
-  ui::Image& image = *made->GetComponent<ui::Image>();
-  image.SetRaycastTarget(false);  // the board as a whole takes the pointer
-  place(ui::RectOf(*made));
-  parent.AddChild(std::move(made));
-  out = &image;
-  return image;
+// In Piece order. Each neighbour draws half of a grid line on its side of the shared edge; the outline
+// lies outside the cell, so neighbouring outlines join into one frame.
+constexpr Place kPlaces[GridCell::kPieceCount] = {
+    kFull,                                             // background
+    kFull,                                             // placed
+    Edge({0, 1}, {1, 1}, {0.5f, 1}, {0, kLine}),       // topLine
+    Edge({0, 0}, {1, 0}, {0.5f, 0}, {0, kLine}),       // bottomLine
+    Edge({0, 0}, {0, 1}, {0, 0.5f}, {kLine, 0}),       // leftLine
+    Edge({1, 0}, {1, 1}, {1, 0.5f}, {kLine, 0}),       // rightLine
+    kFull,                                             // block
+    kFull,                                             // straightVertical
+    kFull,                                             // straightHorizontal
+    kFull,                                             // unconnectedTop
+    kFull,                                             // unconnectedBottom
+    kFull,                                             // unconnectedLeft
+    kFull,                                             // unconnectedRight
+    kFull,                                             // cornerTopLeft
+    kFull,                                             // cornerTopRight
+    kFull,                                             // cornerBottomLeft
+    kFull,                                             // cornerBottomRight
+    kFull,                                             // endUnConnected
+    kFull,                                             // endTop
+    kFull,                                             // endBottom
+    kFull,                                             // endLeft
+    kFull,                                             // endRight
+    kFull,                                             // endSymbol: placed by the state
+    Edge({0, 1}, {1, 1}, {0.5f, 0}, {0, kBorder}),     // topBorder
+    Edge({0, 0}, {1, 0}, {0.5f, 1}, {0, kBorder}),     // bottomBorder
+    Edge({0, 0}, {0, 1}, {1, 0.5f}, {kBorder, 0}),     // leftBorder
+    Edge({1, 0}, {1, 1}, {0, 0.5f}, {kBorder, 0}),     // rightBorder
+    Edge({0, 1}, {0, 1}, {1, 0}, {kBorder, kBorder}),  // topLeftCorner
+    Edge({1, 1}, {1, 1}, {0, 0}, {kBorder, kBorder}),  // topRightCorner
+    Edge({0, 0}, {0, 0}, {1, 1}, {kBorder, kBorder}),  // bottomLeftCorner
+    Edge({1, 0}, {1, 0}, {0, 1}, {kBorder, kBorder}),  // bottomRightCorner
+};
+
+constexpr const char* kNames[GridCell::kPieceCount] = {"background",
+                                                       "placed",
+                                                       "topLine",
+                                                       "bottomLine",
+                                                       "leftLine",
+                                                       "rightLine",
+                                                       "block",
+                                                       "straightVertical",
+                                                       "straightHorizontal",
+                                                       "unconnectedTop",
+                                                       "unconnectedBottom",
+                                                       "unconnectedLeft",
+                                                       "unconnectedRight",
+                                                       "cornerTopLeft",
+                                                       "cornerTopRight",
+                                                       "cornerBottomLeft",
+                                                       "cornerBottomRight",
+                                                       "endUnConnected",
+                                                       "endTop",
+                                                       "endBottom",
+                                                       "endLeft",
+                                                       "endRight",
+                                                       "endSymbol",
+                                                       "topBorder",
+                                                       "bottomBorder",
+                                                       "leftBorder",
+                                                       "rightBorder",
+                                                       "topLeftCorner",
+                                                       "topRightCorner",
+                                                       "bottomLeftCorner",
+                                                       "bottomRightCorner"};
+
+constexpr std::array<Piece, 15> kLineSegmentPieces = {
+    Piece::endUnConnected,    Piece::endTop,           Piece::endBottom,          Piece::endLeft,
+    Piece::endRight,          Piece::straightVertical, Piece::straightHorizontal, Piece::unconnectedTop,
+    Piece::unconnectedBottom, Piece::unconnectedLeft,  Piece::unconnectedRight,   Piece::cornerTopLeft,
+    Piece::cornerTopRight,    Piece::cornerBottomLeft, Piece::cornerBottomRight};
+
+constexpr std::uint32_t BitOf(Piece piece) { return 1u << static_cast<unsigned>(piece); }
+
+constexpr std::uint32_t PathBits() {
+  std::uint32_t bits = 0;
+  for (Piece piece : kLineSegmentPieces) bits |= BitOf(piece);
+  return bits;
 }
 
-void Full(ui::LayoutRect& rect) { ui::Stretch(rect); }
+constexpr std::uint32_t kPathBits = PathBits();
+constexpr std::uint32_t kGridLineBits =
+    BitOf(Piece::topLine) | BitOf(Piece::bottomLine) | BitOf(Piece::leftLine) | BitOf(Piece::rightLine);
+// Switched on in a new cell, as the images of a cell start: everything but the path, the tint and the symbol.
+constexpr std::uint32_t kInitiallyOn =
+    ((1u << GridCell::kPieceCount) - 1) & ~kPathBits & ~BitOf(Piece::placed) & ~BitOf(Piece::endSymbol);
 
-// A strip along one edge: `inside` keeps it within the cell, otherwise it lies just outside.
-auto Edge(ui::Vec2 anchorMin, ui::Vec2 anchorMax, ui::Vec2 pivot, ui::Vec2 size) {
-  return [=](ui::LayoutRect& rect) {
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({0, 0});
-  };
+// What a layout rectangle placed by `place` inside `parent` draws in: the same sums in the same
+// order as LayoutRect, so the quads are those its image would send.
+struct PieceFrame {
+  ui::Rectangle rect;
+  ui::Affine2 screen;
+};
+
+PieceFrame PlaceIn(const ui::Rectangle& area, const ui::Affine2& parentScreen, const Place& place, ui::Vec3 scale) {
+  const float width = area.width * (place.anchorMax.x - place.anchorMin.x) + place.size.x;
+  const float height = area.height * (place.anchorMax.y - place.anchorMin.y) + place.size.y;
+  PieceFrame frame;
+  frame.rect = ui::Rectangle{-place.pivot.x * width, -place.pivot.y * height, width, height};
+  const float px = area.x + area.width * (place.anchorMin.x + (place.anchorMax.x - place.anchorMin.x) * place.pivot.x) +
+                   place.position.x;
+  const float py = area.y +
+                   area.height * (place.anchorMin.y + (place.anchorMax.y - place.anchorMin.y) * place.pivot.y) +
+                   place.position.y;
+  frame.screen = parentScreen * ui::PlacementTransform(scale, ui::Vec3{}, {px, py});
+  return frame;
 }
+
+const BoardArt::SpritePtr& GroundSprite(Piece piece) {
+  const BoardArt& art = BoardArt::Get();
+  static const BoardArt::SpritePtr none;
+  switch (piece) {
+    case Piece::background:
+      return art.cell;
+    case Piece::placed:
+      return art.placed;
+    case Piece::topLine:
+    case Piece::bottomLine:
+      return art.gridLineHorizontal;
+    case Piece::leftLine:
+    case Piece::rightLine:
+      return art.gridLineVertical;
+    case Piece::block:
+      return art.block;
+    case Piece::straightVertical:
+      return art.straightVertical;
+    case Piece::straightHorizontal:
+      return art.straightHorizontal;
+    case Piece::unconnectedTop:
+      return art.stubTop;
+    case Piece::unconnectedBottom:
+      return art.stubBottom;
+    case Piece::unconnectedLeft:
+      return art.stubLeft;
+    case Piece::unconnectedRight:
+      return art.stubRight;
+    case Piece::cornerTopLeft:
+      return art.cornerTopLeft;
+    case Piece::cornerTopRight:
+      return art.cornerTopRight;
+    case Piece::cornerBottomLeft:
+      return art.cornerBottomLeft;
+    case Piece::cornerBottomRight:
+      return art.cornerBottomRight;
+    case Piece::topBorder:
+    case Piece::bottomBorder:
+      return art.borderHorizontal;
+    case Piece::leftBorder:
+    case Piece::rightBorder:
+      return art.borderVertical;
+    case Piece::topLeftCorner:
+      return art.borderTopLeft;
+    case Piece::topRightCorner:
+      return art.borderTopRight;
+    case Piece::bottomLeftCorner:
+      return art.borderBottomLeft;
+    case Piece::bottomRightCorner:
+      return art.borderBottomRight;
+    default:
+      return none;  // the end points and the symbol are the cell's own
+  }
+}
+
+bool IsPathPiece(Piece piece) { return (kPathBits & BitOf(piece)) != 0; }
 
 }  // namespace
 
+const std::array<Piece, 15>& GridCell::LineSegmentPieces() { return kLineSegmentPieces; }
+
+const char* GridCell::Name(Piece piece) { return kNames[static_cast<std::size_t>(piece)]; }
+
 engine::Template GridCell::MakeTemplate() {
   return engine::Template("GridCell", [] {
-    const BoardArt& art = BoardArt::Get();
     auto root = ui::MakeRect("GridCell");
     ui::Centre(ui::RectOf(*root), {kCellUnits, kCellUnits});
     GridCell& cell = root->AddComponent<GridCell>();
-    const float line = kCellUnits * Metrics::kGridLine * 0.5f;
-    const float border = kCellUnits * Metrics::kBorder;
-
-    AddImage(*root, "background", art.cell, cell.background, Full);
-    AddImage(*root, "placed", art.placed, cell.placed, Full).SetAlpha(BoardColors::kPlacedAlpha);
-    engine::SceneObject* lines = root->AddChild(ui::MakeRect("gridLines"));
-    ui::Stretch(ui::RectOf(*lines));
-    cell.gridLines = lines;
-    // Each neighbour draws half of the line on its side of the shared edge.
-    AddImage(*lines, "topLine", art.gridLineHorizontal, cell.topLine, Edge({0, 1}, {1, 1}, {0.5f, 1}, {0, line}));
-    AddImage(*lines, "bottomLine", art.gridLineHorizontal, cell.bottomLine, Edge({0, 0}, {1, 0}, {0.5f, 0}, {0, line}));
-    AddImage(*lines, "leftLine", art.gridLineVertical, cell.leftLine, Edge({0, 0}, {0, 1}, {0, 0.5f}, {line, 0}));
-    AddImage(*lines, "rightLine", art.gridLineVertical, cell.rightLine, Edge({1, 0}, {1, 1}, {1, 0.5f}, {line, 0}));
-    AddImage(*root, "block", art.block, cell.block, Full);
-
-    AddImage(*root, "straightVertical", art.straightVertical, cell.straightVertical, Full);
-    AddImage(*root, "straightHorizontal", art.straightHorizontal, cell.straightHorizontal, Full);
-    AddImage(*root, "unconnectedTop", art.stubTop, cell.unconnectedTop, Full);
-    AddImage(*root, "unconnectedBottom", art.stubBottom, cell.unconnectedBottom, Full);
-    AddImage(*root, "unconnectedLeft", art.stubLeft, cell.unconnectedLeft, Full);
-    AddImage(*root, "unconnectedRight", art.stubRight, cell.unconnectedRight, Full);
-    AddImage(*root, "cornerTopLeft", art.cornerTopLeft, cell.cornerTopLeft, Full);
-    AddImage(*root, "cornerTopRight", art.cornerTopRight, cell.cornerTopRight, Full);
-    AddImage(*root, "cornerBottomLeft", art.cornerBottomLeft, cell.cornerBottomLeft, Full);
-    AddImage(*root, "cornerBottomRight", art.cornerBottomRight, cell.cornerBottomRight, Full);
+    cell.SetRaycastTarget(false);  // the board as a whole takes the pointer
+    cell.state_.enabled = kInitiallyOn;
     // The circle until the layout applies the selected shape.
-    const ShapesInfo& dot = EndPointShapes::Info(0, kCellPixels);
-    AddImage(*root, "endUnConnected", dot.endUnConnected, cell.endUnConnected, Full);
-    AddImage(*root, "endTop", dot.endTop, cell.endTop, Full);
-    AddImage(*root, "endBottom", dot.endBottom, cell.endBottom, Full);
-    AddImage(*root, "endLeft", dot.endLeft, cell.endLeft, Full);
-    AddImage(*root, "endRight", dot.endRight, cell.endRight, Full);
-    AddImage(*root, "endSymbol", nullptr, cell.endSymbol, [](ui::LayoutRect& rect) {
-      ui::Centre(rect, {kCellUnits * 0.4f, kCellUnits * 0.4f});
-    }).SetEnabled(false);
-
-    // The outline lies outside the cell, so neighbouring outlines join into one frame.
-    AddImage(*root, "topBorder", art.borderHorizontal, cell.topBorder, Edge({0, 1}, {1, 1}, {0.5f, 0}, {0, border}));
-    AddImage(*root, "bottomBorder", art.borderHorizontal, cell.bottomBorder,
-             Edge({0, 0}, {1, 0}, {0.5f, 1}, {0, border}));
-    AddImage(*root, "leftBorder", art.borderVertical, cell.leftBorder, Edge({0, 0}, {0, 1}, {1, 0.5f}, {border, 0}));
-    AddImage(*root, "rightBorder", art.borderVertical, cell.rightBorder, Edge({1, 0}, {1, 1}, {0, 0.5f}, {border, 0}));
-    AddImage(*root, "topLeftCorner", art.borderTopLeft, cell.topLeftCorner,
-             Edge({0, 1}, {0, 1}, {1, 0}, {border, border}));
-    AddImage(*root, "topRightCorner", art.borderTopRight, cell.topRightCorner,
-             Edge({1, 1}, {1, 1}, {0, 0}, {border, border}));
-    AddImage(*root, "bottomLeftCorner", art.borderBottomLeft, cell.bottomLeftCorner,
-             Edge({0, 0}, {0, 0}, {1, 1}, {border, border}));
-    AddImage(*root, "bottomRightCorner", art.borderBottomRight, cell.bottomRightCorner,
-             Edge({1, 0}, {1, 0}, {0, 1}, {border, border}));
-    for (ui::Image* image : cell.PathImages()) image->SetEnabled(false);
-    cell.placed->SetEnabled(false);
+    cell.ApplyEndPointSprites(EndPointShapes::Info(0, kCellPixels));
     return root;
   });
 }
 
 engine::ui::LayoutRect& GridCell::RectT() const { return ui::RectOf(Object()); }
 
-std::array<engine::ui::Image*, 15> GridCell::PathImages() const {
-  std::array<engine::ui::Image*, 15> images{};
-  for (std::size_t i = 0; i < images.size(); ++i) images[i] = (this->*kPathImages[i]).Get();
-  return images;
+void GridCell::Changed() {
+  if (!batching_) SetDirty();
 }
 
-std::vector<engine::ui::Image*> GridCell::AllLineSegements() const {
-  const auto images = PathImages();
-  return {images.begin(), images.end()};
+void GridCell::Enable(Piece piece, bool on) {
+  const std::uint32_t bits = on ? state_.enabled | Bit(piece) : state_.enabled & ~Bit(piece);
+  if (bits == state_.enabled) return;
+  state_.enabled = bits;
+  Changed();
+}
+
+void GridCell::SetPathPieces(std::uint32_t pieces) {
+  const std::uint32_t bits = (state_.enabled & ~kPathBits) | pieces;
+  if (bits == state_.enabled) return;
+  state_.enabled = bits;
+  Changed();
 }
 
 void GridCell::Setup(bool isBlank, bool isBlock, bool topBlank, bool bottomBlank, bool leftBlank, bool rightBlank) {
   const bool open = !isBlank;
-  Show(background, open);
-  Show(block, isBlock);
-  if (engine::SceneObject* group = gridLines.Get()) group->SetActive(!isBlock);
-  Show(topBorder, open && topBlank);
-  Show(bottomBorder, open && bottomBlank);
-  Show(leftBorder, open && leftBlank);
-  Show(rightBorder, open && rightBlank);
-  Show(topLine, !isBlank && !topBlank);
-  Show(bottomLine, !isBlank && !bottomBlank);
-  Show(leftLine, !isBlank && !leftBlank);
-  Show(rightLine, !isBlank && !rightBlank);
-  Show(topLeftCorner, open && topBlank && leftBlank);
-  Show(topRightCorner, open && topBlank && rightBlank);
-  Show(bottomLeftCorner, open && bottomBlank && leftBlank);
-  Show(bottomRightCorner, open && bottomBlank && rightBlank);
-}
-
-void GridCell::Awake() {
-  shown_.pathShown = 0;
-  const auto images = PathImages();
-  for (std::size_t i = 0; i < images.size(); ++i) {
-    if (images[i] != nullptr && images[i]->Enabled()) shown_.pathShown |= static_cast<std::uint16_t>(1u << i);
+  Enable(Piece::background, open);
+  Enable(Piece::block, isBlock);
+  if (state_.gridLines != !isBlock) {
+    state_.gridLines = !isBlock;
+    Changed();
   }
-  if (const ui::Image* tint = placed.Get()) {
-    shown_.placedShown = tint->Enabled();
-    shown_.placedColor = tint->Color();
-  }
-  wanted_ = shown_;
+  Enable(Piece::topBorder, open && topBlank);
+  Enable(Piece::bottomBorder, open && bottomBlank);
+  Enable(Piece::leftBorder, open && leftBlank);
+  Enable(Piece::rightBorder, open && rightBlank);
+  Enable(Piece::topLine, !isBlank && !topBlank);
+  Enable(Piece::bottomLine, !isBlank && !bottomBlank);
+  Enable(Piece::leftLine, !isBlank && !leftBlank);
+  Enable(Piece::rightLine, !isBlank && !rightBlank);
+  Enable(Piece::topLeftCorner, open && topBlank && leftBlank);
+  Enable(Piece::topRightCorner, open && topBlank && rightBlank);
+  Enable(Piece::bottomLeftCorner, open && bottomBlank && leftBlank);
+  Enable(Piece::bottomRightCorner, open && bottomBlank && rightBlank);
 }
 
 void GridCell::SetLineSegment(bool isLineEnd, bool top, bool bottom, bool left, bool right) {
   const bool none = !top && !bottom && !left && !right;
   const bool path = !isLineEnd;
-  // In AllLineSegements() order.
+  // In LineSegmentPieces() order.
   const bool shown[15] = {isLineEnd && none,
                           isLineEnd && top,
                           isLineEnd && bottom,
@@ -176,108 +280,161 @@ void GridCell::SetLineSegment(bool isLineEnd, bool top, bool bottom, bool left, 
                           path && top && right,
                           path && bottom && left,
                           path && bottom && right};
-  std::uint16_t mask = 0;
-  for (int i = 0; i < 15; ++i) {
-    if (shown[i]) mask |= static_cast<std::uint16_t>(1u << i);
+  std::uint32_t pieces = 0;
+  for (std::size_t i = 0; i < kLineSegmentPieces.size(); ++i) {
+    if (shown[i]) pieces |= BitOf(kLineSegmentPieces[i]);
   }
-  wanted_.pathShown = mask;
-  if (!batching_) Apply();
+  SetPathPieces(pieces);
 }
 
 void GridCell::SetColor(platform::Rgba color) {
   activeColor = color;
-  wanted_.pathColor = color;
-  if (!batching_) Apply();
+  if (state_.pathColor == color) return;
+  state_.pathColor = color;
+  Changed();
 }
 
 void GridCell::SetPlaced(platform::Rgba placedColor) {
-  wanted_.placedShown = true;
-  wanted_.placedColor = {placedColor.r, placedColor.g, placedColor.b, shown_.placedColor.a};
-  if (!batching_) Apply();
+  const platform::Rgba tint{placedColor.r, placedColor.g, placedColor.b, state_.placedColor.a};
+  Enable(Piece::placed, true);
+  if (state_.placedColor == tint) return;
+  state_.placedColor = tint;
+  Changed();
 }
 
 void GridCell::ClearLineSegment() {
-  wanted_.pathShown = 0;
-  wanted_.placedShown = false;
-  wanted_.symbol = nullptr;
-  wantedSymbol_.reset();
-  if (!batching_) Apply();
+  SetPathPieces(0);
+  Enable(Piece::placed, false);
+  Enable(Piece::endSymbol, false);
+  if (state_.symbol != nullptr) {
+    state_.symbol.reset();
+    Changed();
+  }
 }
 
 void GridCell::SetEndSymbol(const BoardArt::SpritePtr& symbol, platform::Rgba ink) {
-  wantedSymbol_ = symbol;
-  wanted_.symbol = symbol.get();
-  wanted_.symbolInk = ink;
-  if (!batching_) Apply();
+  if (state_.symbol != symbol) {
+    state_.symbol = symbol;
+    Changed();
+  }
+  Enable(Piece::endSymbol, symbol != nullptr);
+  if (!(state_.symbolInk == ink)) {
+    state_.symbolInk = ink;
+    Changed();
+  }
+}
+
+void GridCell::SetDotScale(engine::ui::Vec3 scale) {
+  if (state_.dotScale == scale) return;
+  state_.dotScale = scale;
+  Changed();
+}
+
+void GridCell::BeginBatch() {
+  if (batching_) return;
+  batching_ = true;
+  batchStart_ = state_;
 }
 
 void GridCell::EndBatch() {
+  if (!batching_) return;
   batching_ = false;
-  Apply();
-}
-
-void GridCell::Apply() {
-  const std::uint16_t changed = wanted_.pathShown ^ shown_.pathShown;
-  const bool recolor = !(wanted_.pathColor == shown_.pathColor);
-  if (changed != 0 || recolor) {
-    for (std::size_t i = 0; i < std::size(kPathImages); ++i) {
-      const bool flips = (changed & (1u << i)) != 0;
-      if (!flips && !recolor) continue;
-      ui::Image* image = (this->*kPathImages[i]).Get();
-      if (image == nullptr) continue;
-      if (flips) image->SetEnabled((wanted_.pathShown & (1u << i)) != 0);
-      if (recolor) image->SetColor(wanted_.pathColor);
-    }
-  }
-  const bool retint = !(wanted_.placedColor == shown_.placedColor);
-  if (retint || wanted_.placedShown != shown_.placedShown) {
-    if (ui::Image* tint = placed.Get()) {
-      if (retint) tint->SetColor(wanted_.placedColor);
-      if (wanted_.placedShown != shown_.placedShown) tint->SetEnabled(wanted_.placedShown);
-    }
-  }
-  if (wanted_.symbol != shown_.symbol || !(wanted_.symbolInk == shown_.symbolInk)) {
-    if (ui::Image* image = endSymbol.Get()) {
-      if (wanted_.symbol != shown_.symbol) {
-        if (wantedSymbol_ != nullptr) image->SetSprite(wantedSymbol_);
-        image->SetEnabled(wanted_.symbol != nullptr);
-      }
-      if (!(wanted_.symbolInk == shown_.symbolInk)) image->SetColor(wanted_.symbolInk);
-    }
-  }
-  shown_ = wanted_;
+  if (!(state_ == batchStart_)) SetDirty();
+  batchStart_.symbol.reset();
 }
 
 void GridCell::GridAnimation() {
-  for (ui::Image* image : PathImages()) {
-    if (image == nullptr) continue;
-    ui::LayoutRect& rect = ui::RectOf(image->Object());
-    rect.SetLocalScale(0.0f);
-    engine::tween::Manager()
-        .To(
-            rect, [&rect] { return rect.LocalScale(); }, [&rect](const ui::Vec3& s) { rect.SetLocalScale(s); },
-            ui::Vec3{1, 1, 1}, 0.15f)
-        .SetEase(engine::tween::Ease::Linear)
-        .SetDelay(0.25f);
+  SetDotScale(engine::ui::Vec3{0, 0, 0});
+  if (!(state_.pathScale == engine::ui::Vec3{0, 0, 0})) {
+    state_.pathScale = engine::ui::Vec3{0, 0, 0};
+    Changed();
   }
+  auto& tweens = engine::tween::Manager();
+  tweens
+      .To(
+          *this, [this] { return state_.dotScale; }, [this](const ui::Vec3& s) { SetDotScale(s); }, ui::Vec3{1, 1, 1},
+          0.15f)
+      .SetEase(engine::tween::Ease::Linear)
+      .SetDelay(0.25f);
+  tweens
+      .To(
+          *this, [this] { return state_.pathScale; },
+          [this](const ui::Vec3& s) {
+            if (state_.pathScale == s) return;
+            state_.pathScale = s;
+            Changed();
+          },
+          ui::Vec3{1, 1, 1}, 0.15f)
+      .SetEase(engine::tween::Ease::Linear)
+      .SetDelay(0.25f);
 }
 
 void GridCell::ApplyEndPointSprites(const ShapesInfo& shape) {
-  const std::pair<const ImageRef*, const BoardArt::SpritePtr*> pairs[] = {{&endUnConnected, &shape.endUnConnected},
-                                                                          {&endTop, &shape.endTop},
-                                                                          {&endBottom, &shape.endBottom},
-                                                                          {&endLeft, &shape.endLeft},
-                                                                          {&endRight, &shape.endRight}};
-  for (const auto& [image, sprite] : pairs) {
-    if (ui::Image* target = image->Get(); target != nullptr && target->GetSprite() != *sprite)
-      target->SetSprite(*sprite);
+  const BoardArt::SpritePtr* sprites[5] = {&shape.endUnConnected, &shape.endTop, &shape.endBottom, &shape.endLeft,
+                                           &shape.endRight};
+  for (std::size_t i = 0; i < state_.ends.size(); ++i) {
+    if (state_.ends[i] == *sprites[i]) continue;
+    state_.ends[i] = *sprites[i];
+    Changed();
   }
 }
 
 void GridCell::PlaceEndSymbol(platform::Vec2 centre, float side) {
-  if (ui::Image* symbol = endSymbol.Get()) {
-    ui::Centre(ui::RectOf(symbol->Object()), {side * kCellUnits, side * kCellUnits},
-               {(centre.x - 0.5f) * kCellUnits, (0.5f - centre.y) * kCellUnits});
+  const float units = side * kCellUnits;
+  const platform::Vec2 position{(centre.x - 0.5f) * kCellUnits, (0.5f - centre.y) * kCellUnits};
+  if (state_.symbolSide == units && state_.symbolCentre == position) return;
+  state_.symbolSide = units;
+  state_.symbolCentre = position;
+  Changed();
+}
+
+bool GridCell::Shows(Piece piece) const {
+  if (!Enabled(piece)) return false;
+  if ((kGridLineBits & Bit(piece)) != 0 && !state_.gridLines) return false;
+  return piece != Piece::endSymbol || state_.symbol != nullptr;
+}
+
+const BoardArt::SpritePtr& GridCell::SpriteOf(Piece piece) const {
+  if (piece >= Piece::endUnConnected && piece <= Piece::endRight) {
+    return state_.ends[static_cast<std::size_t>(piece) - static_cast<std::size_t>(Piece::endUnConnected)];
+  }
+  if (piece == Piece::endSymbol) return state_.symbol;
+  return GroundSprite(piece);
+}
+
+platform::Rgba GridCell::ColorOf(Piece piece) const {
+  if (piece == Piece::placed) return state_.placedColor;
+  if (piece == Piece::endSymbol) return state_.symbolInk;
+  if (IsPathPiece(piece)) return state_.pathColor;
+  return ui::kWhite;
+}
+
+engine::ui::Vec3 GridCell::ScaleOf(Piece piece) const {
+  if (piece == Piece::endUnConnected) return state_.dotScale;
+  if (IsPathPiece(piece)) return state_.pathScale;
+  return engine::ui::Vec3{1, 1, 1};
+}
+
+void GridCell::Draw(engine::ui::DrawContext& context, const engine::ui::LayoutFrame& frame, float groupAlpha) {
+  const platform::Rgba tint = TransitionTint();
+  // The grid lines' group is stretched over the cell, as their images' parent was.
+  const PieceFrame lines = PlaceIn(frame.rect, frame.screen, kFull, ui::Vec3{1, 1, 1});
+  for (std::size_t i = 0; i < kPieceCount; ++i) {
+    const auto piece = static_cast<Piece>(i);
+    if (!Shows(piece)) continue;
+    const platform::Rgba c = ColorOf(piece);
+    const platform::Rgba color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * groupAlpha};
+    if (color.a <= 0.0f) continue;
+    const platform::TextureId texture = ui::SpriteTexture(context, SpriteOf(piece));
+    const bool onLines = (kGridLineBits & Bit(piece)) != 0;
+    Place place = kPlaces[i];
+    if (piece == Piece::endSymbol) {
+      place =
+          Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {state_.symbolSide, state_.symbolSide}, state_.symbolCentre};
+    }
+    const PieceFrame at = onLines ? PlaceIn(lines.rect, lines.screen, place, ScaleOf(piece))
+                                  : PlaceIn(frame.rect, frame.screen, place, ScaleOf(piece));
+    ui::EmitRect(context.renderer, at.screen, at.rect, 0, 0, 1, 1, color, texture);
   }
 }
 

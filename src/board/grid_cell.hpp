@@ -1,7 +1,9 @@
 #pragma once
 // The view of one board cell: its ground, the board outline where it borders the outside, and the
-// path pieces a line can show in it. Every field is an image of the cell's template; showing an
-// image is enabling it.
+// path pieces a line can show in it. One scene object per cell: the pieces are draw records of
+// this one graphic (a shared picture, a colour, a place in the cell, whether it shows), drawn in
+// a fixed order as the images of a cell would be, so a board of thousands of cells holds one
+// object, one mirror node and one list of quads per cell. Every picture is the board's shared art.
 
 #include <array>
 #include <cstdint>
@@ -9,30 +11,67 @@
 
 #include "board/board_art.hpp"
 #include "board/end_point_shapes.hpp"
-#include "engine/core/component.hpp"
-#include "engine/core/handle.hpp"
 #include "engine/core/template.hpp"
-#include "engine/ui/image.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/layout_rect.hpp"
 
 namespace Korb::Pintara {
 
-class GridCell : public engine::Component {
+class GridCell : public engine::ui::Graphic {
  public:
-  using ImageRef = engine::Handle<engine::ui::Image>;
+  /// The pieces of a cell in drawing order (later ones on top).
+  enum class Piece : std::uint8_t {
+    background,
+    placed,
+    topLine,
+    bottomLine,
+    leftLine,
+    rightLine,
+    block,
+    straightVertical,
+    straightHorizontal,
+    unconnectedTop,
+    unconnectedBottom,
+    unconnectedLeft,
+    unconnectedRight,
+    cornerTopLeft,
+    cornerTopRight,
+    cornerBottomLeft,
+    cornerBottomRight,
+    endUnConnected,
+    endTop,
+    endBottom,
+    endLeft,
+    endRight,
+    endSymbol,
+    topBorder,
+    bottomBorder,
+    leftBorder,
+    rightBorder,
+    topLeftCorner,
+    topRightCorner,
+    bottomLeftCorner,
+    bottomRightCorner,
+  };
+  static constexpr std::size_t kPieceCount = static_cast<std::size_t>(Piece::bottomRightCorner) + 1;
+  /// The 15 path pieces in the order of the line segments: endUnConnected, endTop, endBottom,
+  /// endLeft, endRight, straightVertical, straightHorizontal, unconnectedTop/Bottom/Left/Right,
+  /// cornerTopLeft/TopRight/BottomLeft/BottomRight.
+  static const std::array<Piece, 15>& LineSegmentPieces();
+  [[nodiscard]] static const char* Name(Piece piece);
 
-  /// The cell view template: a 100 × 100 cell with every image, drawn with the board's art.
+  /// The cell view template: a 100 × 100 cell that draws with the board's art.
   [[nodiscard]] static engine::Template MakeTemplate();
 
   void Setup(bool isBlank, bool isBlock, bool topBlank, bool bottomBlank, bool leftBlank, bool rightBlank);
   void SetLineSegment(bool isLineEnd, bool top, bool bottom, bool left, bool right);
-  /// Colours the 15 path images.
+  /// Colours the 15 path pieces.
   void SetColor(platform::Rgba color);
   /// Shows the tint under the path in this colour, keeping the tint's own alpha.
   void SetPlaced(platform::Rgba placedColor);
-  /// Hides the 15 path images and the tint.
+  /// Hides the 15 path pieces, the tint and the symbol.
   void ClearLineSegment();
-  /// The appear animation of the path images (scale 0 to 1 after a short delay).
+  /// The appear animation of the path pieces (scale 0 to 1 after a short delay).
   void GridAnimation();
   /// Replaces the end-point pictures (the selected end-point shape).
   void ApplyEndPointSprites(const ShapesInfo& shape);
@@ -41,56 +80,56 @@ class GridCell : public engine::Component {
   /// Shows `symbol` on the end point in `ink` (the colour-blind aid); null hides it. ClearLineSegment
   /// hides it too.
   void SetEndSymbol(const BoardArt::SpritePtr& symbol, platform::Rgba ink);
+  /// The scale of the lone dot (endUnConnected) about the cell's centre: the pair of the line being
+  /// drawn grows to show where it ends.
+  [[nodiscard]] engine::ui::Vec3 DotScale() const { return state_.dotScale; }
+  void SetDotScale(engine::ui::Vec3 scale);
 
-  /// Between these two calls the path and tint calls above only record what the cell should show;
-  /// EndBatch then touches just the images whose state changed. A redraw clears and redraws every
-  /// cell, and most cells end as they were, so this spares thousands of hide-and-show pairs.
-  void BeginBatch() { batching_ = true; }
+  /// Between these two calls the calls above only record what the cell should show; EndBatch then
+  /// redraws the cell only when that differs from what it showed. A redraw clears and redraws every
+  /// cell, and most cells end as they were.
+  void BeginBatch();
   void EndBatch();
 
   [[nodiscard]] engine::ui::LayoutRect& RectT() const;
-  /// A new list on each call: endUnConnected, endTop, endBottom, endLeft, endRight, straightVertical,
-  /// straightHorizontal, unconnectedTop/Bottom/Left/Right, cornerTopLeft/TopRight/BottomLeft/BottomRight.
-  [[nodiscard]] std::vector<engine::ui::Image*> AllLineSegements() const;
 
-  // Ground.
-  ImageRef background, block, placed;
-  engine::Handle<engine::SceneObject> gridLines;
-  ImageRef topLine, bottomLine, leftLine, rightLine;
-  // Board outline.
-  ImageRef topBorder, bottomBorder, leftBorder, rightBorder;
-  ImageRef topLeftCorner, topRightCorner, bottomLeftCorner, bottomRightCorner;
-  // End points, and the symbol over them while the colour-blind aid is on.
-  ImageRef endUnConnected, endTop, endBottom, endLeft, endRight;
-  ImageRef endSymbol;
-  // Path pieces.
-  ImageRef straightVertical, straightHorizontal;
-  ImageRef unconnectedTop, unconnectedBottom, unconnectedLeft, unconnectedRight;
-  ImageRef cornerTopLeft, cornerTopRight, cornerBottomLeft, cornerBottomRight;
+  // What the cell shows (for tests, tools and the fuzzer).
+  [[nodiscard]] bool Shows(Piece piece) const;
+  /// Whether the piece is switched on (the grid lines also need GridLinesShown to show).
+  [[nodiscard]] bool Enabled(Piece piece) const { return (state_.enabled & Bit(piece)) != 0; }
+  [[nodiscard]] bool GridLinesShown() const { return state_.gridLines; }
+  [[nodiscard]] const BoardArt::SpritePtr& SpriteOf(Piece piece) const;
+  [[nodiscard]] platform::Rgba ColorOf(Piece piece) const;
+  [[nodiscard]] engine::ui::Vec3 ScaleOf(Piece piece) const;
+
+  void Draw(engine::ui::DrawContext& context, const engine::ui::LayoutFrame& frame, float groupAlpha) override;
 
   platform::Rgba activeColor{1, 1, 1, 1};
 
- protected:
-  void Awake() override;
-
  private:
-  // What the path images and the tint show; bit i of pathShown is AllLineSegements()[i].
-  struct PathState {
-    std::uint16_t pathShown = 0;
+  struct State {
+    std::uint32_t enabled = 0;  // bit i: Piece i switched on
+    bool gridLines = true;      // the group of the four grid lines
     platform::Rgba pathColor{1, 1, 1, 1};
-    bool placedShown = false;
     platform::Rgba placedColor{1, 1, 1, BoardColors::kPlacedAlpha};
-    const engine::ui::Sprite* symbol = nullptr;  // none shown
     platform::Rgba symbolInk{1, 1, 1, 1};
+    BoardArt::SpritePtr symbol;               // shown while set and endSymbol is on
+    std::array<BoardArt::SpritePtr, 5> ends;  // endUnConnected, endTop, endBottom, endLeft, endRight
+    platform::Vec2 symbolCentre{0.0f, 0.0f};  // units from the cell's centre, y up
+    float symbolSide = 40.0f;                 // units
+    engine::ui::Vec3 dotScale{1, 1, 1};
+    engine::ui::Vec3 pathScale{1, 1, 1};  // the other 14 path pieces
+    bool operator==(const State&) const = default;
   };
 
-  [[nodiscard]] std::array<engine::ui::Image*, 15> PathImages() const;
-  void Apply();
+  static constexpr std::uint32_t Bit(Piece piece) { return 1u << static_cast<unsigned>(piece); }
+  void Enable(Piece piece, bool on);
+  void SetPathPieces(std::uint32_t pieces);
+  /// After a change of state: redrawn now, or at the end of the batch.
+  void Changed();
 
-  // Only the images whose state changes are looked up, through their handles, when a batch ends.
-  PathState wanted_;
-  PathState shown_;
-  BoardArt::SpritePtr wantedSymbol_;  // what wanted_.symbol points at
+  State state_;
+  State batchStart_;
   bool batching_ = false;
 };
 

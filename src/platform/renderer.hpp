@@ -8,6 +8,7 @@
 
 #include "platform/geometry.hpp"
 #include "platform/pixel_image.hpp"
+#include "platform/retained_drawing.hpp"
 
 namespace platform {
 
@@ -41,6 +42,8 @@ class Renderer {
   [[nodiscard]] virtual SizeI TextureSize(TextureId texture) const = 0;
 
   virtual void DrawQuad(const Quad& quad) = 0;
+  /// A retained drawing as this frame's next commands; by default replayed call by call.
+  virtual void DrawRetained(RetainedDrawing& drawing) { drawing.Replay(*this); }
 
   /// Text is one line of UTF-8; `pixelSize` is the font's em size in output pixels.
   virtual TextMetrics MeasureText(std::string_view utf8, int pixelSize, bool bold) = 0;

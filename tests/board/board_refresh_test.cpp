@@ -10,7 +10,6 @@
 
 #include "board/board_fixture.hpp"
 #include "board/grid_cell.hpp"
-#include "engine/ui/ui_builder.hpp"
 
 namespace {
 
@@ -108,39 +107,9 @@ class BoardRefreshTest : public BoardFixture, public ::testing::WithParamInterfa
     }
   }
 
-  // Every image of every cell view (shown, sprite, colour, scale, rotation), the grid lines' group and
-  // the cell's occupancy, one line per image.
+  // Every piece of every cell view (switched on, sprite, colour, scale), the grid lines' group and
+  // the cell's occupancy, one line per piece.
   std::vector<std::string> Board() const {
-    static constexpr GridCell::ImageRef GridCell::*kImages[] = {&GridCell::background,
-                                                                &GridCell::block,
-                                                                &GridCell::placed,
-                                                                &GridCell::topLine,
-                                                                &GridCell::bottomLine,
-                                                                &GridCell::leftLine,
-                                                                &GridCell::rightLine,
-                                                                &GridCell::topBorder,
-                                                                &GridCell::bottomBorder,
-                                                                &GridCell::leftBorder,
-                                                                &GridCell::rightBorder,
-                                                                &GridCell::topLeftCorner,
-                                                                &GridCell::topRightCorner,
-                                                                &GridCell::bottomLeftCorner,
-                                                                &GridCell::bottomRightCorner,
-                                                                &GridCell::endUnConnected,
-                                                                &GridCell::endTop,
-                                                                &GridCell::endBottom,
-                                                                &GridCell::endLeft,
-                                                                &GridCell::endRight,
-                                                                &GridCell::straightVertical,
-                                                                &GridCell::straightHorizontal,
-                                                                &GridCell::unconnectedTop,
-                                                                &GridCell::unconnectedBottom,
-                                                                &GridCell::unconnectedLeft,
-                                                                &GridCell::unconnectedRight,
-                                                                &GridCell::cornerTopLeft,
-                                                                &GridCell::cornerTopRight,
-                                                                &GridCell::cornerBottomLeft,
-                                                                &GridCell::cornerBottomRight};
     std::vector<std::string> lines;
     for (std::size_t r = 0; r < grid->grid.size(); ++r) {
       for (std::size_t c = 0; c < grid->grid[r].size(); ++c) {
@@ -150,18 +119,15 @@ class BoardRefreshTest : public BoardFixture, public ::testing::WithParamInterfa
         lines.push_back(at.str() + "occupant " + std::to_string(reinterpret_cast<std::uintptr_t>(cell.lineCell.get())));
         const GridCell* view = cell.gridCell.Get();
         if (view == nullptr) continue;
-        lines.push_back(at.str() + "gridLines " + std::to_string(view->gridLines->ActiveSelf()));
-        for (GridCell::ImageRef GridCell::*member : kImages) {
-          const engine::ui::Image* image = (view->*member).Get();
-          if (image == nullptr) continue;
-          const platform::Rgba color = image->Color();
-          const engine::ui::Vec3 scale = engine::ui::RectOf(image->Object()).LocalScale();
-          const engine::ui::Vec3 turn = engine::ui::RectOf(image->Object()).LocalRotation();
+        lines.push_back(at.str() + "gridLines " + std::to_string(view->GridLinesShown()));
+        for (std::size_t i = 0; i < GridCell::kPieceCount; ++i) {
+          const auto piece = static_cast<GridCell::Piece>(i);
+          const platform::Rgba color = view->ColorOf(piece);
+          const engine::ui::Vec3 scale = view->ScaleOf(piece);
           std::ostringstream line;
-          line << at.str() << image->Object().Name() << " shown " << image->Enabled() << " active "
-               << image->Object().ActiveSelf() << " sprite " << image->GetSprite().get() << " colour " << color.r << ","
-               << color.g << "," << color.b << "," << color.a << " scale " << scale.x << "," << scale.y << " rotation "
-               << turn.z;
+          line << at.str() << GridCell::Name(piece) << " on " << view->Enabled(piece) << " sprite "
+               << view->SpriteOf(piece).get() << " colour " << color.r << "," << color.g << "," << color.b << ","
+               << color.a << " scale " << scale.x << "," << scale.y;
           lines.push_back(line.str());
         }
       }

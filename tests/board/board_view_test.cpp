@@ -14,18 +14,18 @@ using board_testing::BoardFixture;
 using board_testing::LevelText;
 using Korb::Pintara::CellPos;
 using Korb::Pintara::GridCell;
+using Piece = GridCell::Piece;
 
 class BoardViewTest : public BoardFixture {
  protected:
   GridCell& View(int row, int col) {
     return *grid->grid.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col)).gridCell.Get();
   }
-  static bool Shown(const GridCell::ImageRef& image) { return image.Get() != nullptr && image->Enabled(); }
-  // The names of the path images a cell shows.
+  // The names of the path pieces a cell shows.
   std::string Pieces(int row, int col) {
     std::string names;
-    for (engine::ui::Image* image : View(row, col).AllLineSegements()) {
-      if (image != nullptr && image->Enabled()) names += (names.empty() ? "" : " ") + image->Object().Name();
+    for (const Piece piece : GridCell::LineSegmentPieces()) {
+      if (View(row, col).Shows(piece)) names += (names.empty() ? "" : " ") + std::string(GridCell::Name(piece));
     }
     return names;
   }
@@ -87,26 +87,27 @@ TEST_F(BoardViewTest, AShortContainerBoundsTheCellSizeToo) {
 TEST_F(BoardViewTest, TheOutlineRunsAroundTheOpenCellsOfAShapedBoard) {
   Load(LevelText("ring", {"22222", "20002", "20102", "20002", "22222"}, {"1,1 1,2", "3,1 3,2"}));
   const GridCell& corner = View(1, 1);
-  EXPECT_TRUE(Shown(corner.topBorder));
-  EXPECT_TRUE(Shown(corner.leftBorder));
-  EXPECT_TRUE(Shown(corner.topLeftCorner));
-  EXPECT_FALSE(Shown(corner.bottomBorder));
-  EXPECT_FALSE(Shown(corner.topLine)) << "no grid line towards the outside";
-  EXPECT_TRUE(Shown(corner.bottomLine));
+  EXPECT_TRUE(corner.Shows(Piece::topBorder));
+  EXPECT_TRUE(corner.Shows(Piece::leftBorder));
+  EXPECT_TRUE(corner.Shows(Piece::topLeftCorner));
+  EXPECT_FALSE(corner.Shows(Piece::bottomBorder));
+  EXPECT_FALSE(corner.Shows(Piece::topLine)) << "no grid line towards the outside";
+  EXPECT_TRUE(corner.Shows(Piece::bottomLine));
   const GridCell& edge = View(1, 2);
-  EXPECT_TRUE(Shown(edge.topBorder));
-  EXPECT_FALSE(Shown(edge.topLeftCorner));
+  EXPECT_TRUE(edge.Shows(Piece::topBorder));
+  EXPECT_FALSE(edge.Shows(Piece::topLeftCorner));
   // The blank ring shows nothing at all.
   const GridCell& blank = View(0, 0);
-  EXPECT_FALSE(Shown(blank.background));
-  EXPECT_FALSE(Shown(blank.topBorder));
-  EXPECT_FALSE(Shown(blank.bottomLine));
+  for (std::size_t i = 0; i < GridCell::kPieceCount; ++i) {
+    EXPECT_FALSE(blank.Shows(static_cast<Piece>(i))) << GridCell::Name(static_cast<Piece>(i));
+  }
   // A block: no outline towards its neighbours and no grid lines of its own.
   const GridCell& block = View(2, 2);
-  EXPECT_TRUE(Shown(block.block));
-  EXPECT_FALSE(block.gridLines->ActiveSelf());
-  EXPECT_FALSE(Shown(View(1, 2).bottomBorder));
-  EXPECT_TRUE(Shown(View(1, 2).bottomLine));
+  EXPECT_TRUE(block.Shows(Piece::block));
+  EXPECT_FALSE(block.GridLinesShown());
+  EXPECT_FALSE(block.Shows(Piece::topLine));
+  EXPECT_FALSE(View(1, 2).Shows(Piece::bottomBorder));
+  EXPECT_TRUE(View(1, 2).Shows(Piece::bottomLine));
 }
 
 TEST_F(BoardViewTest, PathPiecesFollowThePathAndTheTintOnlyAfterRelease) {
@@ -117,17 +118,18 @@ TEST_F(BoardViewTest, PathPiecesFollowThePathAndTheTintOnlyAfterRelease) {
   EXPECT_EQ(Pieces(0, 0), "endRight");
   EXPECT_EQ(Pieces(0, 1), "cornerBottomLeft");
   EXPECT_EQ(Pieces(1, 1), "unconnectedTop") << "an unfinished tip points back along the path";
-  EXPECT_FALSE(Shown(View(0, 1).placed)) << "a line being drawn shows no tint";
+  EXPECT_FALSE(View(0, 1).Shows(Piece::placed)) << "a line being drawn shows no tint";
   Move(2, 1);
   Up();
   EXPECT_EQ(Pieces(2, 1), "cornerTopRight");
   EXPECT_EQ(Pieces(2, 2), "endLeft");
-  EXPECT_TRUE(Shown(View(0, 1).placed));
-  EXPECT_TRUE(Shown(View(2, 2).placed)) << "the partner shows the tint once connected";
+  EXPECT_TRUE(View(0, 1).Shows(Piece::placed));
+  EXPECT_TRUE(View(2, 2).Shows(Piece::placed)) << "the partner shows the tint once connected";
   const platform::Rgba blue = grid->GetLineColor(0);
   EXPECT_EQ(View(1, 1).activeColor, blue);
-  EXPECT_FLOAT_EQ(View(1, 1).placed->Color().r, blue.r);
-  EXPECT_LT(View(1, 1).placed->Color().a, 0.5f) << "the tint keeps its own alpha";
+  EXPECT_EQ(View(1, 1).ColorOf(Piece::cornerTopRight), blue);
+  EXPECT_FLOAT_EQ(View(1, 1).ColorOf(Piece::placed).r, blue.r);
+  EXPECT_LT(View(1, 1).ColorOf(Piece::placed).a, 0.5f) << "the tint keeps its own alpha";
 }
 
 TEST_F(BoardViewTest, NeighbouringEndPointsShowUnconnectedDotsEvenWhenConnected) {
@@ -156,16 +158,19 @@ TEST_F(BoardViewTest, LineColoursRepeatThroughThePalette) {
   EXPECT_EQ(View(4, 0).activeColor, (platform::Rgba{0, 1, 0, 1}));
 }
 
-TEST_F(BoardViewTest, ACellWhosePathImageWasDestroyedStillRedraws) {
+TEST_F(BoardViewTest, ABoardWhoseCellViewWasDestroyedStillPlaysAndRedraws) {
   Load(LevelText("bend", {"000", "000", "000"}, {"0,0 0,1 1,1 2,1 2,2", "0,2 1,2", "1,0 2,0"}));
-  engine::Destroy(&View(0, 1).straightHorizontal->Object());
+  engine::Destroy(&View(0, 1).Object());
   RunFrames(1);  // gone at the end of the frame
-  ASSERT_EQ(View(0, 1).straightHorizontal.Get(), nullptr);
+  ASSERT_EQ(grid->grid[0][1].gridCell.Get(), nullptr);
   Down(0, 0);
   Move(0, 1);
   Move(1, 1);
-  EXPECT_EQ(Pieces(0, 1), "cornerBottomLeft");
+  EXPECT_EQ(Path(0), "0_0 0_1 1_1 2_2");
+  EXPECT_EQ(Pieces(0, 0), "endRight");
+  EXPECT_EQ(Pieces(1, 1), "unconnectedTop");
   Up();
+  RunFrames(1);
   Load(LevelText("row", {"000"}, {"0,0 0,1 0,2"}));
   Draw({{0, 0}, {0, 1}});
   EXPECT_TRUE(Connected(0));
@@ -189,9 +194,9 @@ class ColorBlindBoardTest : public BoardViewTest {
   ColorBlindBoardTest() { grid->colorBlindLineColors = {{1, 1, 0.45f, 1}, {0.12f, 0.27f, 1, 1}, {0.7f, 0.2f, 0, 1}}; }
   // The sprite and ink of the symbol a cell shows; no sprite when it shows none.
   std::pair<const engine::ui::Sprite*, platform::Rgba> Symbol(int row, int col) {
-    const engine::ui::Image* image = View(row, col).endSymbol.Get();
-    if (image == nullptr || !image->Enabled()) return {nullptr, {}};
-    return {image->GetSprite().get(), image->Color()};
+    const GridCell& view = View(row, col);
+    if (!view.Shows(Piece::endSymbol)) return {nullptr, {}};
+    return {view.SpriteOf(Piece::endSymbol).get(), view.ColorOf(Piece::endSymbol)};
   }
   testing_support::TempPreferences prefs_;
 };

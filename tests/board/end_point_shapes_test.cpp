@@ -32,14 +32,14 @@ class EndPointShapesTest : public BoardFixture {
       for (const auto& cell : row) {
         const GridCell* view = cell.gridCell.Get();
         if (view == nullptr) continue;
-        const auto& sprite = view->endUnConnected->GetSprite();
+        const auto& sprite = view->SpriteOf(GridCell::Piece::endUnConnected);
         for (int shape = 0; shape < EndPointShapes::Count(); ++shape) {
           for (const int pixels : EndPointShapes::kSizeClasses) {
             const auto& info = EndPointShapes::Info(shape, static_cast<float>(pixels));
             if (info.endUnConnected == sprite) {
               found.insert(shape);
-              EXPECT_EQ(view->endTop->GetSprite(), info.endTop);
-              EXPECT_EQ(view->endRight->GetSprite(), info.endRight);
+              EXPECT_EQ(view->SpriteOf(GridCell::Piece::endTop), info.endTop);
+              EXPECT_EQ(view->SpriteOf(GridCell::Piece::endRight), info.endRight);
             }
           }
         }

@@ -1,17 +1,22 @@
 #pragma once
 // A canvas's mirror of its object tree: for every object, its interface components (from the
-// registry) and the mirrors of its children. Each walk checks the mirror against the live tree (a
-// pointer comparison per child), so objects added, removed, moved or reordered since the last walk
-// are picked up, while a frame with nothing changed touches no maps and does no type searches.
+// registry) and the mirrors of its children. A walk checks a node's children against the live tree
+// (a pointer comparison per child) only where the tree told of a change of children or the node is
+// walked whole, so objects added, removed, moved or reordered are picked up, while a frame with
+// nothing changed touches no maps and does no type searches.
 //
 // The walks: drawing (depth first, later siblings on top; inactive objects, disabled graphics and
 // invisible groups skipped; masks clip) and raycasting (the same order reversed).
 //
-// Drawing is retained: every mirror node keeps where its subtree's commands (quads, clips) sit in
-// the canvas's list of the last frame. A change marks the node it touches (and, for the walk to
-// find it, every node above); the next frame walks only down the marked paths and copies the rest
-// from the last list, and a frame with nothing marked sends the last list again. What marks what
-// is in README.md.
+// Drawing is retained: every mirror node keeps the commands (quads, a clip, text) its own object
+// drew, and the renderer is handed the tree as a whole (platform::RetainedDrawing), which replays
+// the nodes in drawing order. A change marks the node it touches and enters it in its parent's list
+// of marked children (and so on up to the root); the next frame walks down those lists alone and
+// records again only what changed, so its cost follows the change, not the tree. A frame with
+// nothing marked walks nothing. What marks what is in README.md.
+//
+// The raycast leaves out every subtree the last walk found without a raycast target and that has
+// not been marked since: a board of thousands of cells under one hit area costs one look.
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +30,7 @@
 #include "engine/ui/raycast_hit.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_object_info.hpp"
+#include "platform/retained_drawing.hpp"
 
 namespace engine {
 class SceneObject;
@@ -45,6 +51,23 @@ struct GroupAndMask {
   bool operator==(const GroupAndMask&) const = default;
 };
 
+/// One recorded drawing command of an object.
+struct DrawCommand {
+  enum class Kind : std::uint8_t { Quad, Text, PushClip };
+  platform::Quad quad;
+  std::uint32_t text = 0;     // Text: the index of its key in the node; the texture is asked for every frame
+  std::uint32_t askedIn = 0;  // Text: the frame that asked for it already
+  Kind kind = Kind::Quad;     // PushClip: the node's clip, popped after its children
+};
+
+struct TextKey {
+  std::string utf8;
+  int pixelSize = 0;
+  bool bold = false;
+};
+
+class CanvasTree;
+
 /// One object in a canvas's mirror. UiObjectInfo::drawNode points back at it.
 struct DrawNode {
   DrawNode() = default;
@@ -55,40 +78,40 @@ struct DrawNode {
   const SceneObject* object = nullptr;  // identity only; never followed
   ObjectId id;                          // tells a live object from a new one at a freed address
   DrawNode* parent = nullptr;
+  CanvasTree* tree = nullptr;
   std::shared_ptr<UiObjectInfo> info;
   std::uint64_t lookedUpAt = 0;  // registry generation of the last look-up that found nothing
   std::vector<std::unique_ptr<DrawNode>> children;
+  std::vector<DrawNode*> marked;  // children marked since this node's last walk (each once)
 
-  // The subtree's commands in the last list: from `start` (counted from the parent's start) on,
-  // `count` of them. Valid while `cached`; the children's too while `childrenWalked`.
-  std::uint32_t start = 0;
-  std::uint32_t count = 0;
-  bool cached = false;
-  bool childrenWalked = false;
-  bool changed = false;  // this object changed: its whole subtree is walked again
-  bool inside = false;   // it or something below changed: the walk comes down here
+  // What the last walk recorded: the object's own commands (its graphic, then its mask's clip), and
+  // whether its children were drawn after them (then the clip is popped after the last child).
+  std::vector<DrawCommand> own;
+  std::vector<TextKey> texts;
+  platform::RectI clip{};
+  std::uint32_t textSlot = kNoTextSlot;  // in the tree's list of nodes with text
+  std::uint32_t index = 0;               // place among the parent's children at the last look
+  // The subtree as last walked: its quads (texts left out), and its graphics that take pointers.
+  // `unknownParts` counts the parts the walk did not look into (a subtree it drew nothing of), whose
+  // raycast targets are not known.
+  std::uint32_t quads = 0;
+  std::uint32_t raycastTargets = 0;
+  std::uint32_t unknownParts = 0;
+  bool shown = false;            // the parent's last walk included this subtree
+  bool childrenDrawn = false;    // the last walk of this node included its children
+  bool cached = false;           // the commands above are the last walk's
+  bool changed = false;          // this object changed: its whole subtree is walked again
+  bool inside = false;           // it or something below changed: the walk comes down here
+  bool childrenChanged = false;  // its list of children changed: looked at child by child
+  bool listed = false;           // in the parent's `marked`
   bool plainListed = false;
   bool watched = false;
   // What the last walk read from this object's group, mask and control (compared every frame).
   GroupAndMask seen;
   bool drewControl = false;
   bool controlInteractable = true;
-};
 
-/// One recorded drawing command.
-struct DrawCommand {
-  enum class Kind : std::uint8_t { Quad, Text, PushClip, PopClip };
-  platform::Quad quad;
-  platform::RectI clip{};
-  std::uint32_t text = 0;     // Text: the index of its key; the texture is asked for every frame
-  std::uint32_t askedIn = 0;  // Text: the frame whose walk asked for it already
-  Kind kind = Kind::Quad;
-};
-
-struct TextKey {
-  std::string utf8;
-  int pixelSize = 0;
-  bool bold = false;
+  static constexpr std::uint32_t kNoTextSlot = 0xffffffffu;
 };
 
 /// The sprites the retained quads show, with what their textures were drawn from.
@@ -115,9 +138,12 @@ class RetainedSprites {
   std::unordered_map<const Sprite*, std::size_t> index_;
 };
 
-class CanvasTree {
+class CanvasTree final : public platform::RetainedDrawing {
  public:
   explicit CanvasTree(Canvas& owner);
+  ~CanvasTree() override;
+  CanvasTree(const CanvasTree&) = delete;
+  CanvasTree& operator=(const CanvasTree&) = delete;
 
   void Draw(SceneObject& root, const LayoutFrame& screen, DrawContext& context);
   /// The top-most graphic with raycastTarget under `point` (window pixels).
@@ -132,9 +158,14 @@ class CanvasTree {
   /// Walks every node again next frame (and forgets the sprites), as for a new screen size.
   void InvalidateAll() { root_.changed = true; }
 
-  /// The commands of the last frame.
-  [[nodiscard]] const std::vector<DrawCommand>& Commands() const { return commands_; }
-  [[nodiscard]] const std::vector<TextKey>& Texts() const { return texts_; }
+  // platform::RetainedDrawing: the last frame's commands.
+  void Replay(platform::Renderer& renderer) override;
+  std::size_t AskTexts(platform::Renderer& renderer) override;
+  [[nodiscard]] std::size_t QuadCount() const override { return root_.shown ? root_.quads : 0; }
+
+  /// Keeps the tree's list of nodes with text (a node's texts come and go with its commands).
+  void ListTexts(DrawNode& node);
+  void UnlistTexts(DrawNode& node);
 
  private:
   struct DrawState {
@@ -148,32 +179,36 @@ class CanvasTree {
     const LayoutFrame* frame;
     bool blocks;
   };
+  class Recorder;
+  struct Totals {
+    std::uint32_t quads = 0;
+    std::uint32_t raycastTargets = 0;
+    std::uint32_t unknownParts = 0;
+  };
   struct Walk {
     DrawContext& context;
-    std::vector<DrawCommand>& out;
-    std::vector<TextKey>& texts;
+    Recorder& recorder;
   };
 
   UiObjectInfo* InfoOf(const SceneObject& object, DrawNode& node);
-  static void Sync(const SceneObject& object, DrawNode& node);
+  /// Brings the node's children in line with the object's; true when they differed.
+  bool Sync(const SceneObject& object, DrawNode& node);
   void CheckWatched();
   void Rebuild(SceneObject& root, const LayoutFrame& screen, DrawContext& context);
-  void Submit(platform::Renderer& renderer);
-  void DrawObject(SceneObject& object, DrawNode& node, DrawState state, Walk& walk, bool forced, std::uint32_t oldStart,
-                  bool isRoot);
-  void DrawContents(SceneObject& object, DrawNode& node, DrawState& state, Walk& walk, bool reuse,
-                    std::uint32_t oldStart, bool isRoot);
-  void DrawChildren(SceneObject& object, DrawNode& node, const DrawState& state, Walk& walk, bool reuse,
-                    std::uint32_t oldStart, std::uint32_t newStart);
-  void CopyRetained(std::uint32_t from, std::uint32_t count, Walk& walk);
+  void DrawObject(SceneObject& object, DrawNode& node, DrawState state, Walk& walk, bool forced, bool isRoot);
+  void DrawContents(SceneObject& object, DrawNode& node, DrawState& state, Walk& walk, bool forced, bool isRoot);
+  void DrawChildren(SceneObject& object, DrawNode& node, const DrawState& state, Walk& walk, bool forced,
+                    const Totals& own);
+  /// One child of a node that is walked.
+  void DrawChild(SceneObject& child, DrawNode& mirror, const DrawState& state, Walk& walk, bool forced);
+  [[nodiscard]] static bool MarkedChildrenInPlace(const SceneObject& object, const DrawNode& node);
+  void ClearOwn(DrawNode& node);
+  void Emit(DrawNode& node, platform::Renderer& renderer);
   bool RaycastObject(SceneObject& object, DrawNode& node, RayState state, Vec2 point, bool isRoot, RaycastHit& hit);
 
   Canvas& owner_;
   DrawNode root_;
-  std::vector<DrawCommand> commands_;
-  std::vector<TextKey> texts_;
-  std::vector<DrawCommand> nextCommands_;
-  std::vector<TextKey> nextTexts_;
+  std::vector<DrawNode*> textNodes_;
   RetainedSprites sprites_;
   std::size_t spritesAfterFullWalk_ = 0;
   std::vector<std::pair<std::shared_ptr<UiObjectInfo>, DrawNode*>> watched_;

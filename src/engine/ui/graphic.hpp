@@ -22,7 +22,8 @@ class Graphic : public Component {
   void SetAlpha(float alpha) { Change(color_.a, alpha); }
 
   [[nodiscard]] bool RaycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+  /// The canvas's raycast leaves out what it last saw without targets, so a change is marked.
+  void SetRaycastTarget(bool value) { Change(raycastTarget_, value); }
 
   [[nodiscard]] platform::Rgba TransitionTint() const { return tint_; }
   void SetTransitionTint(platform::Rgba tint) { Change(tint_, tint); }

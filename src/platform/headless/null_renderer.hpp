@@ -20,6 +20,10 @@ class NullRenderer final : public Renderer {
   void DestroyTexture(TextureId texture) override { sizes_.erase(texture); }
   [[nodiscard]] SizeI TextureSize(TextureId texture) const override;
   void DrawQuad(const Quad&) override { ++quadsThisFrame_; }
+  /// Counts the quads without looking at them; only the texts are asked for, so they are kept.
+  void DrawRetained(RetainedDrawing& drawing) override {
+    quadsThisFrame_ += static_cast<int>(drawing.QuadCount() + drawing.AskTexts(*this));
+  }
   TextMetrics MeasureText(std::string_view utf8, int pixelSize, bool bold) override;
   TextureId TextTexture(std::string_view utf8, int pixelSize, bool bold) override;
   void PushClip(RectI) override {}

@@ -128,6 +128,24 @@ void SdlRenderer::SubmitPending() {
   submissions_ = 0;
   SDL_Color clear = ToColor(kept_.clear);
   const std::size_t hidden = CoveredByBackdrop(clear);
+  const RectI whole{0, 0, kept_.output.width, kept_.output.height};
+  const std::uint32_t clearKey = (std::uint32_t{clear.r} << 24) | (std::uint32_t{clear.g} << 16) |
+                                 (std::uint32_t{clear.b} << 8) | std::uint32_t{clear.a};
+  changed_.clear();
+  if (keepsOutput_ && outputHolds_ && outputHeld_ == kept_.output && outputClear_ == clearKey) {
+    // Only where this frame's quads differ from those the output holds.
+    submitted_.Clipped(before_);
+    kept_.Clipped(after_);
+    changed_ = damage_.Between(before_, after_, kept_.output);
+    for (const RectI& region : changed_) DrawRegion(region, clear, hidden);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    submitted_ = kept_;  // the kept frame stays until BeginFrame: a screenshot may submit it again
+    return;
+  }
+  changed_.push_back(whole);
+  outputHolds_ = keepsOutput_;
+  outputHeld_ = kept_.output;
+  outputClear_ = clearKey;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -147,6 +165,64 @@ void SdlRenderer::SubmitPending() {
   Draw(quads.subspan(from));
   SDL_RenderSetClipRect(renderer_, nullptr);
   submitted_ = kept_;  // the kept frame stays until BeginFrame: a screenshot may submit it again
+}
+
+void SdlRenderer::SetKeepsOutput(bool on) {
+  keepsOutput_ = on;
+  outputHolds_ = false;
+}
+
+void SdlRenderer::Frame::Clipped(std::vector<ClippedQuad>& out) const {
+  out.clear();
+  out.reserve(quads.size());
+  std::size_t change = 0;
+  bool clipped = false;
+  RectI clip;
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    while (change < clips.size() && clips[change].firstQuad <= i) {
+      clipped = clips[change].clipped;
+      clip = clips[change].rect;
+      ++change;
+    }
+    out.push_back(ClippedQuad{&quads[i], clipped, clip});
+  }
+}
+
+void SdlRenderer::DrawRegion(const RectI& region, SDL_Color clear, std::size_t first) {
+  if (region.w <= 0 || region.h <= 0) return;
+  const SDL_Rect rect{region.x, region.y, region.w, region.h};
+  SDL_RenderSetClipRect(renderer_, &rect);
+  // The clear of the whole output, here: the colour as it is, not blended.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderFillRect(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const std::span<const Quad> quads(kept_.quads);
+  std::size_t from = first;
+  bool clipped = false;
+  RectI clip;
+  for (const ClipChange& change : kept_.clips) {
+    if (change.firstQuad > from) DrawClipped(quads.subspan(from, change.firstQuad - from), clipped, clip, region);
+    from = std::max(from, change.firstQuad);
+    clipped = change.clipped;
+    clip = change.rect;
+  }
+  DrawClipped(quads.subspan(from), clipped, clip, region);
+}
+
+void SdlRenderer::DrawClipped(std::span<const Quad> quads, bool clipped, const RectI& clip, const RectI& region) {
+  if (quads.empty()) return;
+  const RectI inside = clipped ? Intersect(clip, region) : region;
+  if (inside.w <= 0 || inside.h <= 0) return;
+  const SDL_Rect rect{inside.x, inside.y, inside.w, inside.h};
+  SDL_RenderSetClipRect(renderer_, &rect);
+  // Only what can touch the region; the rest would be clipped away whole.
+  regionQuads_.clear();
+  for (const Quad& quad : quads) {
+    const RectI reach = FrameDamage::Reach(ClippedQuad{&quad, true, inside}, kept_.output);
+    if (reach.w > 0 && reach.h > 0) regionQuads_.push_back(quad);
+  }
+  Draw(regionQuads_);
 }
 
 std::size_t SdlRenderer::CoveredByBackdrop(SDL_Color& clear) const {

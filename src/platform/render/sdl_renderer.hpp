@@ -10,6 +10,11 @@
 // never change, so equal frames are equal pixels) need not be drawn again: the window backend then
 // leaves the picture it shows.
 //
+// When the output keeps its pixels from one frame to the next (a window presented a rectangle at a
+// time, SetKeepsOutput), a frame that differs is drawn again only in the rectangles where its quads
+// differ from the last frame's (FrameDamage), each cleared and clipped: the pixels are those of
+// drawing the whole frame, and ChangedLastFrame says which rectangles to present.
+//
 // Textures are straight-alpha RGBA with ordinary alpha blending and smooth scaling; text is
 // SDL_ttf, rendered white and tinted by the quad.
 
@@ -20,6 +25,7 @@
 #include <vector>
 
 #include "platform/render/font_search.hpp"
+#include "platform/render/frame_damage.hpp"
 #include "platform/render/quad_batcher.hpp"
 #include "platform/render/sdl_libraries.hpp"
 #include "platform/render/text_texture_cache.hpp"
@@ -71,6 +77,15 @@ class SdlRenderer : public Renderer {
   void SetBatching(bool on) { batching_ = on; }
   /// Geometry submissions of the last frame handed to SDL.
   [[nodiscard]] std::size_t SubmissionsLastFrame() const { return submissions_; }
+  /// The output keeps what was drawn into it until it is drawn again (nothing else writes to it), so
+  /// a frame is drawn only where it differs from the last. Only for a renderer that clips exactly:
+  /// SDL's software renderer rounds clipped, scaled copies differently.
+  void SetKeepsOutput(bool on);
+  [[nodiscard]] bool KeepsOutput() const { return keepsOutput_; }
+  /// The output's pixels are gone (a new size, SDL's targets reset): the next frame is drawn whole.
+  void ForgetShownPixels() { outputHolds_ = false; }
+  /// The rectangles of the output the last frame handed to SDL drew (all of it when drawn whole).
+  [[nodiscard]] const std::vector<RectI>& ChangedLastFrame() const { return changed_; }
 
  protected:
   [[nodiscard]] SDL_Renderer* NativeRenderer() const { return renderer_; }
@@ -89,6 +104,9 @@ class SdlRenderer : public Renderer {
   TextureId RenderText(std::string_view utf8, int pixelSize, bool bold);
   void ApplyClip();
   void Draw(std::span<const Quad> quads);
+  /// The kept frame's quads from `first` on, drawn again inside `region` only (cleared to `clear`).
+  void DrawRegion(const RectI& region, SDL_Color clear, std::size_t first);
+  void DrawClipped(std::span<const Quad> quads, bool clipped, const RectI& clip, const RectI& region);
   /// How many of the first quads an opaque backdrop over the whole output hides (it is one of
   /// them); `clear` becomes its colour.
   std::size_t CoveredByBackdrop(SDL_Color& clear) const;
@@ -107,6 +125,8 @@ class SdlRenderer : public Renderer {
     std::vector<Quad> quads;
     std::vector<ClipChange> clips;
     [[nodiscard]] bool SameAs(const Frame& other) const;
+    /// Every quad with the clip it is drawn under.
+    void Clipped(std::vector<ClippedQuad>& out) const;
   };
 
   SdlLibraries libraries_;  // first member: outlives the fonts and textures below
@@ -129,6 +149,15 @@ class SdlRenderer : public Renderer {
   std::vector<int> indices_;
   std::size_t submissions_ = 0;
   bool warnedUnbalancedClip_ = false;
+  bool keepsOutput_ = false;
+  bool outputHolds_ = false;  // the output holds the submitted frame (its size, cleared to outputClear_)
+  SizeI outputHeld_;
+  std::uint32_t outputClear_ = 0;
+  FrameDamage damage_;
+  std::vector<ClippedQuad> before_;
+  std::vector<ClippedQuad> after_;
+  std::vector<Quad> regionQuads_;
+  std::vector<RectI> changed_;
 };
 
 }  // namespace platform

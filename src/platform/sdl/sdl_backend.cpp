@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "base/log/log.hpp"
 #include "platform/headless/quit_signals.hpp"
 #include "platform/render/sdl_renderer.hpp"
+#include "platform/sdl/rect_presenter.hpp"
 #include "platform/sdl/sdl_event_translator.hpp"
 
 namespace platform {
@@ -52,6 +55,28 @@ Uint32 WakeEventType() {
   return type;
 }
 
+// scripts/idle-cost.sh times the first frame on the screen against the bare window's: with
+// LUMORA_FIRST_FRAME_REPORT set, the moment the first frame went up is written to stderr in
+// nanoseconds of the system clock, the clock the script read just before it started the program.
+void ReportFirstFrame() {
+  if (std::getenv("LUMORA_FIRST_FRAME_REPORT") == nullptr) return;  // NOLINT(concurrency-mt-unsafe): main thread
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  std::fprintf(stderr, "first frame on screen %lld\n",
+               static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+// The game's backdrop, on the screen as soon as there is a renderer: the engine's first frame only
+// comes once the scenes are loaded, and the backend's own set-up (fonts, image support) waits too.
+void PresentOpening(SDL_Renderer* renderer, Rgba color) {
+  const auto byte = [](float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+  };
+  SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  ReportFirstFrame();
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
@@ -82,11 +107,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     SDL_QuitSubSystem(kSubsystems);
     return nullptr;
   }
+  if (options.openingColor) PresentOpening(renderer, *options.openingColor);
   WakeEventType();  // registered here, on the main thread, not first by a waking one
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const std::string name = fmt::format("sdl/{}", info.name != nullptr ? info.name : "unknown");
-  return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, name, options.safeArea));
+  auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, name, options.safeArea));
+  // The engine's first frame still draws and presents all of itself (redrawNeeded_ stays set).
+  if (options.openingColor) backend->framesPresented_ = 1;
+  return backend;
 }
 
 SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string name, SafeAreaInsets safeArea)
@@ -98,6 +127,9 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::string n
       pacer_(FramePacer::Clock{SecondsNow, SleepSeconds}),
       startCounter_(SDL_GetPerformanceCounter()),
       safeArea_(safeArea) {
+  // Presented a rectangle at a time, the back buffer keeps each frame, and only what changed is drawn.
+  rectPresenter_ = RectPresenter::Create(window_, sdlRenderer_);
+  renderer_->SetKeepsOutput(rectPresenter_ != nullptr);
   SizeI windowSize;
   SDL_GetWindowSize(window_, &windowSize.width, &windowSize.height);
   const SizeI output = renderer_->OutputSize();
@@ -127,6 +159,10 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
         event.type == SDL_RENDER_DEVICE_RESET) {
       redrawNeeded_ = true;
+    }
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      renderer_->ForgetShownPixels();
     }
     if (event.type == WakeEventType()) continue;
     translator_->Translate(event, out);
@@ -163,9 +199,16 @@ bool SdlBackend::OpenUrl(const std::string& url, std::string& error) {
 void SdlBackend::EndFrame(int targetFrameRate) {
   const bool shown = renderer_->SubmitFrame(redrawNeeded_);
   if (shown) {
+    if (rectPresenter_ != nullptr) {
+      // A window event may have spoilt any of the window's picture: then all of it is shown again.
+      const SizeI output = renderer_->OutputSize();
+      const std::vector<RectI> whole{RectI{0, 0, output.width, output.height}};
+      rectPresenter_->Present(redrawNeeded_ ? whole : renderer_->ChangedLastFrame(), output);
+    } else {
+      SDL_RenderPresent(sdlRenderer_);
+    }
     redrawNeeded_ = false;
-    SDL_RenderPresent(sdlRenderer_);
-    ++framesPresented_;
+    if (++framesPresented_ == 1) ReportFirstFrame();
   }
   if (openAudio_) {
     // Once, right after the first frame went up: the window shows before the device is asked.

@@ -5,15 +5,17 @@
 //
 // Render on change: a frame equal to the one on the screen is neither drawn nor presented (the
 // renderer keeps the frame and compares, see SdlRenderer), and the wait for the next frame is then
-// a plain sleep. Any window event (exposed, resized, shown, restored ...) and a lost render target
-// make the next frame draw and present whatever it holds. Between frames, WaitForEventUntil sleeps
-// in SDL's event wait, which Wake (any thread) ends with an event of the backend's own.
+// a plain sleep. Where the window can be presented a rectangle at a time (RectPresenter), a frame
+// that differs is drawn and presented only where it differs. Any window event (exposed, resized, shown, restored ...)
+// and a lost render target make the next frame draw and present whatever it holds. Between frames, WaitForEventUntil
+// sleeps in SDL's event wait, which Wake (any thread) ends with an event of the backend's own.
 //
 // SIGINT and SIGTERM are ours, not SDL's (see platform/headless/quit_signals.hpp): they arrive as one
 // Quit event at the next PollEvents, and a program stuck elsewhere still ends within a second.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend.hpp"
@@ -25,6 +27,7 @@ struct SDL_Renderer;
 
 namespace platform {
 
+class RectPresenter;
 class SdlEventTranslator;
 class SdlRenderer;
 
@@ -33,6 +36,9 @@ struct SdlBackendOptions {
   std::string title = "Lumora";
   /// A simulated notch and home bar, in output pixels (a desktop window is safe all over).
   SafeAreaInsets safeArea{};
+  /// When set, the window shows this colour the moment it opens (the picture of the game's first
+  /// frame, its backdrop), rather than nothing until the engine's first frame after the loading.
+  std::optional<Rgba> openingColor{};
 };
 
 class SdlBackend final : public Backend {
@@ -71,6 +77,7 @@ class SdlBackend final : public Backend {
   SDL_Renderer* sdlRenderer_;
   std::string name_;
   std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<RectPresenter> rectPresenter_;  // null: presented whole
   std::unique_ptr<SdlEventTranslator> translator_;
   std::unique_ptr<SdlAudio> audio_ = std::make_unique<SdlAudio>([this] { return RealSeconds(); });
   bool openAudio_ = true;

@@ -188,6 +188,21 @@ TEST_F(UiRetainedTest, KeptDrawingMatchesAFullWalkThroughRealChanges) {
          AddImage(&At(c, "View/Pivot"), "New", {40, 40}, {}, {0, 1, 0, 1});
        }},
       {"destroyed", [](SceneObject& c) { engine::Destroy(&At(c, "View/Content/Item1")); }},
+      {"two siblings changed",
+       [](SceneObject& c) {
+         Comp<Image>(&At(c, "View/Content/Item5")).SetColor({0, 1, 1, 1});
+         Comp<Image>(&At(c, "View/Content/Item3")).SetColor({1, 1, 0, 1});
+       }},
+      {"one changed, one before it destroyed",
+       [](SceneObject& c) {
+         Comp<Image>(&At(c, "View/Content/Item5")).SetColor({0.5f, 0, 1, 1});
+         engine::Destroy(&At(c, "View/Content/Item2"));
+       }},
+      {"a change deep down and one above it",
+       [](SceneObject& c) {
+         Comp<Label>(&At(c, "Panel/List/Row0/Text")).SetText("Deep");
+         Comp<Image>(&At(c, "Panel")).SetColor({0.3f, 0.3f, 0.3f, 1});
+       }},
       {"pressed", [&press](SceneObject& c) { Comp<engine::ui::Button>(&At(c, "Play")).OnPointerDown(press); }},
       {"released", [&press](SceneObject& c) { Comp<engine::ui::Button>(&At(c, "Play")).OnPointerUp(press); }},
       {"not interactable", [](SceneObject& c) { Comp<engine::ui::Button>(&At(c, "Play")).SetInteractable(false); }},
@@ -232,6 +247,57 @@ TEST_F(UiRetainedTest, SpritesLetGoOneByOneLeaveTheKeptDrawingRight) {
     ExpectSameFrame("picture " + std::to_string(i) + " let go");
     ExpectSameFrame("picture " + std::to_string(i) + " let go, the frame after");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The raycast leaves out subtrees the last walk found without targets; whatever changes there
+// since must still be found in the same frame, before any walk.
+TEST_F(UiRetainedTest, RaycastsFindWhatChangedSinceTheLastFrame) {
+  SceneObject* canvas = MakeCanvas(5, "Front");
+  SceneObject* board = canvas->AddChild(engine::ui::MakeRect("Board"));
+  engine::ui::Centre(RectOf(*board), {600, 600});
+  std::vector<SceneObject*> cells;
+  for (int i = 0; i < 36; ++i) {
+    const int column = i % 6;
+    const int row = i / 6;
+    SceneObject* cell =
+        AddImage(board, "Cell" + std::to_string(i), {100, 100},
+                 {-250.0f + 100.0f * static_cast<float>(column), 250.0f - 100.0f * static_cast<float>(row)});
+    Comp<Image>(cell).SetRaycastTarget(false);
+    cells.push_back(cell);
+  }
+  RunFrames(1);
+  // What this canvas hits (the others of the fixture lie below it).
+  const engine::ui::Canvas* front = &Comp<engine::ui::Canvas>(canvas);
+  const auto hitAt = [&](SceneObject* cell) -> const SceneObject* {
+    const engine::ui::RaycastHit hit = engine::ui::Canvas::RaycastAll(Center(cell));
+    return hit.canvas == front ? hit.object : nullptr;
+  };
+  EXPECT_EQ(hitAt(cells[7]), nullptr) << "no cell takes pointers";
+
+  Comp<Image>(cells[7]).SetRaycastTarget(true);
+  EXPECT_EQ(hitAt(cells[7]), cells[7]) << "a target again, before the next frame";
+  RunFrames(1);
+  EXPECT_EQ(hitAt(cells[7]), cells[7]);
+
+  SceneObject* button = cells[20]->AddChild(engine::ui::MakeButton("Button", "B", 20, {1, 1, 1, 1}));
+  engine::ui::Centre(RectOf(*button), {80, 80});
+  EXPECT_EQ(hitAt(cells[20]), button) << "a new child, before it was ever drawn";
+  RunFrames(1);
+  EXPECT_EQ(hitAt(cells[20]), button);
+
+  cells[20]->SetActive(false);
+  EXPECT_EQ(hitAt(cells[20]), nullptr);
+  cells[20]->SetActive(true);
+  RunFrames(1);
+  engine::Destroy(button);
+  RunFrames(2);  // gone at the end of the frame
+  EXPECT_EQ(hitAt(cells[20]), nullptr);
+  Comp<Image>(cells[7]).SetRaycastTarget(false);
+  EXPECT_EQ(hitAt(cells[7]), nullptr);
 }
 
 }  // namespace

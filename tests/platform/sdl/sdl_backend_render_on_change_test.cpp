@@ -1,7 +1,7 @@
 // Render on change in the window (SDL's dummy video driver, drawn by SDL's software renderer into
 // the window's surface): a frame equal to the one on the screen is not presented, a change or a
-// window event is, the frame of a press shows in the same frame, and what the window shows after
-// every frame is pixel for pixel that frame.
+// window event is, the frame of a press shows in the same frame, what the window shows after every
+// frame is pixel for pixel that frame, and an opening colour is on the screen before the first one.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -119,6 +119,39 @@ TEST_F(RenderOnChangeTest, TheWindowShowsEveryFramePixelForPixelWhetherPresented
     ExpectWindowShowsTheFrame(("frame " + std::to_string(frame)).c_str());
   }
   EXPECT_GT(skipped, 20) << "the still frames were presented: nothing was left undrawn";
+}
+
+TEST_F(RenderOnChangeTest, TheOpeningColourIsShownAtOnceAndTheFirstFrameStillPresentsWhole) {
+  engine_.reset();
+  backend_.reset();
+  std::string error;
+  backend_ = platform::SdlBackend::Create(
+      {.windowSize = {120, 200}, .openingColor = platform::Rgba{0.05f, 0.6f, 0.2f, 1}}, error);
+  ASSERT_NE(backend_, nullptr) << error;
+  backend_->LeaveAudioClosed();
+  renderer_ = dynamic_cast<platform::SdlRenderer*>(&backend_->GetRenderer());
+  ASSERT_NE(renderer_, nullptr);
+  EXPECT_EQ(backend_->FramesPresented(), 1u) << "the opening colour is a frame of its own";
+  platform::PixelImage shown;
+  ASSERT_TRUE(renderer_->ReadPixels(shown, error)) << error;
+  ASSERT_EQ(shown.rgba.size(), 120u * 200u * 4u);
+  for (std::size_t pixel = 0; pixel < shown.rgba.size(); pixel += 4) {
+    ASSERT_EQ(shown.rgba[pixel], 13) << "pixel " << pixel / 4;
+    ASSERT_EQ(shown.rgba[pixel + 1], 153) << "pixel " << pixel / 4;
+    ASSERT_EQ(shown.rgba[pixel + 2], 51) << "pixel " << pixel / 4;
+  }
+
+  // The engine's first frame is drawn and presented in full over it, though nothing it holds changed.
+  engine_ = std::make_unique<engine::Engine>(*backend_);
+  auto canvas = ui::MakeCanvas("Canvas");
+  auto panel = ui::MakeImage("Panel", {0.2f, 0.3f, 0.8f, 1});
+  ui::Centre(ui::RectOf(*panel), {600, 600});
+  canvas->AddChild(panel);
+  engine_->Runtime().ActiveScene().AddRoot(canvas);
+  engine_->MutableTime().targetFrameRate = 0;
+  engine_->RunFrame();
+  EXPECT_EQ(backend_->FramesPresented(), 2u);
+  ExpectWindowShowsTheFrame("the first frame after the opening colour");
 }
 
 }  // namespace
