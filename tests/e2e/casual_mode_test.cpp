@@ -111,9 +111,9 @@ TEST(CasualModeTest, LevelOneWithItsTutorialFromTheHomeScreenToThePanelAndBack) 
 
 TEST(CasualModeTest, AHintAndASkipArePaidByARewardedVideo) {
   // The simulated ad mediation always has a rewarded video, and shows no interstitial in the way.
-  e2e::GameSession game({}, {.ads = true,
-                             .services = {"ads.rewarded.fill_rate=1", "ads.interstitial.fill_rate=0",
-                                          "ads.app_open.fill_rate=0"}});
+  e2e::GameSession game(
+      {}, {.ads = true,
+           .services = {"ads.rewarded.fill_rate=1", "ads.interstitial.fill_rate=0", "ads.app_open.fill_rate=0"}});
   ToHome(game);
   ASSERT_TRUE(game.Tap(kEntry));
   game.Wait(0.5);
