@@ -42,7 +42,7 @@ void SimulatedInAppReview::RequestReviewFlow(platform::ServiceCompletion done) {
 void SimulatedInAppReview::LaunchReviewFlow(platform::ServiceCompletion done) {
   // The flow is used up by this launch, whenever it completes.
   const bool ready = std::exchange(flowReady_, false);
-  timer_.After(settings_.latencySeconds, [this, ready, done = std::move(done)] {
+  timer_.After(settings_.latencySeconds, [this, ready, done = std::move(done)]() mutable {
     if (!ready) {
       engine::Log::Warning("[SimulatedReview] A review flow was launched without one being requested");
       if (done) done(platform::ServiceError{kNoFlowCode, "no review flow was requested"});
