@@ -26,6 +26,18 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedHeap = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizedHeap = true;
+#else
+constexpr bool kSanitizedHeap = false;
+#endif
+#else
+constexpr bool kSanitizedHeap = false;
+#endif
+
 constexpr double kMiB = 1048576.0;
 
 double ResidentMiB() {
@@ -116,7 +128,11 @@ TEST(MemoryGuardTest, ACollectionAfterEveryScreenAndFiftyLevelsComesBackNearAFre
       "[memory] fresh home %.1f MiB; after every screen and 50 levels %.1f MiB (%zu textures); "
       "after a collection %.1f MiB (%zu textures released): %+.1f MiB over the fresh start\n",
       fresh, played, texturesBefore, collected, released, collected - fresh);
-  EXPECT_LE(collected, played);
+  // The sanitizer's allocator holds freed memory in its quarantine and gives nothing back to a trim,
+  // so the resident figures say something only in a plain build.
+  if (!kSanitizedHeap) {
+    EXPECT_LE(collected, played);
+  }
 
   // Even with every texture given back, the next screen shown draws as it did before.
   const std::size_t all = engine::ui::TextureCache::ReleaseUnusedSince(engine::Time::FrameCount() + 1);
