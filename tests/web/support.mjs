@@ -110,17 +110,25 @@ export async function waitForGame(page) {
 }
 
 // From the home screen, PLAY and the board with the player's level, settled; on the board, nothing.
+// A returning player's app-open ad may come up only once its load is done, after the home screen
+// settled and even over the tap on PLAY: it is closed as a player would, and PLAY tapped again.
 export async function playOn(page) {
-  const home = await status(page);
-  if (home.game.screen !== 'MainScreen') return home;
-  const box = await page.locator('#canvas').boundingBox();
-  const scale = home.page.outputPixelsPerCssPixel;
-  await page.mouse.click(box.x + home.game.play[0] / scale, box.y + home.game.play[1] / scale);
-  return waitForStatus(
-    page,
-    (s) => s.game.screen === 'GameScreen' && s.game.screens.length === 1 && s.game.level,
-    'the board after PLAY',
-  );
+  const onBoard = (s) => s.game.screen === 'GameScreen' && s.game.screens.length === 1 && s.game.level;
+  for (let attempt = 0; ; ++attempt) {
+    await waitForGame(page);
+    const home = await status(page);
+    if (home.game.screen !== 'MainScreen') return home;
+    const box = await page.locator('#canvas').boundingBox();
+    const scale = home.page.outputPixelsPerCssPixel;
+    await page.mouse.click(box.x + home.game.play[0] / scale, box.y + home.game.play[1] / scale);
+    const after = await waitForStatus(
+      page,
+      (s) => (onBoard(s) && s.game.ads.every((ad) => ad === 'Banner')) || s.game.adButton,
+      'the board after PLAY',
+    );
+    if (!after.game.adButton) return after;
+    if (attempt >= 3) throw new Error(`an ad kept the board from showing: ${JSON.stringify(after.game)}`);
+  }
 }
 
 // Hides or shows the page as a phone does when the game goes to the background and back.
