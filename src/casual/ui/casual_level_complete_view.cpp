@@ -164,18 +164,6 @@ void AddRankUp(SceneObject& root, CasualLevelComplete& popup, Korb::Pintara::Ran
   layer->SetActive(false);
 }
 
-void AddNotice(SceneObject& root, CasualLevelComplete& popup) {
-  SceneObject* pill = root.AddChild(ui::MakeImage("Notice", Palette::kSurfaceHigh, Theme::ThemeArt::Get().pill));
-  auto* image = pill->GetComponent<ui::Image>();
-  image->SetType(ui::ImageType::Sliced);
-  image->SetRaycastTarget(false);
-  ui::Pin(ui::RectOf(*pill), {0.5f, 0.0f}, {640, 110}, {0, 120});
-  auto& toast = pill->AddComponent<Korb::ToastNotice>();
-  toast.text = AddText(*pill, "Text", "", TextStyle::Body, {600, 110}, {0, 0}, Palette::kTextPrimary, {0.5f, 0.5f});
-  popup.notice = &toast;
-  pill->SetActive(false);
-}
-
 }  // namespace
 
 CasualLevelComplete& BuildCasualLevelComplete(Korb::SceneParts& parts, std::shared_ptr<const LevelManager> levels,
@@ -200,7 +188,7 @@ CasualLevelComplete& BuildCasualLevelComplete(Korb::SceneParts& parts, std::shar
   popup.fillBarController = &AddProgress(*panel, std::move(levels));
   AddButtons(*panel, popup);
   AddRankUp(*root, popup, ranks);
-  AddNotice(*root, popup);
+  popup.notice = &Korb::AddToastNotice(*root);
 
   parts.AddPopup(CasualLevelComplete::kPopupId, popup);
   return popup;

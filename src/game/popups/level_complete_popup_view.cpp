@@ -181,18 +181,6 @@ void AddGiftLayer(SceneObject& root, LevelCompletePopup& popup) {
   layer->SetActive(false);
 }
 
-void AddNotice(SceneObject& root, LevelCompletePopup& popup) {
-  SceneObject* pill = root.AddChild(ui::MakeImage("Notice", Palette::kSurfaceHigh, Theme::ThemeArt::Get().pill));
-  auto* image = pill->GetComponent<ui::Image>();
-  image->SetType(ui::ImageType::Sliced);
-  image->SetRaycastTarget(false);
-  ui::Pin(ui::RectOf(*pill), {0.5f, 0.0f}, {640, 110}, {0, 120});
-  auto& toast = pill->AddComponent<Korb::ToastNotice>();
-  toast.text = AddText(*pill, "Text", "", TextStyle::Body, {600, 110}, {0, 0}, Palette::kTextPrimary, {0.5f, 0.5f});
-  popup.notice = &toast;
-  pill->SetActive(false);
-}
-
 }  // namespace
 
 void BuildLevelCompletePopup(Korb::SceneParts& parts) {
@@ -219,7 +207,7 @@ void BuildLevelCompletePopup(Korb::SceneParts& parts) {
   AddGift(*panel, popup);
   AddButtons(*panel, popup);
   AddGiftLayer(*root, popup);
-  AddNotice(*root, popup);
+  popup.notice = &Korb::AddToastNotice(*root);
 
   parts.AddPopup(Korb::PopupIds::kLevelComplete, popup);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/handle.hpp"
+#include "engine/core/scene_object.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/ui/label.hpp"
 #include "ui/animation/ui_component_base.hpp"
@@ -31,5 +32,9 @@ class ToastNotice : public UIComponentBase {
 
   engine::RoutineHandle running_;
 };
+
+/// The notice in the visual language: a pill at the foot of `root`, its label inside, switched off
+/// until shown.
+ToastNotice& AddToastNotice(engine::SceneObject& root);
 
 }  // namespace Korb
